@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+
+namespace helioflux {
+
+// The exercise's one pseudo-random generator: a 32-bit linear congruential
+// step (seed * 134775813 + 1) before every draw. Models receive it by
+// reference; nothing reaches for a global.
+class RandomSource {
+public:
+    explicit RandomSource(std::uint32_t seed = 0) : seed_(seed) {}
+
+    // Seed from the time of day: low 16 bits hour*256+minute,
+    // high 16 bits second*256+hundredths.
+    static std::uint32_t seedFromClock();
+
+    void setSeed(std::uint32_t seed) { seed_ = seed; }
+    std::uint32_t seed() const { return seed_; }
+
+    // Integer draw: 0 .. bound-1, bound in 1..65535.
+    std::uint16_t nextInt(std::uint16_t bound);
+    // Real draw in [0, 1).
+    long double nextReal();
+
+private:
+    void step() { seed_ = seed_ * 134775813u + 1u; }
+    std::uint32_t seed_;
+};
+
+} // namespace helioflux
