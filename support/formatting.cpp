@@ -1,0 +1,36 @@
+#include "support/formatting.h"
+
+#include <cstdio>
+
+namespace helioflux {
+
+namespace {
+std::string cut(std::string text)
+{
+    if (text.size() > maxTextLength) text.resize(maxTextLength);
+    return text;
+}
+} // namespace
+
+std::string formatInteger(std::int32_t value)
+{
+    return std::to_string(value);
+}
+
+std::string formatReal(long double value, std::uint8_t decimals)
+{
+    // A right-justified field of 20, then the leading blanks removed: the bare number.
+    char buffer[4960];  // wide enough for the largest long double in fixed notation
+    std::snprintf(buffer, sizeof buffer, "%20.*Lf", static_cast<int>(decimals), value);
+    std::string_view text(buffer);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    return cut(std::string(text));
+}
+
+std::string toZeroTerminated(std::string_view text)
+{
+    if (!text.empty() && text.back() == '\0') text.remove_suffix(1);
+    return std::string(text);
+}
+
+} // namespace helioflux
