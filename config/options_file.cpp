@@ -36,14 +36,14 @@ bool writeAll(int fd, const void* data, std::size_t size)
 IoResult copyFile(const std::string& from, const std::string& to)
 {
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) return errno == ENOENT ? ioOk : ioResultFromErrno(errno);
+    if (in < 0) return errno == ENOENT ? ioresult::ok : ioResultFromErrno(errno);
     const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (out < 0) {
         const int error = errno;
         ::close(in);
         return ioResultFromErrno(error);
     }
-    IoResult result = ioOk;
+    IoResult result = ioresult::ok;
     char buffer[4096];
     for (;;) {
         const ssize_t n = ::read(in, buffer, sizeof buffer);
@@ -53,7 +53,7 @@ IoResult copyFile(const std::string& from, const std::string& to)
         if (!writeAll(out, buffer, static_cast<std::size_t>(n))) { result = ioResultFromErrno(errno); break; }
     }
     ::close(in);
-    if (::close(out) != 0 && result == ioOk) result = ioResultFromErrno(errno);
+    if (::close(out) != 0 && result == ioresult::ok) result = ioResultFromErrno(errno);
     return result;
 }
 
@@ -82,18 +82,18 @@ IoResult writeOptionsFile(const OptionsRecord& record, const std::string& direct
     const std::string temporary = target + ".new";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return ioResultFromErrno(errno);
-    IoResult result = ioOk;
+    IoResult result = ioresult::ok;
     if (!writeAll(fd, &record, sizeof record) || ::fsync(fd) != 0) result = ioResultFromErrno(errno);
-    if (::close(fd) != 0 && result == ioOk) result = ioResultFromErrno(errno);
-    if (result == ioOk && std::rename(temporary.c_str(), target.c_str()) != 0) result = ioResultFromErrno(errno);
-    if (result != ioOk) std::remove(temporary.c_str());
+    if (::close(fd) != 0 && result == ioresult::ok) result = ioResultFromErrno(errno);
+    if (result == ioresult::ok && std::rename(temporary.c_str(), target.c_str()) != 0) result = ioResultFromErrno(errno);
+    if (result != ioresult::ok) std::remove(temporary.c_str());
     return result;
 }
 
 IoResult deleteOptionsFile(const std::string& directory)
 {
     if (std::remove(inDirectory(directory, optionsFileName).c_str()) != 0) return ioResultFromErrno(errno);
-    return ioOk;
+    return ioresult::ok;
 }
 
 } // namespace helioflux

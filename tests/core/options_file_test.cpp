@@ -64,13 +64,13 @@ TEST_F(OptionsFileTest, FirstWriteThenBackupOfThePrevious)
 {
     OptionsRecord r;
     fillDefaultOptions(r);
-    ASSERT_EQ(writeOptionsFile(r, dir), ioOk);
+    ASSERT_EQ(writeOptionsFile(r, dir), ioresult::ok);
     EXPECT_EQ(contents("sunopts.ini"), bytesOf(r));
     EXPECT_FALSE(fs::exists(path("sunopts.bak")));
 
     const std::string first = bytesOf(r);
     setField(r.labTable, "12");
-    ASSERT_EQ(writeOptionsFile(r, dir), ioOk);
+    ASSERT_EQ(writeOptionsFile(r, dir), ioresult::ok);
     EXPECT_EQ(contents("sunopts.bak"), first);
     EXPECT_EQ(contents("sunopts.ini"), bytesOf(r));
 }
@@ -79,11 +79,11 @@ TEST_F(OptionsFileTest, FailedWriteLeavesTheFileAsItWas)
 {
     OptionsRecord r;
     fillDefaultOptions(r);
-    ASSERT_EQ(writeOptionsFile(r, dir), ioOk);
+    ASSERT_EQ(writeOptionsFile(r, dir), ioresult::ok);
     const std::string before = contents("sunopts.ini");
     fs::create_directory(path("sunopts.ini.new"));  // the temporary file cannot be made
     setField(r.labTable, "9");
-    EXPECT_EQ(writeOptionsFile(r, dir), ioAccessDenied);
+    EXPECT_EQ(writeOptionsFile(r, dir), ioresult::accessDenied);
     EXPECT_EQ(contents("sunopts.ini"), before);
 }
 
@@ -91,7 +91,7 @@ TEST_F(OptionsFileTest, WriteIntoAMissingDirectoryReportsTheResult)
 {
     OptionsRecord r;
     fillDefaultOptions(r);
-    EXPECT_EQ(writeOptionsFile(r, dir + "/absent"), ioFileNotFound);
+    EXPECT_EQ(writeOptionsFile(r, dir + "/absent"), ioresult::fileNotFound);
 }
 
 TEST_F(OptionsFileTest, ReadChecksLengthAndVersion)

@@ -1,0 +1,53 @@
+#pragma once
+// Lets tests drive every flow without a person: message boxes, dialogs and
+// input dialogs take their answers from queues, timers fire only when a test
+// steps them, and everything shown is recorded.
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Dialog;
+class Window;
+
+struct ShownBox {
+    const Window* owner;
+    std::string text;
+    std::string caption;
+    unsigned style;
+};
+
+struct InputAnswer {
+    bool ok;
+    std::string text;  // replaces the edit text before OK
+};
+
+struct Automation {
+    bool scripted = false;      // answers come from the queues below
+    bool manualTimers = false;  // timers are recorded but fire only through Window::tickTimer
+
+    std::deque<int> boxAnswers;
+    std::deque<std::function<void(Dialog&)>> dialogActions;
+    std::deque<InputAnswer> inputAnswers;
+
+    std::vector<ShownBox> boxes;
+    std::vector<std::string> inputPrompts;
+    int beeps = 0;
+
+    // Forgets the queues and records, keeping the modes.
+    void clear()
+    {
+        boxAnswers.clear();
+        dialogActions.clear();
+        inputAnswers.clear();
+        boxes.clear();
+        inputPrompts.clear();
+        beeps = 0;
+    }
+};
+
+Automation& automation();
+
+} // namespace platform

@@ -1,0 +1,97 @@
+#pragma once
+// Modal dialogs built from a description of their resource: caption, and
+// controls with ids, texts, positions and sizes in dialog units.
+#include "platform/win_types.h"
+
+#include <QPointer>
+
+#include <map>
+#include <string>
+#include <vector>
+
+class QDialog;
+class QWidget;
+
+namespace platform {
+
+class Window;
+
+enum class ControlKind { Static, Edit, Button, DefaultButton, ScrollBar, Icon };
+enum class Align { Left, Centre, Right };
+
+struct ControlDesc {
+    ControlKind kind;
+    int id;  // -1 for controls without one
+    std::string text;
+    int x, y, width, height;
+    Align align = Align::Left;
+    bool password = false;
+};
+
+struct DialogDesc {
+    std::string name;  // resource name, as stored
+    std::string caption;
+    int x, y, width, height;
+    std::vector<ControlDesc> controls;
+};
+
+// Dialog units to pixels (the system font's cells are 8 by 16 pixels).
+inline int dialogUnitsX(int units) { return units * 2; }
+inline int dialogUnitsY(int units) { return units * 2; }
+
+// Scroll-bar notifications, as the interface numbers them.
+enum ScrollCode { SB_LINEUP = 0, SB_LINEDOWN = 1, SB_PAGEUP = 2, SB_PAGEDOWN = 3, SB_THUMBPOSITION = 4,
+                  SB_THUMBTRACK = 5, SB_TOP = 6, SB_BOTTOM = 7, SB_ENDSCROLL = 8 };
+
+class Dialog {
+public:
+    Dialog(const Window* parent, const DialogDesc& desc);
+    virtual ~Dialog();
+    Dialog(const Dialog&) = delete;
+    Dialog& operator=(const Dialog&) = delete;
+
+    // Shows the dialog modally until a handler ends it; the result given to endDialog.
+    int execute();
+    void endDialog(int result);
+
+    // Control access (WM_SETTEXT, EM_LIMITTEXT, WM_GETTEXT).
+    void setText(int id, const std::string& text);
+    std::string text(int id) const;
+    void limitText(int id, int limit);
+    int textLimit(int id) const;
+    bool isPassword(int id) const;
+    void setScrollRange(int id, int min, int max);
+    void setScrollPos(int id, int pos);
+    int scrollPos(int id) const;
+
+    // As the user would: typing (cut at the control's limit), a button press, a scroll-bar action.
+    void type(int id, const std::string& text);
+    void press(int id) { onCommand(id); }
+    void scroll(int id, ScrollCode code, int thumb = 0) { onScroll(id, code, thumb); }
+
+    const DialogDesc& desc() const { return desc_; }
+    QDialog* widget() const { return dialog_.data(); }
+
+protected:
+    virtual void setupWindow() {}
+    // Command 1 (OK, Enter) and 2 (Cancel, Escape) end the dialog by default.
+    virtual void onCommand(int id);
+    virtual void onScroll(int id, ScrollCode code, int thumb) { (void)id, (void)code, (void)thumb; }
+
+private:
+    QWidget* control(int id) const;
+    void build();
+    const Window* parent_;
+    DialogDesc desc_;
+    QPointer<QDialog> dialog_;
+    std::map<int, QPointer<QWidget>> controls_;
+    bool ended_ = false;
+    int result_ = IDCANCEL;
+};
+
+// Transfer of texts to and from edit controls: the text, then a length limit
+// (0: unlimited); reading keeps at most size - 1 characters.
+void setEditField(Dialog& dialog, int id, const std::string& text, int limit);
+std::string readEditField(const Dialog& dialog, int id, std::size_t size);
+
+} // namespace platform

@@ -1,0 +1,142 @@
+#pragma once
+// Drawing: pens, brushes, regions, device contexts and off-screen pictures,
+// in the rectangle conventions of the exercise (right and bottom edges excluded).
+#include "platform/win_types.h"
+
+#include <QImage>
+#include <QRegion>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+enum class PenStyle { Solid, Dot, InsideFrame, Null };
+struct Pen {
+    PenStyle style = PenStyle::Solid;
+    int width = 1;
+    COLORREF colour = RGB(0, 0, 0);
+};
+
+enum class BrushStyle { Solid, DiagCross, Null };
+struct Brush {
+    BrushStyle style = BrushStyle::Solid;
+    COLORREF colour = RGB(255, 255, 255);
+};
+
+inline Brush CreateSolidBrush(COLORREF c) { return {BrushStyle::Solid, c}; }
+inline Brush CreateHatchBrush(COLORREF c) { return {BrushStyle::DiagCross, c}; }
+inline Pen CreatePen(PenStyle style, int width, COLORREF c) { return {style, width, c}; }
+
+// The stock objects.
+inline const Brush WHITE_BRUSH{BrushStyle::Solid, RGB(255, 255, 255)};
+inline const Brush LTGRAY_BRUSH{BrushStyle::Solid, RGB(192, 192, 192)};
+inline const Brush DKGRAY_BRUSH{BrushStyle::Solid, RGB(128, 128, 128)};
+inline const Brush BLACK_BRUSH{BrushStyle::Solid, RGB(0, 0, 0)};
+inline const Brush NULL_BRUSH{BrushStyle::Null, 0};
+inline const Pen BLACK_PEN{PenStyle::Solid, 1, RGB(0, 0, 0)};
+inline const Pen WHITE_PEN{PenStyle::Solid, 1, RGB(255, 255, 255)};
+inline const Pen NULL_PEN{PenStyle::Null, 1, 0};
+
+// The window background (the window colour).
+inline constexpr COLORREF windowColour = RGB(255, 255, 255);
+
+// An area of pixels; elliptic regions follow the bounding box (l, t, r, b).
+class Region {
+public:
+    Region() = default;
+    static Region rect(int left, int top, int right, int bottom);
+    static Region ellipse(int left, int top, int right, int bottom);
+    Region united(const Region& other) const;
+    bool contains(int x, int y) const { return region_.contains(QPoint(x, y)); }
+    const QRegion& qt() const { return region_; }
+
+private:
+    explicit Region(QRegion r) : region_(std::move(r)) {}
+    QRegion region_;
+};
+
+// Fonts the exercise uses: the proportional system font and the fixed-pitch
+// font whose cells are 8 pixels wide.
+enum class Font { System, ANSI_FIXED_FONT };
+inline constexpr int fixedCellWidth = 8;
+inline constexpr int fixedCellHeight = 13;
+
+struct TextExtent {
+    int width;
+    int height;
+};
+
+// A device context: drawing state over one picture. Copies share the picture.
+class Dc {
+public:
+    Dc() = default;
+    Dc(QImage* target, std::function<void()> changed) : target_(target), changed_(std::move(changed)) {}
+
+    bool valid() const { return target_ != nullptr; }
+
+    // Selections return what was selected before.
+    Pen selectPen(const Pen& pen);
+    Brush selectBrush(const Brush& brush);
+    Font selectFont(Font font);
+    BkMode setBkMode(BkMode mode);
+    COLORREF setTextColor(COLORREF c);
+    COLORREF setBkColor(COLORREF c);
+    void setOrigin(int dx, int dy) { originX_ = dx; originY_ = dy; }
+
+    void fillRect(int left, int top, int right, int bottom, const Brush& brush);
+    void fillRgn(const Region& region, const Brush& brush);
+    void rectangle(int left, int top, int right, int bottom);  // current pen and brush
+    void ellipse(int left, int top, int right, int bottom);    // current pen and brush
+    // Counter-clockwise from the start ray to the end ray, on the ellipse of the box.
+    void arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
+    void moveTo(int x, int y) { curX_ = x; curY_ = y; }
+    void lineTo(int x, int y);  // the end point is not drawn
+    void setPixel(int x, int y, COLORREF c);
+    void textOut(int x, int y, std::string_view text);
+    TextExtent getTextExtent(std::string_view text) const;
+    void bitBlt(int x, int y, int width, int height, const Dc& source, int sx, int sy,
+                RasterOp op = RasterOp::SRCCOPY);
+    void drawImage(int x, int y, const QImage& image, int width, int height);
+
+    COLORREF getPixel(int x, int y) const;
+    QImage* image() const { return target_; }
+
+private:
+    void touched() const
+    {
+        if (changed_) changed_();
+    }
+    QImage* target_ = nullptr;
+    std::function<void()> changed_;
+    Pen pen_ = BLACK_PEN;
+    Brush brush_ = WHITE_BRUSH;
+    Font font_ = Font::System;
+    BkMode bkMode_ = BkMode::OPAQUE;
+    COLORREF textColour_ = RGB(0, 0, 0);
+    COLORREF bkColour_ = RGB(255, 255, 255);
+    int originX_ = 0, originY_ = 0;
+    int curX_ = 0, curY_ = 0;
+};
+
+// An off-screen picture with its own device context (a memory DC with a
+// compatible bitmap selected).
+class Picture {
+public:
+    Picture(int width, int height);
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+    Dc& dc() { return dc_; }
+    const QImage& image() const { return image_; }
+    int width() const { return image_.width(); }
+    int height() const { return image_.height(); }
+
+private:
+    QImage image_;
+    Dc dc_;
+};
+
+QColor toQColor(COLORREF c);
+
+} // namespace platform

@@ -1,0 +1,250 @@
+#include "platform/window.h"
+
+#include "platform/automation.h"
+#include "platform/client_widget.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace platform {
+
+Window::Window(Window* parent, std::string title) : parent_(parent), title_(std::move(title)) {}
+
+Window::~Window() { destroyNative(); }
+
+void Window::setPlacement(int x, int y, int clientWidth, int clientHeight)
+{
+    x_ = x;
+    y_ = y;
+    width_ = clientWidth;
+    height_ = clientHeight;
+    outer_ = false;
+}
+
+void Window::setOuterPlacement(int x, int y, int width, int height)
+{
+    setPlacement(x, y, width, height);
+    outer_ = true;
+}
+
+void Window::setMenu(std::unique_ptr<Menu> menu)
+{
+    menu_ = std::move(menu);
+    SetMenu();
+}
+
+void Window::SetMenu()
+{
+    if (!widget_ || !menu_ || !style_.popup) return;
+    auto* layout = static_cast<QVBoxLayout*>(widget_->layout());
+    delete layout->menuBar();
+    auto* bar = new QMenuBar(widget_);
+    menu_->attach(bar, [this](int id) { onCommand(id); });
+    layout->setMenuBar(bar);
+}
+
+void Window::create()
+{
+    if (widget_) return;
+    QWidget* parentWidget = parent_ ? parent_->widget() : nullptr;
+    if (style_.popup) {
+        auto* frame = new QWidget(parentWidget, Qt::Window);
+        Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (style_.minimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+        if (style_.maximizeBox) flags |= Qt::WindowMaximizeButtonHint;
+        if (style_.sysMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        frame->setWindowFlags(flags);
+        frame->setWindowTitle(QString::fromLatin1(title_.c_str()));
+        auto* layout = new QVBoxLayout(frame);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        client_ = new ClientWidget(this, frame, QSize(width_, height_), style_.scrollBars);
+        layout->addWidget(client_);
+        widget_ = frame;
+        SetMenu();
+        if (outer_) frame->resize(width_, height_);
+        else frame->adjustSize();
+        frame->move(x_, y_);
+    } else {
+        QWidget* host = parent_ ? parent_->clientWidget() : nullptr;
+        client_ = new ClientWidget(this, host, QSize(width_, height_), style_.scrollBars);
+        client_->move(x_, y_);
+        client_->show();
+        widget_ = client_.data();
+    }
+    setupWindow();
+}
+
+void Window::show(int)
+{
+    if (!widget_) return;
+    if (widget_->isMinimized()) widget_->showNormal();
+    else widget_->show();
+    widget_->raise();
+}
+
+void Window::bringToTop()
+{
+    if (!widget_) return;
+    widget_->raise();
+    widget_->activateWindow();
+}
+
+void Window::destroyNative()
+{
+    for (auto& [id, qtId] : timers_)
+        if (qtId && client_) client_->killTimer(qtId);
+    timers_.clear();
+    if (client_) client_->detach();
+    if (widget_) {
+        // Deferred: the request may come from inside one of the widget's own handlers.
+        widget_->hide();
+        widget_->deleteLater();
+    }
+    widget_.clear();
+    client_.clear();
+    buttons_.clear();
+}
+
+int Window::clientWidth() const { return client_ ? client_->surface().width() : width_; }
+int Window::clientHeight() const { return client_ ? client_->surface().height() : height_; }
+bool Window::visible() const { return widget_ && widget_->isVisible(); }
+QWidget* Window::widget() const { return widget_.data(); }
+QWidget* Window::clientWidget() const { return client_.data(); }
+
+Dc Window::getDC()
+{
+    if (!client_) return Dc();
+    QPointer<ClientWidget> client = client_;
+    return Dc(&client_->surface(), [client] {
+        if (client) client->update();
+    });
+}
+
+void Window::invalidate()
+{
+    if (client_) client_->invalidate();
+}
+
+void Window::updateWindow()
+{
+    if (client_) client_->paintIfDue();
+}
+
+QImage Window::snapshot() const
+{
+    if (!client_) return QImage();
+    client_->paintIfDue();
+    return client_->surface();
+}
+
+void Window::setTimer(int id, int milliseconds)
+{
+    killTimer(id);
+    int qtId = 0;
+    if (!automation().manualTimers && client_)
+        qtId = client_->startTimer(milliseconds <= 1 ? fastTimerInterval : milliseconds);
+    timers_[id] = qtId;
+}
+
+void Window::killTimer(int id)
+{
+    const auto it = timers_.find(id);
+    if (it == timers_.end()) return;
+    if (it->second && client_) client_->killTimer(it->second);
+    timers_.erase(it);
+}
+
+bool Window::tickTimer(int id)
+{
+    if (!timerActive(id)) return false;
+    onTimer(id);
+    return true;
+}
+
+void Window::deliverTimer(int qtId)
+{
+    for (const auto& [id, qt] : timers_)
+        if (qt == qtId) {
+            onTimer(id);
+            return;
+        }
+}
+
+void Window::addButton(int id, const std::string& text, int x, int y, int width, int height)
+{
+    if (!client_) return;
+    auto* button = new QPushButton(QString::fromLatin1(text.c_str()), client_);
+    button->setGeometry(x, y, width, height);
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::TabFocus);
+    QObject::connect(button, &QPushButton::clicked, button, [this, id] { onCommand(id); });
+    button->show();
+    buttons_[id] = button;
+}
+
+void Window::enableButton(int id, bool enabled)
+{
+    if (enabled) disabledButtons_.erase(id);
+    else disabledButtons_.insert(id);
+    const auto it = buttons_.find(id);
+    if (it != buttons_.end() && it->second) it->second->setEnabled(enabled);
+}
+
+bool Window::buttonEnabled(int id) const { return buttons_.count(id) && !disabledButtons_.count(id); }
+
+bool Window::pressButton(int id)
+{
+    if (!buttonEnabled(id)) return false;
+    onCommand(id);
+    return true;
+}
+
+bool Window::chooseMenuItem(int id)
+{
+    if (!menu_ || !menu_->canChoose(id)) return false;
+    onCommand(id);
+    return true;
+}
+
+void Window::setScroller(int xUnit, int yUnit, int xRange, int yRange)
+{
+    xUnit_ = xUnit > 0 ? xUnit : 1;
+    yUnit_ = yUnit > 0 ? yUnit : 1;
+    if (!client_ || !client_->horizontal()) return;
+    client_->horizontal()->setRange(0, std::clamp(xRange, 0, 32767));
+    client_->vertical()->setRange(0, std::clamp(yRange, 0, 32767));
+    client_->horizontal()->setPageStep(std::max(1, clientWidth() / xUnit_));
+    client_->vertical()->setPageStep(std::max(1, clientHeight() / yUnit_));
+    client_->layoutScrollBars();
+}
+
+int Window::scrollX() const
+{
+    return client_ && client_->horizontal() ? client_->horizontal()->value() * xUnit_ : 0;
+}
+
+int Window::scrollY() const
+{
+    return client_ && client_->vertical() ? client_->vertical()->value() * yUnit_ : 0;
+}
+
+void Window::scrollTo(int x, int y)
+{
+    if (!client_ || !client_->horizontal()) return;
+    client_->horizontal()->setValue(x);
+    client_->vertical()->setValue(y);
+}
+
+bool Window::scrollBarVisible(bool vertical) const
+{
+    if (!client_ || !client_->horizontal()) return false;
+    return (vertical ? client_->vertical() : client_->horizontal())->isVisibleTo(client_);
+}
+
+void flushDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+} // namespace platform

@@ -1,0 +1,128 @@
+#pragma once
+// Window objects bound to Qt widgets. A window's client area is a picture of
+// its own: paint and every drawing through getDC go into it, and the widget
+// shows it. Commands (menu items, buttons) and timers reach the object by id.
+#include "platform/gdi.h"
+#include "platform/menu.h"
+
+#include <QPointer>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+class QPushButton;
+class QScrollBar;
+class QWidget;
+
+namespace platform {
+
+class ClientWidget;
+
+struct WindowStyle {
+    bool popup = true;        // a top-level window (else a child of its parent's client area)
+    bool minimizeBox = false;
+    bool maximizeBox = false;
+    bool sysMenu = false;     // the frame's close button
+    bool scrollBars = false;  // a scroller with vertical and horizontal bars
+};
+
+class Window {
+public:
+    Window(Window* parent, std::string title);
+    virtual ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Before create: the style, the outer top-left corner (client position for
+    // a child) and the client size.
+    void setStyle(const WindowStyle& style) { style_ = style; }
+    void setPlacement(int x, int y, int clientWidth, int clientHeight);
+    // An outer size instead of a client size.
+    void setOuterPlacement(int x, int y, int width, int height);
+
+    // The window's menu; shown again at SetMenu.
+    void setMenu(std::unique_ptr<Menu> menu);
+    Menu* menu() const { return menu_.get(); }
+    void SetMenu();
+
+    void create();
+    bool created() const { return !widget_.isNull(); }
+    void show(int command = SW_SHOWNORMAL);
+    void bringToTop();
+    // Destroys the native window (the object lives on); its children's go with it.
+    void destroyNative();
+
+    Window* parent() const { return parent_; }
+    const std::string& title() const { return title_; }
+    int x() const { return x_; }
+    int y() const { return y_; }
+    int clientWidth() const;
+    int clientHeight() const;
+    bool visible() const;
+
+    Dc getDC();
+    // Repaint the whole client area (with erasing) at the next paint.
+    void invalidate();
+    // Runs any paint that is due now, as a paint message would.
+    void updateWindow();
+    // What the client area shows now.
+    QImage snapshot() const;
+
+    void setTimer(int id, int milliseconds);
+    void killTimer(int id);
+    bool timerActive(int id) const { return timers_.count(id) != 0; }
+    // Delivers one tick of an active timer, as the toolkit's timer would; false if it is off.
+    bool tickTimer(int id);
+
+    void addButton(int id, const std::string& text, int x, int y, int width, int height);
+    void enableButton(int id, bool enabled);
+    bool buttonEnabled(int id) const;
+    // As a click: only an enabled button notifies.
+    bool pressButton(int id);
+    // As the user would choose it: only when the item and its pop-ups are enabled.
+    bool chooseMenuItem(int id);
+
+    // Scroll bars (with style.scrollBars): units, ranges (0 or below hides a bar).
+    void setScroller(int xUnit, int yUnit, int xRange, int yRange);
+    int scrollX() const;
+    int scrollY() const;
+    void scrollTo(int x, int y);
+    bool scrollBarVisible(bool vertical) const;
+
+    QWidget* widget() const;      // the top-level (or child) widget
+    QWidget* clientWidget() const;
+
+    // Handlers.
+    virtual void setupWindow() {}          // the creation step, once the native window exists
+    virtual void paint(Dc& dc) { (void)dc; }
+    virtual void onCommand(int id) { (void)id; }
+    virtual void onTimer(int id) { (void)id; }
+    virtual void onSize() {}
+
+private:
+    friend class ClientWidget;
+    void deliverTimer(int id);
+
+    Window* parent_;
+    std::string title_;
+    WindowStyle style_;
+    int x_ = 0, y_ = 0, width_ = 100, height_ = 100;
+    bool outer_ = false;
+    std::unique_ptr<Menu> menu_;
+    QPointer<QWidget> widget_;
+    QPointer<ClientWidget> client_;
+    std::map<int, int> timers_;  // our id -> toolkit timer id (0 when stepped by hand)
+    std::map<int, QPointer<QPushButton>> buttons_;
+    std::set<int> disabledButtons_;
+    int xUnit_ = 1, yUnit_ = 1;
+};
+
+// The pace of the 1 ms timers the panes ask for: about 18 ticks a second.
+inline constexpr int fastTimerInterval = 55;
+
+// Lets pending deferred deletions of widgets run (tests without an event loop).
+void flushDeferredDeletes();
+
+} // namespace platform

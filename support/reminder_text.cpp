@@ -1,0 +1,31 @@
+#include "support/reminder_text.h"
+
+#include "support/text_file.h"
+
+namespace helioflux {
+
+namespace {
+constexpr std::size_t reminderLimit = 1023;
+
+void append(std::string& text, const std::string& more)
+{
+    if (text.size() >= reminderLimit) return;
+    text.append(more, 0, reminderLimit - text.size());
+}
+} // namespace
+
+std::optional<std::string> reminderText(const std::string& path)
+{
+    TextFile file;
+    if (file.open(path) != ioresult::ok) return std::nullopt;
+    std::string text;
+    while (auto line = file.nextLine()) {
+        append(text, *line);
+        append(text, "\r\n");
+    }
+    append(text, "\r\n");
+    append(text, "Select \"OK\" to Quit Exercise, \"Cancel\" to Continue.");
+    return text;
+}
+
+} // namespace helioflux

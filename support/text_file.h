@@ -1,0 +1,36 @@
+#pragma once
+#include "support/io_result.h"
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+namespace helioflux {
+
+// A plain text file read line by line the way help and reminder files are read:
+// a line ends at CR (a following LF is skipped) or at a lone LF; byte 26 ends
+// the text; at most 255 characters of a line are kept, the rest is skipped.
+// A read error ends the text where it happened.
+class TextFile {
+public:
+    static constexpr std::size_t maxLineLength = 255;
+
+    TextFile() = default;
+    ~TextFile() { close(); }
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+
+    IoResult open(const std::string& path);
+    bool isOpen() const { return file_ != nullptr; }
+    void rewind();
+    void close();
+    // The next line, or none at the end of the text.
+    std::optional<std::string> nextLine();
+
+private:
+    int nextByte();
+    std::FILE* file_ = nullptr;
+    bool ended_ = false;
+};
+
+} // namespace helioflux

@@ -1,0 +1,94 @@
+#include "support/reminder_text.h"
+#include "support/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+using namespace helioflux;
+
+namespace {
+
+std::string writeTemp(const std::string& bytes)
+{
+    char pattern[] = "/tmp/helioflux-text-XXXXXX";
+    const int fd = mkstemp(pattern);
+    close(fd);
+    std::ofstream(pattern, std::ios::binary) << bytes;
+    return pattern;
+}
+
+std::vector<std::string> linesOf(const std::string& bytes)
+{
+    const std::string path = writeTemp(bytes);
+    TextFile file;
+    EXPECT_EQ(file.open(path), ioresult::ok);
+    std::vector<std::string> lines;
+    while (auto line = file.nextLine()) lines.push_back(*line);
+    std::remove(path.c_str());
+    return lines;
+}
+
+} // namespace
+
+TEST(TextFile, LineEndings)
+{
+    using Lines = std::vector<std::string>;
+    struct Case { const char* name; std::string bytes; Lines lines; };
+    const Case cases[] = {
+        {"CR", "one\rtwo\r", Lines{"one", "two"}},
+        {"CR LF", "one\r\ntwo\r\n", Lines{"one", "two"}},
+        {"LF alone", "one\ntwo\nthree", Lines{"one", "two", "three"}},
+        {"empty lines", "\r\n\r\nx", Lines{"", "", "x"}},
+        {"Ctrl-Z ends the text", std::string("before\r\nhalf\x1A" "after\r\n"), Lines{"before", "half"}},
+        {"empty file", "", Lines{}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(linesOf(c.bytes), c.lines) << c.name;
+}
+
+TEST(TextFile, LongLinesKeepTheirFirst255Characters)
+{
+    const std::string longLine = std::string(255, 'a') + std::string(45, 'b');
+    const auto lines = linesOf(longLine + "\r\nnext\r\n");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], std::string(255, 'a'));
+    EXPECT_EQ(lines[1], "next");
+}
+
+TEST(TextFile, MissingFileReportsNotFound)
+{
+    TextFile file;
+    EXPECT_EQ(file.open("/tmp/helioflux-no-such-file.hlp"), ioresult::fileNotFound);
+    EXPECT_EQ(file.open("/tmp/helioflux-no-such-dir/none.hlp"), ioresult::pathNotFound);
+    EXPECT_FALSE(file.nextLine().has_value());
+}
+
+TEST(ReminderText, LinesThenTheClosingQuestion)
+{
+    const std::string question = "Select \"OK\" to Quit Exercise, \"Cancel\" to Continue.";
+    struct Case { const char* name; std::string bytes; std::string text; };
+    const Case cases[] = {
+        {"three lines", "a\r\nb\r\nc\r\n", "a\r\nb\r\nc\r\n\r\n" + question},
+        {"empty", "", "\r\n" + question},
+    };
+    for (const auto& c : cases) {
+        const std::string path = writeTemp(c.bytes);
+        EXPECT_EQ(reminderText(path), c.text) << c.name;
+        std::remove(path.c_str());
+    }
+}
+
+TEST(ReminderText, LongFilesAreCutAt1023)
+{
+    std::string bytes;
+    for (int i = 0; i < 20; ++i) bytes += std::string(60, 'x') + "\r\n";
+    const std::string path = writeTemp(bytes);
+    const auto text = reminderText(path);
+    std::remove(path.c_str());
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(text->size(), 1023u);
+    EXPECT_EQ(text->find("Select"), std::string::npos);
+    EXPECT_FALSE(reminderText("/tmp/helioflux-no-such-dir/r.sun").has_value());
+}
