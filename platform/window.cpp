@@ -11,6 +11,25 @@
 
 namespace platform {
 
+namespace {
+// Passes a frame's close request to its window object, which decides.
+class CloseFilter : public QObject {
+public:
+    CloseFilter(QObject* parent, Window* owner) : QObject(parent), owner_(owner) {}
+    void detach() { owner_ = nullptr; }
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close) return false;
+        event->ignore();
+        if (owner_) owner_->onClose();
+        return true;
+    }
+private:
+    Window* owner_;
+};
+} // namespace
+
 Window::Window(Window* parent, std::string title) : parent_(parent), title_(std::move(title)) {}
 
 Window::~Window() { destroyNative(); }
@@ -64,7 +83,10 @@ void Window::create()
         client_ = new ClientWidget(this, frame, QSize(width_, height_), style_.scrollBars);
         layout->addWidget(client_);
         widget_ = frame;
+        closeFilter_ = new CloseFilter(frame, this);
+        frame->installEventFilter(closeFilter_);
         SetMenu();
+        for (auto& [id, button] : buttons_) makeButton(id, button);
         if (outer_) frame->resize(width_, height_);
         else frame->adjustSize();
         frame->move(x_, y_);
@@ -73,6 +95,7 @@ void Window::create()
         client_ = new ClientWidget(this, host, QSize(width_, height_), style_.scrollBars);
         client_->move(x_, y_);
         client_->show();
+        for (auto& [id, button] : buttons_) makeButton(id, button);
         widget_ = client_.data();
     }
     setupWindow();
@@ -99,6 +122,7 @@ void Window::destroyNative()
         if (qtId && client_) client_->killTimer(qtId);
     timers_.clear();
     if (client_) client_->detach();
+    if (closeFilter_) static_cast<CloseFilter*>(closeFilter_.data())->detach();
     if (widget_) {
         // Deferred: the request may come from inside one of the widget's own handlers.
         widget_->hide();
@@ -106,7 +130,6 @@ void Window::destroyNative()
     }
     widget_.clear();
     client_.clear();
-    buttons_.clear();
 }
 
 int Window::clientWidth() const { return client_ ? client_->surface().width() : width_; }
@@ -176,14 +199,19 @@ void Window::deliverTimer(int qtId)
 
 void Window::addButton(int id, const std::string& text, int x, int y, int width, int height)
 {
-    if (!client_) return;
-    auto* button = new QPushButton(QString::fromLatin1(text.c_str()), client_);
-    button->setGeometry(x, y, width, height);
-    button->setAutoDefault(false);
-    button->setFocusPolicy(Qt::TabFocus);
-    QObject::connect(button, &QPushButton::clicked, button, [this, id] { onCommand(id); });
-    button->show();
-    buttons_[id] = button;
+    Button& button = buttons_[id] = Button{text, x, y, width, height, nullptr};
+    if (client_) makeButton(id, button);
+}
+
+void Window::makeButton(int id, Button& button)
+{
+    auto* widget = new QPushButton(QString::fromLatin1(button.text.c_str()), client_);
+    widget->setGeometry(button.x, button.y, button.width, button.height);
+    widget->setAutoDefault(false);
+    widget->setEnabled(!disabledButtons_.count(id));
+    QObject::connect(widget, &QPushButton::clicked, widget, [this, id] { onCommand(id); });
+    widget->show();
+    button.widget = widget;
 }
 
 void Window::enableButton(int id, bool enabled)
@@ -191,7 +219,7 @@ void Window::enableButton(int id, bool enabled)
     if (enabled) disabledButtons_.erase(id);
     else disabledButtons_.insert(id);
     const auto it = buttons_.find(id);
-    if (it != buttons_.end() && it->second) it->second->setEnabled(enabled);
+    if (it != buttons_.end() && it->second.widget) it->second.widget->setEnabled(enabled);
 }
 
 bool Window::buttonEnabled(int id) const { return buttons_.count(id) && !disabledButtons_.count(id); }

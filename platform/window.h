@@ -76,6 +76,7 @@ public:
     // Delivers one tick of an active timer, as the toolkit's timer would; false if it is off.
     bool tickTimer(int id);
 
+    // A push button in the client area; made with the native window if there is none yet.
     void addButton(int id, const std::string& text, int x, int y, int width, int height);
     void enableButton(int id, bool enabled);
     bool buttonEnabled(int id) const;
@@ -100,6 +101,8 @@ public:
     virtual void onCommand(int id) { (void)id; }
     virtual void onTimer(int id) { (void)id; }
     virtual void onSize() {}
+    // The user asked the frame to close (system menu, close button); nothing happens unless a window acts.
+    virtual void onClose() {}
 
 private:
     friend class ClientWidget;
@@ -113,8 +116,15 @@ private:
     std::unique_ptr<Menu> menu_;
     QPointer<QWidget> widget_;
     QPointer<ClientWidget> client_;
+    QPointer<QObject> closeFilter_;
     std::map<int, int> timers_;  // our id -> toolkit timer id (0 when stepped by hand)
-    std::map<int, QPointer<QPushButton>> buttons_;
+    struct Button {
+        std::string text;
+        int x, y, width, height;
+        QPointer<QPushButton> widget;
+    };
+    void makeButton(int id, Button& button);
+    std::map<int, Button> buttons_;
     std::set<int> disabledButtons_;
     int xUnit_ = 1, yUnit_ = 1;
 };

@@ -1,0 +1,153 @@
+#include "app/main_window.h"
+
+#include "app/file_error.h"
+#include "app/reminder.h"
+#include "app/start_cancelled.h"
+#include "config/options_file.h"
+#include "platform/message_box.h"
+#include "resources/menus.h"
+#include "simframe/sim_window.h"
+
+namespace app {
+
+using namespace platform;
+
+MainWindow::MainWindow(std::string directory)
+    : Window(nullptr, "TAVI Exercise - Helioflux"), directory_(std::move(directory))
+{
+    setStyle(WindowStyle{});
+    setPlacement(0, 0, mainClientWidth, mainClientHeight);
+    setMenu(std::make_unique<Menu>(resources::MAIN_MENU()));
+
+    using helioflux::OptionsReadStatus;
+    OptionsReadStatus status = helioflux::readOptionsFile(options, helioflux::optionsVersion, directory_);
+    if (status == OptionsReadStatus::Obsolete) {
+        const int answer = MessageBox(nullptr, "Current File sunopts.ini is Obsolete.  \n\rDelete File and Continue?",
+                                      "Version Error", MB_YESNO | MB_ICONEXCLAMATION);
+        if (answer != IDYES) throw StartCancelled{};
+        const helioflux::IoResult deleted = helioflux::deleteOptionsFile(directory_);
+        if (deleted != helioflux::ioresult::ok) reportFileError(nullptr, "Cannot Delete File", "sunopts.ini", deleted);
+    }
+    if (status != OptionsReadStatus::Read) {
+        helioflux::fillDefaultOptions(options);
+        const helioflux::IoResult written = helioflux::writeOptionsFile(options, directory_);
+        if (written != helioflux::ioresult::ok) reportFileError(nullptr, "Cannot Save File", "sunopts.ini", written);
+    }
+
+    login.tableNumber = helioflux::fieldText(options.labTable);
+    random.setSeed(helioflux::RandomSource::seedFromClock());
+}
+
+MainWindow::~MainWindow()
+{
+    for (auto& sim : simWindows) sim.reset();
+}
+
+void MainWindow::onCommand(int id)
+{
+    switch (id) {
+    case cmLogIn: logInCommand(); break;
+    case cmQuit: quitCommand(); break;
+    case cmCloseAll: closeAllCommand(); break;
+    case cmOnHelp:
+    case cmGettingStarted:
+    case cmUserHelp: showMainHelp(id); break;
+    case cmAbout: aboutCommand(); break;
+    default:
+        if (id >= cmInteraction && id <= cmExperiment) openSimulation(id - cmInteraction);
+        break;
+    }
+}
+
+void MainWindow::openSimulation(int index)
+{
+    if (titleState != TitleScreenState::Blank) {
+        titleState = TitleScreenState::Blank;
+        paintBlank();
+    }
+    auto& entry = simWindows[static_cast<std::size_t>(index)];
+    if (!entry) {
+        auto window = makeSimulation(index, *this);
+        if (!window) return;
+        menu()->CheckMenuItem(cmInteraction + index, MF_CHECKED);
+        window->create();
+        entry = std::move(window);
+    } else {
+        entry->bringToTop();
+    }
+    entry->show(SW_SHOWNORMAL);
+}
+
+void MainWindow::closeSimulation(int index)
+{
+    auto& entry = simWindows[static_cast<std::size_t>(index)];
+    if (!entry) return;
+    // The entry is none before the window's own destruction runs.
+    std::unique_ptr<simframe::SimWindow> window = std::move(entry);
+    window->destroyNative();
+    window.reset();
+}
+
+int MainWindow::indexOf(const simframe::SimWindow* window) const
+{
+    for (int i = 0; i < simulationCount; ++i)
+        if (simWindows[static_cast<std::size_t>(i)].get() == window) return i;
+    return -1;
+}
+
+void MainWindow::closeAllSimulations()
+{
+    for (int i = 0; i < simulationCount; ++i) closeSimulation(i);
+}
+
+void MainWindow::closeAllCommand()
+{
+    const int answer = MessageBox(this, "Close All Open Simulations\r\nand Clear All Checkmarks?",
+                                  "** End All Simulations? **", MB_YESNO | MB_ICONQUESTION);
+    if (answer == IDNO) return;
+    closeAllSimulations();
+    for (int id = cmInteraction; id <= cmExperiment; ++id) menu()->CheckMenuItem(id, MF_UNCHECKED);
+}
+
+void MainWindow::quitCommand()
+{
+    int answer = 0;
+    const std::string reminder = helioflux::fieldText(options.reminderFile);
+    if (!reminder.empty())
+        answer = showReminder(this, helioflux::prefixedPath(options, reminder), "** Exercise Finished? **",
+                              MB_OKCANCEL | MB_ICONSTOP);
+    if (answer == 0 || answer == 3)
+        answer = MessageBox(this, "Do You Really Want to Quit this Exercise?", "** Exercise Finished? **",
+                            MB_YESNO | MB_ICONSTOP);
+    if (answer != IDYES && answer != IDOK) return;
+    closeAllSimulations();
+    destroyNative();
+}
+
+void MainWindow::showMainHelp(int command)
+{
+    struct Help {
+        const char* field;
+        const char* title;
+        const char* message;
+        const char* caption;
+    };
+    const std::string onHelp = helioflux::fieldText(options.onHelpFile);
+    const std::string start = helioflux::fieldText(options.startHelpFile);
+    const std::string user = helioflux::fieldText(options.userHelpFile);
+    const Help help = command == cmOnHelp ? Help{onHelp.c_str(), "Help - On Help", "No Help Available", "On Help"}
+                      : command == cmGettingStarted
+                          ? Help{start.c_str(), "Help - Getting Started", "No Help Available", "Getting Started"}
+                          : Help{user.c_str(), "Help - User Help", "No User Help Available for this Exercise",
+                                 "User Help"};
+    if (*help.field != '\0' && viewers_.open(*this, help.title, help.field).fileOpen()) return;
+    MessageBox(this, help.message, help.caption, MB_OK | MB_ICONEXCLAMATION);
+}
+
+void MainWindow::paintBlank()
+{
+    Dc dc = getDC();
+    dc.fillRect(0, 0, mainClientWidth, mainClientHeight, LTGRAY_BRUSH);
+}
+
+} // namespace app

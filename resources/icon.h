@@ -1,0 +1,9 @@
+#pragma once
+#include <QImage>
+
+namespace resources {
+
+// TAVIICON: a small sun on a dark sky.
+QImage TAVIICON();
+
+} // namespace resources

@@ -1,0 +1,36 @@
+#include "simframe/photon_animation.h"
+
+#include "simframe/sim_window.h"
+
+namespace simframe {
+
+using namespace platform;
+
+PhotonAnimation::PhotonAnimation(SimWindow& owner, int x, int y, int width, int height)
+    : Window(&owner, std::string()), owner_(owner), width_(width), height_(height),
+      frame_(std::make_unique<Picture>(width, height))
+{
+    WindowStyle style;
+    style.popup = false;
+    setStyle(style);
+    setPlacement(x, y, width, height);
+}
+
+void PhotonAnimation::setBackground(COLORREF colour) { backgroundBrush_ = CreateSolidBrush(colour); }
+
+void PhotonAnimation::createPicture(bool fill)
+{
+    windowDC_ = getDC();
+    frame_->dc().selectBrush(backgroundBrush_);
+    if (fill) frame_->dc().fillRect(0, 0, width_, height_, backgroundBrush_);
+}
+
+void PhotonAnimation::blit(Dc& dc) { dc.bitBlt(0, 0, width_, height_, frame_->dc(), 0, 0, RasterOp::SRCCOPY); }
+
+bool PhotonAnimation::isOutside(int x, int y) const
+{
+    const auto px = static_cast<std::int16_t>(x), py = static_cast<std::int16_t>(y);
+    return px > width_ + 12 || px < -12 || py > height_ + 12 || py < -12;
+}
+
+} // namespace simframe

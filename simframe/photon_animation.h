@@ -1,0 +1,49 @@
+#pragma once
+// The animation pane of a simulation window: a child window that draws every
+// frame into an off-screen picture and paints by copying that picture.
+#include "platform/window.h"
+
+#include <memory>
+
+namespace simframe {
+
+class SimWindow;
+
+inline constexpr int paneSize = 385;
+
+class PhotonAnimation : public platform::Window {
+public:
+    PhotonAnimation(SimWindow& owner, int x, int y, int width, int height);
+
+    void paint(platform::Dc& dc) override { blit(dc); }
+    void blit(platform::Dc& dc);
+
+    // A point drawn more than 12 pixels beyond an edge has left the pane.
+    bool isOutside(int x, int y) const;
+
+    SimWindow& owner() const { return owner_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    platform::Dc& windowDC() { return windowDC_; }
+    platform::Dc& memoryDC() { return frame_->dc(); }
+    const QImage& picture() const { return frame_->image(); }
+
+protected:
+    // The background of the picture; set by the pane type before createPicture.
+    void setBackground(platform::COLORREF colour);
+    // The pane's own device context and the off-screen picture with the
+    // background brush selected; `fill` paints the background into it.
+    void createPicture(bool fill);
+    platform::COLORREF backgroundColour() const { return backgroundBrush_.colour; }
+    const platform::Brush& backgroundBrush() const { return backgroundBrush_; }
+
+private:
+    SimWindow& owner_;
+    int width_;
+    int height_;
+    platform::Dc windowDC_;
+    std::unique_ptr<platform::Picture> frame_;
+    platform::Brush backgroundBrush_ = platform::CreateSolidBrush(platform::RGB(0, 0, 0));
+};
+
+} // namespace simframe

@@ -1,0 +1,96 @@
+#include "simframe/sim_window.h"
+
+#include "app/main_window.h"
+#include "app/text_view_window.h"
+#include "platform/message_box.h"
+#include "support/window_slots.h"
+
+namespace simframe {
+
+using namespace platform;
+
+SimWindow::SimWindow(app::MainWindow& mainWindow, const std::string& title, helioflux::WindowSlotList& slotList)
+    : Window(&mainWindow, title), mainWindow_(mainWindow), slotList_(slotList),
+      viewers_(std::make_unique<app::ViewerList>())
+{
+    const helioflux::WindowSlot slot = slotList_.acquireSlot();
+    slotNumber_ = slot.number;
+    WindowStyle style;
+    style.minimizeBox = true;
+    setStyle(style);
+    setPlacement(slot.x, slot.y, simClientWidth, simClientHeight);
+}
+
+SimWindow::~SimWindow()
+{
+    viewers_.reset();  // help viewers go with their window
+    slotList_.releaseSlot(slotNumber_);
+}
+
+helioflux::RandomSource& SimWindow::random() const { return mainWindow_.random; }
+
+void SimWindow::addStandardButtons()
+{
+    addButton(idStep, "Step", 405, 10, 70, 25);
+    addButton(idRun, "Run", 495, 10, 70, 25);
+    addButton(idStop, "Stop", 405, 45, 70, 25);
+    addButton(idReset, "Reset", 495, 45, 70, 25);
+}
+
+void SimWindow::addRunStopButtons()
+{
+    addButton(idRun, "Run Simulation", 415, 10, 140, 25);
+    addButton(idStop, "Stop Simulation", 415, 45, 140, 25);
+}
+
+void SimWindow::paint(Dc& dc)
+{
+    paintLabels(dc);
+    paintValues(dc);
+}
+
+void SimWindow::updateValues()
+{
+    Dc dc = getDC();
+    paintValues(dc);
+}
+
+void SimWindow::paintPanelBackground(Dc& dc)
+{
+    dc.fillRect(panelLeft, 0, simClientWidth, simClientHeight, LTGRAY_BRUSH);
+    dc.moveTo(panelLeft, 0);
+    dc.lineTo(panelLeft, simClientHeight);
+}
+
+void SimWindow::enterRunning()
+{
+    enableButton(idStep, false);
+    enableButton(idRun, false);
+    enableButton(idReset, false);
+    enableButton(idStop, true);
+}
+
+void SimWindow::enterStopped()
+{
+    enableButton(idStep, true);
+    enableButton(idRun, true);
+    enableButton(idReset, true);
+    enableButton(idStop, false);
+}
+
+void SimWindow::showSimulationHelp(const std::string& fileName)
+{
+    if (!fileName.empty() && viewers_->open(*this, "Help for Simulation", fileName).fileOpen()) return;
+    MessageBox(this, "No Help Available for this Simulation", "No Help!", MB_OK | MB_ICONEXCLAMATION);
+}
+
+void SimWindow::onCommand(int id)
+{
+    if (id != cmQuit) return;
+    const std::string question = "Finished With " + simName_ + " Simulation?";
+    if (MessageBox(this, question, "** Quit Simulation? **", MB_YESNO) != IDYES) return;
+    // The main window destroys this window; nothing of it may be touched after.
+    mainWindow_.closeSimulation(mainWindow_.indexOf(this));
+}
+
+} // namespace simframe
