@@ -1,0 +1,15 @@
+#include "sims/flow/model/flow_counts.h"
+
+#include "sims/flow/model/flow_walk.h"
+#include "support/rounding.h"
+
+namespace helioflux {
+
+void FlowCounts::update(const FlowWalk& walk)
+{
+    if (!walk.running()) return;
+    ++interactions;
+    percentOut = static_cast<int>(roundEven(walk.distance() * 100.0L / walk.radiusPx()));
+}
+
+} // namespace helioflux

@@ -1,0 +1,48 @@
+#include "sims/flow/model/flow_walk.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace helioflux {
+
+void FlowWalk::checkLayers(int layers)
+{
+    if (layers < minLayers || layers > maxLayers)
+        throw std::out_of_range("number of layers out of range: " + std::to_string(layers));
+}
+
+FlowWalk::FlowWalk(int layers)
+{
+    configure(layers);
+}
+
+void FlowWalk::configure(int layers)
+{
+    checkLayers(layers);
+    layers_ = layers;
+    radiusPx_ = 2 * layers;
+    distance_ = 0.0L;
+    finished_ = false;
+    running_ = false;
+}
+
+PixelPoint FlowWalk::start()
+{
+    photonX_ = centre;
+    photonY_ = centre;
+    finished_ = false;
+    running_ = true;
+    direction_ = 0.0L;
+    return toPixel(photonX_, photonY_);
+}
+
+FlowStep FlowWalk::advance(RandomSource& random)
+{
+    turnAndMove(random.nextReal(), direction_, photonX_, photonY_);
+    distance_ = distanceFrom(photonX_, photonY_, centre, centre);
+    const bool escaped = reachedRim(distance_, radiusPx_);
+    if (escaped) stop();
+    return {toPixel(photonX_, photonY_), escaped};
+}
+
+} // namespace helioflux

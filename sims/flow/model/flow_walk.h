@@ -1,0 +1,78 @@
+#pragma once
+#include "sims/flow/model/walk_step.h"
+#include "support/random_source.h"
+
+namespace helioflux {
+
+// What the pane draws after one step: the photon at `pixel`, and whether
+// this step took it out of the disc.
+struct FlowStep {
+    PixelPoint pixel;
+    bool escaped = false;
+};
+
+// One photon random-walking from the centre of a disc of `layers` layers,
+// each two pixels thick, until its distance from the centre reaches the rim.
+class FlowWalk {
+public:
+    static constexpr int minLayers = 5;
+    static constexpr int maxLayers = 80;
+    static constexpr int paneSize = 385;  // width and height of the animation pane
+    static constexpr long double centre = paneSize / 2.0L;
+
+    // Throws std::out_of_range unless minLayers <= layers <= maxLayers.
+    static void checkLayers(int layers);
+
+    // Throws std::out_of_range for layers outside minLayers..maxLayers.
+    explicit FlowWalk(int layers);
+
+    // New disc size; back to idle (neither running nor finished), distance 0.
+    void configure(int layers);
+
+    // Places the photon at the centre, heading 0, and sets the walk running.
+    // Returns the pixel where the photon is first drawn.
+    PixelPoint start();
+
+    // One step, while running(): one random draw turns the photon, it moves
+    // two pixels, and reaching the rim finishes the walk. `report(step)` is
+    // called while running() still holds, also in the escaping step, so that
+    // the owner counts that step; afterwards a finished walk stops running.
+    template <class Report>
+    FlowStep step(RandomSource& random, Report&& report)
+    {
+        const FlowStep moved = advance(random);
+        report(moved);
+        if (finished_) running_ = false;
+        return moved;
+    }
+    FlowStep step(RandomSource& random)
+    {
+        return step(random, [](const FlowStep&) {});
+    }
+
+    // Ends the walk where it is (the Stop button, or after an escape).
+    void stop() { finished_ = true; }
+
+    int layers() const { return layers_; }
+    int radiusPx() const { return radiusPx_; }
+    long double distance() const { return distance_; }
+    long double photonX() const { return photonX_; }
+    long double photonY() const { return photonY_; }
+    long double direction() const { return direction_; }
+    bool running() const { return running_; }
+    bool finished() const { return finished_; }
+
+private:
+    FlowStep advance(RandomSource& random);
+
+    int layers_ = 0;
+    int radiusPx_ = 0;
+    long double distance_ = 0.0L;
+    bool running_ = false;
+    bool finished_ = false;
+    long double photonX_ = centre;
+    long double photonY_ = centre;
+    long double direction_ = 0.0L;
+};
+
+} // namespace helioflux

@@ -1,0 +1,44 @@
+#pragma once
+#include "support/rounding.h"
+
+#include <cmath>
+
+namespace helioflux {
+
+// A pixel of the animation pane: x to the right, y downwards.
+struct PixelPoint {
+    int x = 0;
+    int y = 0;
+    bool operator==(const PixelPoint&) const = default;
+};
+
+// Pixels a photon travels per interaction: one layer thickness.
+inline constexpr long double walkStepLength = 2.0L;
+
+// One interaction: turn by the fraction u of a full turn (folding back into
+// 0..2π) and travel one step in the new direction.
+inline void turnAndMove(long double u, long double& direction, long double& x, long double& y)
+{
+    direction = direction + u * twoPi;
+    if (direction > twoPi) direction = direction - twoPi;
+    x = x + std::cos(direction) * walkStepLength;
+    y = y + std::sin(direction) * walkStepLength;
+}
+
+inline long double distanceFrom(long double x, long double y, long double centreX, long double centreY)
+{
+    return std::sqrt((x - centreX) * (x - centreX) + (y - centreY) * (y - centreY));
+}
+
+// A photon whose distance from the centre reaches the rim has escaped.
+inline bool reachedRim(long double distance, int radiusPx)
+{
+    return distance >= static_cast<long double>(radiusPx);
+}
+
+inline PixelPoint toPixel(long double x, long double y)
+{
+    return {static_cast<int>(roundEven(x)), static_cast<int>(roundEven(y))};
+}
+
+} // namespace helioflux
