@@ -1,0 +1,91 @@
+#include "sims/diffusion/model/diffusion_pulse.h"
+
+#include "sims/flow/model/flow_walk.h"
+
+#include <algorithm>
+#include <new>
+#include <utility>
+
+namespace helioflux {
+
+PhotonArray allocatePhotonArray(std::size_t count)
+{
+    return PhotonArray(new (std::nothrow) long double[count]);
+}
+
+DiffusionPulse::DiffusionPulse(int layers, int photonCount, PhotonArrayAllocator allocate)
+    : allocate_(std::move(allocate))
+{
+    configure(layers, photonCount);
+}
+
+bool DiffusionPulse::configure(int layers, int photonCount)
+{
+    FlowWalk::checkLayers(layers);
+    releaseArrays();
+    layers_ = layers;
+    photonCount_ = photonCount;
+    obtainArrays();
+    radiusPx_ = 2 * layers;
+    escapedCount_ = 0;
+    tickCount_ = 0;
+    finished_ = false;
+    running_ = false;
+    return arraysPresent();
+}
+
+void DiffusionPulse::obtainArrays()
+{
+    const long long bytes = static_cast<long long>(photonCount_) * bytesPerReal;
+    if (bytes <= 0 || bytes > maxArrayBytes) return;
+    const auto count = static_cast<std::size_t>(photonCount_);
+    // In this order; at the first refusal, give back what was obtained.
+    for (PhotonArray* array : {&distance_, &x_, &y_, &direction_}) {
+        *array = allocate_(count);
+        if (!*array) {
+            releaseArrays();
+            return;
+        }
+    }
+}
+
+void DiffusionPulse::releaseArrays()
+{
+    distance_.reset();
+    x_.reset();
+    y_.reset();
+    direction_.reset();
+}
+
+std::optional<PixelPoint> DiffusionPulse::start()
+{
+    if (!arraysPresent()) return std::nullopt;
+    const auto count = static_cast<std::size_t>(photonCount_);
+    std::fill_n(x_.get(), count, FlowWalk::centre);
+    std::fill_n(y_.get(), count, FlowWalk::centre);
+    std::fill_n(distance_.get(), count, 0.0L);
+    std::fill_n(direction_.get(), count, 0.0L);
+    tickCount_ = 0;
+    escapedCount_ = 0;
+    finished_ = false;
+    running_ = true;
+    return toPixel(x_[0], y_[0]);
+}
+
+PhotonMove DiffusionPulse::movePhoton(int i, RandomSource& random)
+{
+    turnAndMove(random.nextReal(), direction_[i], x_[i], y_[i]);
+    distance_[i] = distanceFrom(x_[i], y_[i], FlowWalk::centre, FlowWalk::centre);
+    return {i, toPixel(x_[i], y_[i]), reachedRim(distance_[i], radiusPx_)};
+}
+
+DiffusionTick DiffusionPulse::closeTick(int moving)
+{
+    // A photon that crossed the rim in this tick was still moving; it is
+    // counted as escaped from the next tick on.
+    escapedCount_ = photonCount_ - moving;
+    if (moving == 0) stop();
+    return {tickCount_, moving, escapedCount_, moving == 0};
+}
+
+} // namespace helioflux
