@@ -28,7 +28,7 @@ struct Automation {
     bool scripted = false;      // answers come from the queues below
     bool manualTimers = false;  // timers are recorded but fire only through Window::tickTimer
 
-    std::deque<int> boxAnswers;
+    std::deque<int> boxAnswers;  // for boxes with a choice; an OK-only box answers OK by itself
     std::deque<std::function<void(Dialog&)>> dialogActions;
     std::deque<InputAnswer> inputAnswers;
 

@@ -3,14 +3,13 @@
 // controls with ids, texts, positions and sizes in dialog units.
 #include "platform/win_types.h"
 
+#include <QDialog>
 #include <QPointer>
 
 #include <map>
 #include <string>
 #include <vector>
 
-class QDialog;
-class QWidget;
 
 namespace platform {
 

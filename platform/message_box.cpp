@@ -47,6 +47,8 @@ int MessageBox(const Window* owner, std::string_view text, std::string_view capt
     Automation& a = automation();
     a.boxes.push_back({owner, std::string(text), std::string(caption), style});
     if (a.scripted) {
+        // A box with one button has one answer; it takes nothing from the queue.
+        if ((style & MB_TYPEMASK) == MB_OK) return IDOK;
         if (a.boxAnswers.empty())
             throw std::logic_error("no answer queued for message box \"" + std::string(caption) + "\"");
         const int answer = a.boxAnswers.front();

@@ -1,0 +1,142 @@
+#include "app/main_window.h"
+#include "app/start_cancelled.h"
+#include "config/options_file.h"
+#include "ui/ui_fixture.h"
+
+#include <QWidget>
+
+#include <cstring>
+
+using namespace platform;
+using app::MainWindow;
+
+namespace {
+
+std::string recordBytes(void (*edit)(helioflux::OptionsRecord&))
+{
+    helioflux::OptionsRecord r;
+    helioflux::fillDefaultOptions(r);
+    edit(r);
+    return {reinterpret_cast<const char*>(&r), sizeof r};
+}
+
+} // namespace
+
+using MainWindowTest = UiTest;
+
+TEST_F(MainWindowTest, FirstStartWritesDefaultsAndShowsTheMenu)
+{
+    MainWindow main;
+    main.create();
+    EXPECT_EQ(readFile("sunopts.ini"), recordBytes([](helioflux::OptionsRecord&) {}));
+    EXPECT_FALSE(exists("sunopts.bak"));
+    EXPECT_EQ(main.title(), "TAVI Exercise - Helioflux");
+    EXPECT_EQ(main.widget()->pos(), QPoint(0, 0));
+    EXPECT_EQ(main.clientWidth(), 633);
+    EXPECT_EQ(main.clientHeight(), 436);
+    EXPECT_TRUE(main.menu()->isTopGrayed(1));
+    EXPECT_FALSE(main.menu()->isGrayed(app::cmLogIn));
+    EXPECT_FALSE(main.chooseMenuItem(app::cmInteraction));  // the greyed pop-up holds it
+    EXPECT_TRUE(ui().boxes.empty());
+}
+
+TEST_F(MainWindowTest, TableNumberComesFromTheOptions)
+{
+    writeFile("sunopts.ini", recordBytes([](helioflux::OptionsRecord& r) { helioflux::setField(r.labTable, "12"); }));
+    MainWindow main;
+    EXPECT_EQ(main.login.tableNumber, "12");
+    EXPECT_TRUE(main.login.names[0].empty());
+}
+
+TEST_F(MainWindowTest, ObsoleteOptionsAskBeforeReplacing)
+{
+    const std::string obsolete = recordBytes([](helioflux::OptionsRecord& r) { helioflux::setField(r.version, "0.51"); });
+    writeFile("sunopts.ini", obsolete);
+    answer(IDNO);
+    EXPECT_THROW(MainWindow main, app::StartCancelled);
+    EXPECT_EQ(lastBox().caption, "Version Error");
+    EXPECT_EQ(lastBox().text, "Current File sunopts.ini is Obsolete.  \n\rDelete File and Continue?");
+    EXPECT_EQ(lastBox().style, MB_YESNO | MB_ICONEXCLAMATION);
+    EXPECT_EQ(readFile("sunopts.ini"), obsolete);
+
+    answer(IDYES);
+    MainWindow main;
+    EXPECT_EQ(readFile("sunopts.ini"), recordBytes([](helioflux::OptionsRecord&) {}));
+    EXPECT_EQ(helioflux::fieldText(main.options.version), "0.50");
+}
+
+TEST_F(MainWindowTest, QuitAsksThroughTheReminderOrThePlainQuestion)
+{
+    const std::string plain = "Do You Really Want to Quit this Exercise?";
+    struct Case {
+        const char* name;
+        const char* reminderName;  // field value; nullptr keeps the default
+        bool reminderExists;
+        int answer;
+        const char* question;  // start of the text shown
+        bool quits;
+    };
+    const Case cases[] = {
+        {"reminder OK", nullptr, true, IDOK, "Write it down", true},
+        {"reminder Cancel", nullptr, true, IDCANCEL, "Write it down", false},
+        {"reminder missing, Yes", nullptr, false, IDYES, plain.c_str(), true},
+        {"reminder missing, No", nullptr, false, IDNO, plain.c_str(), false},
+        {"no reminder named, Yes", "", true, IDYES, plain.c_str(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.reminderExists) writeFile("Reminder.sun", "Write it down\r\n");
+        else std::remove("Reminder.sun");
+        MainWindow main;
+        if (c.reminderName) helioflux::setField(main.options.reminderFile, c.reminderName);
+        main.create();
+        answer(c.answer);
+        ASSERT_TRUE(main.chooseMenuItem(app::cmQuit));
+        EXPECT_EQ(lastBox().text.rfind(c.question, 0), 0u) << lastBox().text;
+        EXPECT_EQ(lastBox().caption, "** Exercise Finished? **");
+        EXPECT_EQ(main.created(), !c.quits);
+    }
+}
+
+TEST_F(MainWindowTest, CloseAllClearsCheckMarksOnYesOnly)
+{
+    MainWindow main;
+    main.create();
+    main.menu()->CheckMenuItem(app::cmFlow, MF_CHECKED);
+    answer(IDNO);
+    main.onCommand(app::cmCloseAll);
+    EXPECT_TRUE(main.menu()->isChecked(app::cmFlow));
+    EXPECT_EQ(lastBox().text, "Close All Open Simulations\r\nand Clear All Checkmarks?");
+    EXPECT_EQ(lastBox().style, MB_YESNO | MB_ICONQUESTION);
+    answer(IDYES);
+    main.onCommand(app::cmCloseAll);
+    EXPECT_FALSE(main.menu()->isChecked(app::cmFlow));
+    EXPECT_EQ(main.titleState, app::TitleScreenState::Logo);
+}
+
+TEST_F(MainWindowTest, HelpOpensCascadingViewersOrSaysThereIsNone)
+{
+    writeFile("TAVIHelp.hlp", "How to use help\r\n");
+    MainWindow main;
+    main.create();
+    ASSERT_TRUE(main.chooseMenuItem(app::cmOnHelp));
+    ASSERT_TRUE(main.chooseMenuItem(app::cmOnHelp));
+    ASSERT_EQ(main.viewers().viewers().size(), 2u);
+    EXPECT_EQ(main.viewers().viewers()[0]->title(), "Help - On Help");
+    EXPECT_EQ(main.viewers().viewers()[0]->widget()->pos(), QPoint(5, 45));
+    EXPECT_EQ(main.viewers().viewers()[1]->widget()->pos(), QPoint(25, 65));
+    EXPECT_TRUE(main.viewers().viewers()[1]->visible());
+    EXPECT_TRUE(ui().boxes.empty());
+
+    struct Case { int command; const char* message; const char* caption; };
+    const Case cases[] = {
+        {app::cmGettingStarted, "No Help Available", "Getting Started"},  // named but missing
+        {app::cmUserHelp, "No User Help Available for this Exercise", "User Help"},  // not named
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(main.chooseMenuItem(c.command));
+        EXPECT_EQ(lastBox().text, c.message);
+        EXPECT_EQ(lastBox().caption, c.caption);
+        EXPECT_EQ(lastBox().style, MB_OK | MB_ICONEXCLAMATION);
+    }
+}

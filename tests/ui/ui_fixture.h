@@ -1,0 +1,34 @@
+#pragma once
+// A fresh working directory for each test, and helpers to queue answers and read what was shown.
+#include "platform/automation.h"
+#include "platform/dialog.h"
+#include "platform/win_types.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+class UiTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes a file into the working directory.
+    void writeFile(const std::string& name, const std::string& bytes) const;
+    std::string readFile(const std::string& name) const;
+    bool exists(const std::string& name) const;
+
+    static platform::Automation& ui() { return platform::automation(); }
+    static void answer(int result) { ui().boxAnswers.push_back(result); }
+    static void answerInput(bool ok, std::string text = {}) { ui().inputAnswers.push_back({ok, std::move(text)}); }
+    static void onDialog(std::function<void(platform::Dialog&)> action) { ui().dialogActions.push_back(std::move(action)); }
+    // The last message box shown; fails when none was.
+    static const platform::ShownBox& lastBox();
+    // Every queued answer was used.
+    static void expectQueuesEmpty();
+
+    std::string dir;
+
+private:
+    std::string previousDir_;
+};
