@@ -1,0 +1,249 @@
+#include "support/dib_image.h"
+
+#include "support/dos_path.h"
+#include "support/io_result.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+namespace helioflux {
+namespace {
+
+constexpr std::uint64_t pixelOffsetField = 10;  // file offset of the stored offset to the pixel rows
+constexpr std::uint64_t infoHeaderStart = 14;
+constexpr std::uint32_t infoHeaderSize = 40;
+constexpr std::uint64_t colourTableStart = infoHeaderStart + infoHeaderSize;
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+// Positioned reads that fail, rather than come up short, past the end of the file.
+class FileReader {
+public:
+    FileReader(std::FILE* file, std::uint64_t size) : file_(file), size_(size) {}
+
+    std::uint64_t size() const { return size_; }
+
+    bool readAt(std::uint64_t offset, void* destination, std::size_t count)
+    {
+        if (offset > size_ || count > size_ - offset)
+            return false;
+        if (count == 0)
+            return true;
+        return std::fseek(file_, static_cast<long>(offset), SEEK_SET) == 0 &&
+               std::fread(destination, 1, count, file_) == count;
+    }
+
+private:
+    std::FILE* file_;
+    std::uint64_t size_;
+};
+
+std::uint16_t le16(const std::uint8_t* p)
+{
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
+
+std::uint32_t le32(const std::uint8_t* p)
+{
+    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+DibHeader parseHeader(const std::uint8_t* p)
+{
+    DibHeader h;
+    h.headerSize = le32(p);
+    h.width = static_cast<std::int32_t>(le32(p + 4));
+    h.height = static_cast<std::int32_t>(le32(p + 8));
+    h.planes = le16(p + 12);
+    h.bitCount = le16(p + 14);
+    h.compression = le32(p + 16);
+    h.imageSize = le32(p + 20);
+    h.xPixelsPerMetre = static_cast<std::int32_t>(le32(p + 24));
+    h.yPixelsPerMetre = static_cast<std::int32_t>(le32(p + 28));
+    h.coloursUsed = le32(p + 32);
+    h.coloursImportant = le32(p + 36);
+    return h;
+}
+
+std::int64_t rowCount(const DibHeader& h)
+{
+    return h.height < 0 ? -static_cast<std::int64_t>(h.height) : h.height;
+}
+
+// Whether the loader can honour the header without reading beyond reason.
+bool headerSupported(const DibHeader& h)
+{
+    if (h.bitCount != 1 && h.bitCount != 4 && h.bitCount != 8)
+        return false;
+    if (h.width <= 0 || h.width > maxDibSide)
+        return false;
+    if (h.height == 0 || rowCount(h) > maxDibSide)
+        return false;
+    return h.coloursUsed <= (1u << h.bitCount);
+}
+
+// The image with everything read. Sets `ioResult` and leaves `loaded` false on failure.
+void readBitmap(FileReader& file, DibImage& image)
+{
+    std::uint8_t raw[infoHeaderSize];
+    if (!file.readAt(infoHeaderStart, raw, 4)) {
+        image.ioResult = ioresult::readPastEnd;
+        return;
+    }
+    if (le32(raw) != infoHeaderSize)
+        return;  // an OS/2 bitmap or not a bitmap at all
+    if (!file.readAt(infoHeaderStart, raw, sizeof raw)) {
+        image.ioResult = ioresult::readPastEnd;
+        return;
+    }
+    DibHeader header = parseHeader(raw);
+    if (!headerSupported(header))
+        return;
+
+    const std::uint32_t tableEntries = 1u << header.bitCount;
+    const std::uint32_t paletteSize = header.coloursUsed != 0 ? header.coloursUsed : tableEntries;
+    const std::uint64_t imageSize = std::uint64_t{dibRowSize(header.width, header.bitCount)} *
+                                    static_cast<std::uint64_t>(rowCount(header));
+
+    // Prefer the stored pixel offset when it is consistent with the file; a
+    // shorter colour table then ends where the pixels begin.
+    std::uint64_t pixelStart = colourTableStart + 4u * tableEntries;
+    std::uint64_t storedEntries = tableEntries;
+    std::uint8_t offsetBytes[4];
+    if (!file.readAt(pixelOffsetField, offsetBytes, sizeof offsetBytes)) {
+        image.ioResult = ioresult::readPastEnd;
+        return;
+    }
+    const std::uint64_t storedOffset = le32(offsetBytes);
+    if (storedOffset >= colourTableStart + 4u * paletteSize && storedOffset <= file.size() &&
+        imageSize <= file.size() - storedOffset) {
+        pixelStart = storedOffset;
+        storedEntries = std::min<std::uint64_t>(tableEntries, (storedOffset - colourTableStart) / 4u);
+    }
+
+    std::vector<DibColour> table(tableEntries);
+    std::vector<std::uint8_t> tableBytes(static_cast<std::size_t>(storedEntries) * 4u);
+    if (!file.readAt(colourTableStart, tableBytes.data(), tableBytes.size())) {
+        image.ioResult = ioresult::readPastEnd;
+        return;
+    }
+    for (std::size_t i = 0; i < storedEntries; ++i)
+        table[i] = DibColour{tableBytes[4 * i], tableBytes[4 * i + 1], tableBytes[4 * i + 2], tableBytes[4 * i + 3]};
+
+    // Checked before allocating, so a header that claims more than the file holds costs nothing.
+    if (pixelStart > file.size() || imageSize > file.size() - pixelStart) {
+        image.ioResult = ioresult::readPastEnd;
+        return;
+    }
+    std::vector<std::uint8_t> bits(static_cast<std::size_t>(imageSize));
+    if (!file.readAt(pixelStart, bits.data(), bits.size())) {
+        image.ioResult = ioresult::readPastEnd;
+        return;
+    }
+
+    header.imageSize = static_cast<std::uint32_t>(imageSize);
+    image.header = header;
+    image.palette.reserve(paletteSize);
+    for (std::uint32_t i = 0; i < paletteSize; ++i)
+        image.palette.push_back(DibPaletteEntry{table[i].red, table[i].green, table[i].blue, 0});
+    image.colourTable = std::move(table);
+    image.bits = std::move(bits);
+    image.loaded = true;
+}
+
+// Whether the image's data is complete enough to read pixels from.
+bool drawable(const DibImage& image)
+{
+    const DibHeader& h = image.header;
+    return image.loaded && headerSupported(h) && image.colourTable.size() >= (1u << h.bitCount) &&
+           image.bits.size() >= std::uint64_t{dibRowSize(h.width, h.bitCount)} * static_cast<std::uint64_t>(rowCount(h));
+}
+
+} // namespace
+
+std::uint32_t dibRowSize(std::int32_t width, std::uint16_t bitCount)
+{
+    if (width <= 0)
+        return 0;
+    const std::uint64_t bitsPerRow = static_cast<std::uint64_t>(width) * bitCount;
+    return static_cast<std::uint32_t>((bitsPerRow + 31u) / 32u * 4u);
+}
+
+void loadDib(const std::string& path, DibImage& image)
+{
+    image = DibImage{};
+    if (path.empty()) {
+        image.ioResult = ioresult::fileNotFound;
+        return;
+    }
+    const std::string hostPath = resolveDosPath(path);
+    std::error_code error;
+    if (std::filesystem::is_directory(hostPath, error)) {
+        image.ioResult = ioresult::accessDenied;
+        return;
+    }
+    errno = 0;
+    FileHandle file(std::fopen(hostPath.c_str(), "rb"));
+    if (!file) {
+        image.ioResult = ioResultForOpenError(errno, hostPath);
+        return;
+    }
+    long size = -1;
+    if (std::fseek(file.get(), 0, SEEK_END) == 0)
+        size = std::ftell(file.get());
+    if (size < 0) {
+        image.ioResult = ioresult::readPastEnd;
+        return;
+    }
+    FileReader reader(file.get(), static_cast<std::uint64_t>(size));
+    readBitmap(reader, image);
+}
+
+void freeDib(DibImage& image)
+{
+    if (!image.loaded)
+        return;
+    const int ioResult = image.ioResult;
+    image = DibImage{};
+    image.ioResult = ioResult;
+}
+
+DibPixels dibPixels(const DibImage& image, int maxWidth, int maxHeight)
+{
+    if (!drawable(image) || maxWidth <= 0 || maxHeight <= 0)
+        return {};
+    const DibHeader& h = image.header;
+    const int storedRows = static_cast<int>(rowCount(h));
+    DibPixels out;
+    out.width = std::min(h.width, maxWidth);
+    out.height = std::min(storedRows, maxHeight);
+    out.rgb.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+
+    const std::size_t rowSize = dibRowSize(h.width, h.bitCount);
+    const unsigned bitsPerPixel = h.bitCount;
+    const unsigned pixelsPerByte = 8u / bitsPerPixel;
+    const unsigned mask = (1u << bitsPerPixel) - 1u;
+    for (int y = 0; y < out.height; ++y) {
+        // Bottom-up rows: the last row kept is the top one shown.
+        const int stored = h.height > 0 ? out.height - 1 - y : y;
+        const std::uint8_t* row = image.bits.data() + static_cast<std::size_t>(stored) * rowSize;
+        std::uint32_t* target = out.rgb.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width);
+        for (int x = 0; x < out.width; ++x) {
+            const unsigned ux = static_cast<unsigned>(x);
+            const unsigned shift = 8u - bitsPerPixel * (ux % pixelsPerByte + 1u);
+            const DibColour& c = image.colourTable[(row[ux / pixelsPerByte] >> shift) & mask];
+            target[x] = 0xFF000000u | (std::uint32_t{c.red} << 16) | (std::uint32_t{c.green} << 8) | c.blue;
+        }
+    }
+    return out;
+}
+
+} // namespace helioflux

@@ -1,0 +1,361 @@
+#include "support/dib_image.h"
+#include "support/io_result.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace helioflux;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A bitmap to write: every field a test may want to get wrong on purpose.
+struct BmpFile {
+    std::int32_t width = 4;
+    std::int32_t height = 3;
+    std::uint16_t bitCount = 8;
+    std::uint32_t headerSize = 40;
+    std::uint32_t coloursUsed = 0;
+    std::optional<std::uint32_t> tableEntries;  // default 2^bitCount
+    std::uint32_t gap = 0;                      // bytes between colour table and pixels
+    std::optional<std::uint32_t> pixelOffset;   // default: where the pixels really start
+    std::optional<std::uint32_t> storedRows;    // rows written; default all of them
+    // Colour index of picture pixel (x, row stored at position `stored`).
+    std::function<unsigned(int x, int stored)> index = [](int x, int stored) { return unsigned(x + 3 * stored); };
+
+    std::uint32_t entries() const { return tableEntries.value_or(1u << bitCount); }
+    std::uint32_t rows() const { return height < 0 ? 0u - std::uint32_t(height) : std::uint32_t(height); }
+    std::uint32_t rowSize() const { return (std::uint32_t(width) * bitCount + 31) / 32 * 4; }
+
+    // Table entry i: a colour that tells every entry apart.
+    static DibColour colour(unsigned i) { return DibColour{std::uint8_t(i), std::uint8_t(255 - i), std::uint8_t(i * 7), 0}; }
+
+    Bytes bytes() const
+    {
+        Bytes b;
+        auto put16 = [&](std::uint32_t v) { b.push_back(std::uint8_t(v)); b.push_back(std::uint8_t(v >> 8)); };
+        auto put32 = [&](std::uint32_t v) { put16(v & 0xFFFF); put16(v >> 16); };
+        const std::uint32_t pixelStart = 54 + 4 * entries() + gap;
+        const std::uint32_t imageSize = rowSize() * rows();
+        b.push_back('B');
+        b.push_back('M');
+        put32(pixelStart + imageSize);
+        put32(0);
+        put32(pixelOffset.value_or(pixelStart));
+        put32(headerSize);
+        put32(std::uint32_t(width));
+        put32(std::uint32_t(height));
+        put16(1);
+        put16(bitCount);
+        put32(0);
+        put32(imageSize);
+        put32(2835);
+        put32(2835);
+        put32(coloursUsed);
+        put32(0);
+        for (unsigned i = 0; i < entries(); ++i) {
+            const DibColour c = colour(i);
+            b.insert(b.end(), {c.blue, c.green, c.red, c.reserved});
+        }
+        b.insert(b.end(), gap, 0xEE);
+        const unsigned mask = (1u << bitCount) - 1;
+        for (std::uint32_t s = 0; s < storedRows.value_or(rows()); ++s) {
+            Bytes row(rowSize(), 0);
+            for (int x = 0; x < width && bitCount <= 8; ++x) {
+                const unsigned bit = unsigned(x) * bitCount;
+                row[bit / 8] |= std::uint8_t((index(x, int(s)) & mask) << (8 - bitCount - bit % 8));
+            }
+            b.insert(b.end(), row.begin(), row.end());
+        }
+        return b;
+    }
+
+    // The colour shown at (x, y), y counted from the top of the picture.
+    std::uint32_t shown(int x, int y) const
+    {
+        const int stored = height > 0 ? int(rows()) - 1 - y : y;
+        const DibColour c = colour(index(x, stored) & ((1u << bitCount) - 1));
+        return 0xFF000000u | (std::uint32_t(c.red) << 16) | (std::uint32_t(c.green) << 8) | c.blue;
+    }
+};
+
+class DibImageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "helioflux-dib-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string write(const Bytes& bytes, const std::string& name = "picture.bmp")
+    {
+        const fs::path path = dir_ / name;
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        return path.string();
+    }
+
+    DibImage load(const Bytes& bytes)
+    {
+        DibImage image;
+        loadDib(write(bytes), image);
+        return image;
+    }
+
+    fs::path dir_;
+};
+
+void expectShowsWholePicture(const BmpFile& file, const DibImage& image)
+{
+    const DibPixels pixels = dibPixels(image, 10000, 10000);
+    ASSERT_EQ(pixels.width, file.width);
+    ASSERT_EQ(pixels.height, int(file.rows()));
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x)
+            ASSERT_EQ(pixels.rgb[std::size_t(y * pixels.width + x)], file.shown(x, y)) << "at " << x << ',' << y;
+}
+
+TEST_F(DibImageTest, LoadsEachBitDepthWithPaddedRows)
+{
+    struct Case { std::uint16_t bits; std::int32_t width; std::int32_t height; std::uint32_t rowSize; };
+    const Case cases[] = {
+        {8, 633, 436, 636},
+        {4, 633, 5, 320},
+        {1, 633, 5, 80},
+        {4, 1, 2, 4},
+        {1, 33, 2, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bits);
+        BmpFile file;
+        file.bitCount = c.bits;
+        file.width = c.width;
+        file.height = c.height;
+        const DibImage image = load(file.bytes());
+        ASSERT_TRUE(image.loaded);
+        EXPECT_EQ(image.ioResult, 0);
+        EXPECT_EQ(dibRowSize(c.width, c.bits), c.rowSize);
+        EXPECT_EQ(image.header.bitCount, c.bits);
+        EXPECT_EQ(image.bits.size(), std::size_t(c.rowSize) * std::size_t(c.height));
+        EXPECT_EQ(image.header.imageSize, c.rowSize * std::uint32_t(c.height));
+        EXPECT_EQ(image.colourTable.size(), std::size_t(1) << c.bits);
+        expectShowsWholePicture(file, image);
+    }
+    EXPECT_EQ(dibRowSize(633, 8) * 436, 277296u);
+}
+
+TEST_F(DibImageTest, PaletteSizeFollowsColoursUsed)
+{
+    struct Case { std::uint16_t bits; std::uint32_t coloursUsed; std::size_t paletteSize; };
+    const Case cases[] = {{1, 0, 2}, {4, 0, 16}, {8, 0, 256}, {8, 17, 17}, {4, 16, 16}, {1, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bits << " bits, colours used " << c.coloursUsed);
+        BmpFile file;
+        file.bitCount = c.bits;
+        file.coloursUsed = c.coloursUsed;
+        const DibImage image = load(file.bytes());
+        ASSERT_TRUE(image.loaded);
+        ASSERT_EQ(image.palette.size(), c.paletteSize);
+        EXPECT_EQ(image.colourTable.size(), std::size_t(1) << c.bits);  // the full table is kept
+        for (unsigned i = 0; i < c.paletteSize; ++i) {
+            const DibColour expected = BmpFile::colour(i);
+            const DibPaletteEntry& p = image.palette[i];
+            EXPECT_EQ(p.red, expected.red);
+            EXPECT_EQ(p.green, expected.green);
+            EXPECT_EQ(p.blue, expected.blue);
+            EXPECT_EQ(p.flags, 0);
+        }
+    }
+}
+
+TEST_F(DibImageTest, PixelsAreReadFromTheStoredOffsetWhenItIsSane)
+{
+    struct Case { const char* name; std::uint32_t coloursUsed; std::optional<std::uint32_t> tableEntries; std::uint32_t gap; };
+    const Case cases[] = {
+        {"short colour table", 17, 17, 0},
+        {"gap after the table", 0, std::nullopt, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BmpFile file;
+        file.coloursUsed = c.coloursUsed;
+        file.tableEntries = c.tableEntries;
+        file.gap = c.gap;
+        file.index = [](int x, int stored) { return unsigned(x + 4 * stored) % 17; };
+        const DibImage image = load(file.bytes());
+        ASSERT_TRUE(image.loaded);
+        expectShowsWholePicture(file, image);
+    }
+
+    // An offset that points into the colours in use is not trusted: the pixels
+    // follow the full colour table.
+    BmpFile file;
+    file.pixelOffset = 54;
+    const DibImage image = load(file.bytes());
+    ASSERT_TRUE(image.loaded);
+    expectShowsWholePicture(file, image);
+}
+
+TEST_F(DibImageTest, TopDownBitmapIsShownRightWayUp)
+{
+    BmpFile bottomUp;
+    bottomUp.width = 5;
+    bottomUp.height = 4;
+    BmpFile topDown = bottomUp;
+    topDown.height = -4;
+    topDown.index = [&](int x, int stored) { return bottomUp.index(x, 3 - stored); };
+
+    const DibPixels a = dibPixels(load(bottomUp.bytes()), 100, 100);
+    const DibPixels b = dibPixels(load(topDown.bytes()), 100, 100);
+    ASSERT_EQ(b.height, 4);
+    EXPECT_EQ(a.rgb, b.rgb);
+}
+
+TEST_F(DibImageTest, LargerPictureIsCutNeverScaled)
+{
+    for (std::int32_t height : {10, -10}) {
+        SCOPED_TRACE(height);
+        BmpFile file;
+        file.width = 20;
+        file.height = height;
+        const DibImage image = load(file.bytes());
+        const DibPixels whole = dibPixels(image, 20, 10);
+        const DibPixels cut = dibPixels(image, 8, 4);
+        ASSERT_EQ(cut.width, 8);
+        ASSERT_EQ(cut.height, 4);
+        // The kept part is the source rectangle at the stored origin: the bottom
+        // rows of a bottom-up picture, the top rows of a top-down one.
+        const int firstRow = height > 0 ? 6 : 0;
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 8; ++x)
+                EXPECT_EQ(cut.rgb[std::size_t(y * 8 + x)], whole.rgb[std::size_t((y + firstRow) * 20 + x)]);
+
+        const DibPixels roomy = dibPixels(image, 633, 436);
+        EXPECT_EQ(roomy.width, 20);
+        EXPECT_EQ(roomy.height, 10);
+        EXPECT_EQ(roomy.rgb, whole.rgb);
+        EXPECT_TRUE(dibPixels(image, 0, 436).rgb.empty());
+    }
+}
+
+TEST_F(DibImageTest, DamagedOrUnsupportedFilesAreNotLoaded)
+{
+    const std::size_t fullSize = BmpFile{}.bytes().size();
+    struct Case {
+        const char* name;
+        std::function<void(BmpFile&)> change;
+        std::size_t keepBytes;  // the file is cut to this many bytes
+        int ioResult;
+    };
+    const auto same = [](BmpFile&) {};
+    const Case cases[] = {
+        {"ends before the header size", same, 16, ioresult::readPastEnd},
+        {"ends inside the header", same, 30, ioresult::readPastEnd},
+        {"ends inside the colour table", same, 54 + 100, ioresult::readPastEnd},
+        {"ends inside the pixels", same, fullSize - 1, ioresult::readPastEnd},
+        {"header size 12", [](BmpFile& f) { f.headerSize = 12; }, fullSize, ioresult::ok},
+        {"width 0", [](BmpFile& f) { f.width = 0; }, fullSize, ioresult::ok},
+        {"negative width", [](BmpFile& f) { f.width = -4; f.storedRows = 0; }, fullSize, ioresult::ok},
+        {"width beyond a screen", [](BmpFile& f) { f.width = maxDibSide + 1; }, fullSize, ioresult::ok},
+        {"height 0", [](BmpFile& f) { f.height = 0; }, fullSize, ioresult::ok},
+        {"height beyond a screen", [](BmpFile& f) { f.height = maxDibSide + 1; }, fullSize, ioresult::ok},
+        {"lowest height", [](BmpFile& f) { f.height = std::numeric_limits<std::int32_t>::min(); f.storedRows = 0; }, fullSize, ioresult::ok},
+        {"8-bit colours used 257", [](BmpFile& f) { f.coloursUsed = 257; }, fullSize, ioresult::ok},
+        {"1-bit colours used 3", [](BmpFile& f) { f.bitCount = 1; f.coloursUsed = 3; }, fullSize, ioresult::ok},
+        {"24 bits per pixel", [](BmpFile& f) { f.bitCount = 24; f.tableEntries = 0; }, fullSize, ioresult::ok},
+        {"2 bits per pixel", [](BmpFile& f) { f.bitCount = 2; }, fullSize, ioresult::ok},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BmpFile file;
+        c.change(file);
+        Bytes bytes = file.bytes();
+        if (c.keepBytes < bytes.size())
+            bytes.resize(c.keepBytes);
+        const DibImage image = load(bytes);
+        EXPECT_FALSE(image.loaded);
+        EXPECT_EQ(image.ioResult, c.ioResult);
+        EXPECT_TRUE(image.bits.empty());
+    }
+
+    // A header that claims far more rows than the file holds: refused as a read
+    // past the end, before anything of that size is set aside.
+    BmpFile small;
+    Bytes bytes = small.bytes();
+    bytes[22] = 0x00;
+    bytes[23] = 0x10;  // height 4096
+    const DibImage image = load(bytes);
+    EXPECT_FALSE(image.loaded);
+    EXPECT_EQ(image.ioResult, ioresult::readPastEnd);
+}
+
+TEST_F(DibImageTest, OpenFailuresReportDosNumbers)
+{
+    struct Case { const char* name; std::string path; int ioResult; };
+    fs::create_directory(dir_ / "folder");
+    const Case cases[] = {
+        {"empty path", "", ioresult::fileNotFound},
+        {"missing file", (dir_ / "none.bmp").string(), ioresult::fileNotFound},
+        {"missing directory", (dir_ / "nodir" / "none.bmp").string(), ioresult::pathNotFound},
+        {"a directory", (dir_ / "folder").string(), ioresult::accessDenied},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DibImage image;
+        loadDib(c.path, image);
+        EXPECT_FALSE(image.loaded);
+        EXPECT_EQ(image.ioResult, c.ioResult);
+    }
+}
+
+TEST_F(DibImageTest, DosStyleNameFindsTheFile)
+{
+    const BmpFile file;
+    write(file.bytes(), "Title/SunLab.bmp");
+    DibImage image;
+    loadDib(dir_.string() + "\\TITLE\\SUNLAB.BMP", image);
+    EXPECT_TRUE(image.loaded);
+    EXPECT_EQ(image.ioResult, 0);
+}
+
+TEST_F(DibImageTest, FreeingAndReloadingLeaveNothingBehind)
+{
+    DibImage missing;
+    loadDib((dir_ / "none.bmp").string(), missing);
+    freeDib(missing);  // not loaded: nothing to do, the result stays for the message
+    EXPECT_EQ(missing.ioResult, ioresult::fileNotFound);
+
+    DibImage image = load(BmpFile{}.bytes());
+    ASSERT_TRUE(image.loaded);
+    freeDib(image);
+    EXPECT_FALSE(image.loaded);
+    EXPECT_TRUE(image.bits.empty());
+    EXPECT_TRUE(dibPixels(image, 633, 436).rgb.empty());
+    freeDib(image);  // twice is harmless
+
+    // A failed load over a loaded image keeps none of the old picture.
+    DibImage reused = load(BmpFile{}.bytes());
+    Bytes cut = BmpFile{}.bytes();
+    cut.resize(60);
+    loadDib(write(cut, "cut.bmp"), reused);
+    EXPECT_FALSE(reused.loaded);
+    EXPECT_EQ(reused.ioResult, ioresult::readPastEnd);
+    EXPECT_TRUE(reused.bits.empty());
+    EXPECT_TRUE(reused.palette.empty());
+    EXPECT_TRUE(dibPixels(reused, 633, 436).rgb.empty());
+}
+
+} // namespace

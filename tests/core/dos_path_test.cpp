@@ -1,0 +1,54 @@
+#include "support/dos_path.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+using helioflux::resolveDosPath;
+namespace fs = std::filesystem;
+
+class DosPathTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "helioflux-dos-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        fs::create_directories(root_ / "Pictures" / "Lab");
+        for (const char* name : {"Pictures/Lab/SunLab.bmp", "Pictures/a.bmp", "Pictures/A.BMP", "Pictures/b.BMP", "Pictures/B.bmp"})
+            std::ofstream(root_ / name) << "x";
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    fs::path root_;
+};
+
+TEST_F(DosPathTest, ResolvesSeparatorsAndLetterCase)
+{
+    const std::string r = root_.string();
+    struct Case { std::string dosName; std::string expected; };
+    const Case cases[] = {
+        {r + "\\Pictures\\Lab\\SunLab.bmp", r + "/Pictures/Lab/SunLab.bmp"},
+        {r + "\\PICTURES\\lab\\SUNLAB.BMP", r + "/Pictures/Lab/SunLab.bmp"},
+        {r + "/pictures/Lab\\sunlab.bmp", r + "/Pictures/Lab/SunLab.bmp"},
+        {r + "\\Pictures\\a.bmp", r + "/Pictures/a.bmp"},            // the exact name wins
+        {r + "\\Pictures\\A.BMP", r + "/Pictures/A.BMP"},
+        {r + "\\Pictures\\B.Bmp", r + "/Pictures/B.bmp"},            // several matches: the first in byte order
+        {r + "\\PICTURES\\none.bmp", r + "/Pictures/none.bmp"},      // no match: kept as written
+        {r + "\\nodir\\SunLab.bmp", r + "/nodir/SunLab.bmp"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(resolveDosPath(c.dosName), c.expected) << c.dosName;
+}
+
+TEST_F(DosPathTest, RelativeNamesResolveInTheCurrentDirectory)
+{
+    const fs::path previous = fs::current_path();
+    fs::current_path(root_ / "Pictures");
+    EXPECT_EQ(resolveDosPath("LAB\\sunlab.bmp"), "Lab/SunLab.bmp");
+    EXPECT_EQ(resolveDosPath("..\\pictures\\lab"), "../Pictures/Lab");
+    fs::current_path(previous);
+}
