@@ -1,0 +1,18 @@
+#pragma once
+
+namespace helioflux {
+
+// The pixel area of an animation pane. A photon drawn at (x, y) still counts
+// as inside up to 12 pixels beyond each edge, so it can leave the pane
+// smoothly before its flight ends.
+struct PaneArea {
+    int width = 385;
+    int height = 385;
+
+    bool isOutside(int x, int y) const
+    {
+        return x > width + 12 || x < -12 || y > height + 12 || y < -12;
+    }
+};
+
+} // namespace helioflux

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace helioflux {
+
+// Line photons match a line of the gas and interact often; continuum photons rarely.
+enum class PhotonType { Line, Continuum };
+
+} // namespace helioflux
