@@ -1,0 +1,13 @@
+#include "batch/commands.h"
+
+namespace batch {
+
+const std::vector<Subcommand>& subcommands()
+{
+    static const std::vector<Subcommand> all = {
+        randomCommand(),
+    };
+    return all;
+}
+
+} // namespace batch

@@ -1,0 +1,28 @@
+#pragma once
+// One subcommand of the batch tool: its options and the run that writes the result.
+#include "batch/arguments.h"
+#include "batch/json_writer.h"
+#include "support/random_source.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace batch {
+
+struct Subcommand {
+    std::string name;
+    std::string summary;
+    std::vector<OptionSpec> options;  // --seed is added for every subcommand
+    // Checks the options (throwing UsageError) and writes the result's members
+    // after "seed" into the open object.
+    std::function<void(const Arguments&, helioflux::RandomSource&, JsonWriter&)> run;
+};
+
+// Every subcommand, in the order help lists them.
+const std::vector<Subcommand>& subcommands();
+
+// Runs the tool on the words after the program name; returns the exit status.
+int runTool(const std::vector<std::string>& words, std::string& out, std::string& err);
+
+} // namespace batch

@@ -1,0 +1,68 @@
+#include "batch/subcommand.h"
+
+#include <algorithm>
+
+namespace batch {
+
+namespace {
+
+const OptionSpec seedOption{"seed", "a decimal integer from 0 to 4294967295", false};
+
+std::string helpText(const Subcommand& c)
+{
+    std::string text = "usage: helioflux-sim " + c.name;
+    for (const OptionSpec& o : c.options) text += o.required ? " --" + o.name + " V" : " [--" + o.name + " V]";
+    text += " [--seed N]\n" + c.summary + "\n";
+    for (const OptionSpec& o : c.options) text += "  --" + o.name + ": " + o.accepts + "\n";
+    text += "  --seed: " + seedOption.accepts + " (default: from the time of day)\n";
+    text += "Output: one JSON object on standard output.\n";
+    return text;
+}
+
+std::string toolHelp()
+{
+    std::string text = "usage: helioflux-sim SUBCOMMAND [options]   (helioflux-sim SUBCOMMAND --help)\n"
+                       "Runs the exercise's models without windows and prints one JSON object.\n";
+    for (const Subcommand& c : subcommands()) text += "  " + c.name + ": " + c.summary + "\n";
+    return text;
+}
+
+} // namespace
+
+int runTool(const std::vector<std::string>& words, std::string& out, std::string& err)
+{
+    if (words.empty() || words[0] == "--help" || words[0] == "-h") {
+        (words.empty() ? err : out) = toolHelp();
+        return words.empty() ? 2 : 0;
+    }
+    const auto& all = subcommands();
+    const auto command = std::find_if(all.begin(), all.end(), [&](const Subcommand& c) { return c.name == words[0]; });
+    if (command == all.end()) {
+        err = "unknown subcommand '" + words[0] + "'; helioflux-sim --help lists them\n";
+        return 2;
+    }
+    const std::vector<std::string> rest(words.begin() + 1, words.end());
+    if (std::find(rest.begin(), rest.end(), "--help") != rest.end()) {
+        out = helpText(*command);
+        return 0;
+    }
+    try {
+        std::vector<OptionSpec> specs = command->options;
+        specs.push_back(seedOption);
+        const Arguments args(rest, specs);
+        const auto seed = static_cast<std::uint32_t>(
+            args.has("seed") ? args.integer("seed", 0, 4294967295LL) : helioflux::RandomSource::seedFromClock());
+        helioflux::RandomSource random(seed);
+        JsonWriter json;
+        json.beginObject().key("seed").value(static_cast<std::int64_t>(seed));
+        command->run(args, random, json);
+        json.endObject();
+        out = json.text() + "\n";
+        return 0;
+    } catch (const UsageError& e) {
+        err = std::string(e.what()) + "\n";
+        return 2;
+    }
+}
+
+} // namespace batch

@@ -1,0 +1,81 @@
+#include "batch/subcommand.h"
+#include "support/random_source.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ToolRun {
+    int status;
+    std::string out, err;
+};
+
+ToolRun run(std::vector<std::string> words)
+{
+    ToolRun r;
+    r.status = batch::runTool(words, r.out, r.err);
+    return r;
+}
+
+} // namespace
+
+TEST(BatchTool, RandomDrawsFollowTheGenerator)
+{
+    const ToolRun ints = run({"random", "--count", "3", "--bound", "10", "--seed", "0"});
+    ASSERT_EQ(ints.status, 0) << ints.err;
+    helioflux::RandomSource r(0);
+    const int a = r.nextInt(10), b = r.nextInt(10), c = r.nextInt(10);
+    EXPECT_EQ(ints.out, "{\"seed\": 0, \"draws\": [" + std::to_string(a) + ", " + std::to_string(b) + ", " +
+                            std::to_string(c) + "]}\n");
+    EXPECT_TRUE(ints.err.empty());
+
+    const ToolRun reals = run({"random", "--count", "1", "--seed", "0"});
+    ASSERT_EQ(reals.status, 0);
+    // Seed 0 steps to 1: (1 + 2^31) / 2^32, with 17 significant digits.
+    EXPECT_EQ(reals.out, "{\"seed\": 0, \"draws\": [0.50000000023283064]}\n");
+}
+
+TEST(BatchTool, TheSeedIsReportedEvenWhenChosenByTheClock)
+{
+    const ToolRun r = run({"random", "--count", "1"});
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("{\"seed\": ", 0), 0u);
+    const ToolRun top = run({"random", "--count", "1", "--seed", "4294967295"});
+    EXPECT_EQ(top.out.rfind("{\"seed\": 4294967295, ", 0), 0u);
+}
+
+TEST(BatchTool, BadInputNamesTheOptionAndPrintsNothing)
+{
+    struct Case { std::vector<std::string> words; const char* mention; };
+    const Case cases[] = {
+        {{"dance"}, "dance"},
+        {{"random"}, "--count"},
+        {{"random", "--count", "0"}, "--count"},
+        {{"random", "--count", "1000001"}, "--count"},
+        {{"random", "--count", "5x"}, "--count"},
+        {{"random", "--count", "-3"}, "--count"},
+        {{"random", "--count", "3", "--bound", "65536"}, "--bound"},
+        {{"random", "--count", "3", "--bound", "0"}, "--bound"},
+        {{"random", "--count", "3", "--seed", "4294967296"}, "--seed"},
+        {{"random", "--count", "3", "--colour", "red"}, "--colour"},
+        {{"random", "--count"}, "--count"},
+        {{"random", "--count", "2", "--count", "3"}, "--count"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun r = run(c.words);
+        EXPECT_EQ(r.status, 2) << c.mention;
+        EXPECT_TRUE(r.out.empty()) << c.mention;
+        EXPECT_NE(r.err.find(c.mention), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+    }
+}
+
+TEST(BatchTool, HelpForTheToolAndEachSubcommand)
+{
+    const ToolRun tool = run({"--help"});
+    EXPECT_EQ(tool.status, 0);
+    EXPECT_NE(tool.out.find("random"), std::string::npos);
+    const ToolRun sub = run({"random", "--help"});
+    EXPECT_EQ(sub.status, 0);
+    EXPECT_NE(sub.out.find("--bound"), std::string::npos);
+}
