@@ -3,11 +3,26 @@
 
 namespace app {
 
+// The window of each simulation, by its index in simWindows.
 std::unique_ptr<simframe::SimWindow> makeSimulation(int index, MainWindow& mainWindow)
 {
-    (void)index;
     (void)mainWindow;
-    return nullptr;
+    switch (index) {
+    case 0:  // interaction
+        return nullptr;
+    case 1:  // energy flow
+        return nullptr;
+    case 2:  // diffusion
+        return nullptr;
+    case 3:  // line emission
+        return nullptr;
+    case 4:  // continuum
+        return nullptr;
+    case 5:  // experiment
+        return nullptr;
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace app
