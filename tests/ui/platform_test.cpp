@@ -1,0 +1,147 @@
+#include "platform/gdi.h"
+#include "platform/menu.h"
+#include "platform/message_box.h"
+#include "platform/window.h"
+#include "ui/ui_fixture.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr COLORREF red = RGB(255, 0, 0);
+constexpr COLORREF white = RGB(255, 255, 255);
+
+int countColour(const Picture& p, COLORREF c)
+{
+    int n = 0;
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x) n += const_cast<Picture&>(p).dc().getPixel(x, y) == c;
+    return n;
+}
+
+class Counter : public Window {
+public:
+    Counter() : Window(nullptr, "counter") { setPlacement(10, 20, 100, 50); }
+    void onTimer(int id) override { ticks.push_back(id); }
+    void onCommand(int id) override { commands.push_back(id); }
+    std::vector<int> ticks, commands;
+};
+
+} // namespace
+
+TEST(Drawing, RectanglesAndRegionsExcludeRightAndBottom)
+{
+    Picture p(20, 20);
+    p.dc().fillRect(2, 3, 6, 5, CreateSolidBrush(red));
+    EXPECT_EQ(countColour(p, red), 4 * 2);
+    EXPECT_EQ(p.dc().getPixel(5, 4), red);
+    EXPECT_EQ(p.dc().getPixel(6, 4), white);
+    EXPECT_EQ(p.dc().getPixel(5, 5), white);
+
+    Picture q(20, 20);
+    q.dc().fillRgn(Region::ellipse(0, 0, 10, 10), CreateSolidBrush(red));
+    EXPECT_EQ(q.dc().getPixel(5, 5), red);
+    EXPECT_EQ(q.dc().getPixel(0, 0), white);  // corners of the box stay outside the ellipse
+    EXPECT_EQ(q.dc().getPixel(10, 5), white);
+}
+
+TEST(Drawing, BlockCopiesPlainAndCombined)
+{
+    Picture source(4, 4), target(4, 4);
+    source.dc().fillRect(0, 0, 4, 4, BLACK_BRUSH);
+    source.dc().setPixel(1, 1, RGB(255, 0, 255));
+    target.dc().fillRect(0, 0, 4, 4, CreateSolidBrush(RGB(0, 255, 0)));
+    target.dc().bitBlt(0, 0, 4, 4, source.dc(), 0, 0, RasterOp::SRCPAINT);
+    // OR with black leaves what was below; the magenta pixel combines with the green.
+    EXPECT_EQ(target.dc().getPixel(0, 0), RGB(0, 255, 0));
+    EXPECT_EQ(target.dc().getPixel(1, 1), white);
+    target.dc().bitBlt(0, 0, 2, 2, source.dc(), 0, 0, RasterOp::SRCCOPY);
+    EXPECT_EQ(target.dc().getPixel(0, 0), RGB(0, 0, 0));
+    EXPECT_EQ(target.dc().getPixel(2, 2), RGB(0, 255, 0));
+}
+
+TEST(Drawing, FixedFontTextCoversEightPixelCellsWhenOpaque)
+{
+    Picture p(100, 20);
+    p.dc().fillRect(0, 0, 100, 20, LTGRAY_BRUSH);
+    p.dc().selectFont(Font::ANSI_FIXED_FONT);
+    EXPECT_EQ(p.dc().getTextExtent("12345").width, 40);
+    p.dc().textOut(10, 2, "  ");
+    EXPECT_EQ(p.dc().getPixel(10, 2), white);
+    EXPECT_EQ(p.dc().getPixel(25, 2), white);
+    EXPECT_EQ(p.dc().getPixel(26, 2), LTGRAY_BRUSH.colour);
+    p.dc().setBkMode(BkMode::TRANSPARENT);
+    p.dc().textOut(40, 2, "  ");
+    EXPECT_EQ(p.dc().getPixel(41, 3), LTGRAY_BRUSH.colour);
+}
+
+TEST(Drawing, LinesLeaveOutTheirEndPoint)
+{
+    Picture p(10, 10);
+    p.dc().moveTo(0, 5);
+    p.dc().lineTo(5, 5);
+    EXPECT_EQ(p.dc().getPixel(4, 5), RGB(0, 0, 0));
+    EXPECT_EQ(p.dc().getPixel(5, 5), white);
+}
+
+TEST(Menus, StatesByCommandAndPosition)
+{
+    Menu menu({popup("&File", {command("&Open", 10), popup("&More", {command("&Deep", 11)})}), command("&Quit", 8)});
+    EXPECT_TRUE(menu.canChoose(11));
+    menu.EnableMenuItem(0, MF_BYPOSITION | MF_GRAYED);
+    EXPECT_TRUE(menu.isTopGrayed(0));
+    EXPECT_FALSE(menu.canChoose(11));  // a greyed pop-up holds its items
+    EXPECT_TRUE(menu.canChoose(8));
+    menu.EnableMenuItem(0, MF_BYPOSITION | MF_ENABLED);
+    menu.EnableMenuItem(10, MF_GRAYED);
+    EXPECT_FALSE(menu.canChoose(10));
+    EXPECT_TRUE(menu.canChoose(11));
+    menu.CheckMenuItem(11, MF_CHECKED);
+    EXPECT_TRUE(menu.isChecked(11));
+    menu.CheckMenuItem(11, MF_UNCHECKED);
+    EXPECT_FALSE(menu.isChecked(11));
+}
+
+TEST(MessageBoxes, LineBreakPairsInEitherOrderAreOneBreak)
+{
+    EXPECT_EQ(plainLineBreaks("a\r\nb\n\rc\rd\ne"), "a\nb\nc\nd\ne");
+    EXPECT_EQ(plainLineBreaks("a\r\n\r\nb"), "a\n\nb");
+}
+
+using WindowLayerTest = UiTest;
+
+TEST_F(WindowLayerTest, TimersTickOnlyWhileSet)
+{
+    Counter w;
+    w.create();
+    EXPECT_FALSE(w.tickTimer(3));
+    w.setTimer(3, 1);
+    EXPECT_TRUE(w.tickTimer(3));
+    w.killTimer(3);
+    EXPECT_FALSE(w.tickTimer(3));
+    EXPECT_EQ(w.ticks, std::vector<int>{3});
+}
+
+TEST_F(WindowLayerTest, DisabledButtonsDoNotNotify)
+{
+    Counter w;
+    w.addButton(12, "Run", 0, 0, 40, 20);  // made before the native window exists
+    w.create();
+    EXPECT_TRUE(w.pressButton(12));
+    w.enableButton(12, false);
+    EXPECT_FALSE(w.pressButton(12));
+    EXPECT_FALSE(w.pressButton(99));
+    EXPECT_EQ(w.commands, std::vector<int>{12});
+}
+
+TEST_F(WindowLayerTest, ScriptedBoxesRecordWhatWasShown)
+{
+    answer(IDNO);
+    EXPECT_EQ(MessageBox(nullptr, "Sure?", "Question", MB_YESNO | MB_ICONQUESTION), IDNO);
+    EXPECT_EQ(MessageBox(nullptr, "Done", "Info", MB_OK), IDOK);  // takes no queued answer
+    ASSERT_EQ(ui().boxes.size(), 2u);
+    EXPECT_EQ(ui().boxes[0].style, MB_YESNO | MB_ICONQUESTION);
+    EXPECT_THROW(MessageBox(nullptr, "Again?", "Question", MB_YESNO), std::logic_error);
+    MessageBeep(0);
+    EXPECT_EQ(ui().beeps, 1);
+}
