@@ -1,19 +1,11 @@
-// The exercise: one main window and its message loop.
-#include "app/main_window.h"
-#include "app/start_cancelled.h"
-#include "platform/application.h"
-#include "resources/icon.h"
+// The exercise: one application object, one main window, one message loop.
+#include "app/exercise_app.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    platform::setProgramIcon(resources::TAVIICON());
-    try {
-        app::MainWindow mainWindow;
-        return platform::runMessageLoop(mainWindow);
-    } catch (const app::StartCancelled&) {
-        return 0;
-    }
+    app::ExerciseApp exercise;
+    return exercise.run();
 }
