@@ -271,18 +271,26 @@ TEST(InteractionRun, SceneryFirstThenPhotonsWithConsistentCounts)
     EXPECT_TRUE(runInteraction(empty, ViewScale::LargeScale, PhotonType::Line, 0).photons.empty());
     EXPECT_EQ(empty.seed(), seedAfter(77, 1000));
 
+    // Close-Up as the window reaches it: the opening Large Scale pane's 500
+    // dots are drawn first, then the new pane's atoms.
+    RandomSource closeUp(77);
+    const InteractionRunResult atomsOnly = runInteraction(closeUp, ViewScale::CloseUp, PhotonType::Line, 0);
+    RandomSource scenery(seedAfter(77, 1000));
+    const InteractionModel reference(ViewScale::CloseUp, scenery);
+    EXPECT_EQ(closeUp.seed(), scenery.seed());
+    ASSERT_EQ(atomsOnly.atoms.size(), reference.atoms().size());
+    for (std::size_t i = 0; i < reference.atoms().size(); ++i) {
+        EXPECT_EQ(atomsOnly.atoms[i].x, reference.atoms()[i].x) << i;
+        EXPECT_EQ(atomsOnly.atoms[i].y, reference.atoms()[i].y) << i;
+    }
+
     for (ViewScale view : {ViewScale::LargeScale, ViewScale::CloseUp}) {
         for (PhotonType type : {PhotonType::Line, PhotonType::Continuum}) {
             RandomSource random(77);
-            RandomSource scenery(77);
-            const InteractionModel reference(view, scenery);
             const InteractionRunResult r = runInteraction(random, view, type, 100);
             EXPECT_EQ(r.probability, interactionProbability(type, view));
             EXPECT_EQ(r.sent, 100);
             EXPECT_EQ(r.atoms.size(), view == ViewScale::CloseUp ? 15u : 0u);
-            if (view == ViewScale::CloseUp) {
-                EXPECT_EQ(r.atoms.back().x, reference.atoms().back().x);
-            }
             int scattered = 0;
             int most = 0;
             for (const auto& p : r.photons) {

@@ -9,7 +9,11 @@ namespace helioflux {
 InteractionRunResult runInteraction(RandomSource& random, ViewScale view, PhotonType type, int photons)
 {
     if (photons < 0) throw std::invalid_argument("negative photon count");
-    InteractionSession session(random, view, type);
+    // As in the window: it opens on a Large Scale pane with line photons
+    // (those scenery draws come first), then the view and the type are chosen.
+    InteractionSession session(random);
+    session.setView(view, random);
+    session.setPhotonType(type);
     InteractionModel& pane = session.pane();
 
     InteractionRunResult result;

@@ -27,8 +27,9 @@ struct InteractionRunResult {
     std::vector<InteractionPhotonRecord> photons;
 };
 
-// Makes a pane of `view` (its scenery draws come first), applies the photon
-// type, then presses Step `photons` times, each once the previous photon has
+// Opens the interaction window (its Large Scale pane draws its scenery),
+// chooses `view` (Close-Up makes a new pane, whose atoms are drawn next) and
+// `type`, then presses Step `photons` times, each once the previous photon has
 // left; the same code and random draws as the window.
 // Throws std::invalid_argument for a negative count.
 InteractionRunResult runInteraction(RandomSource& random, ViewScale view, PhotonType type, int photons);

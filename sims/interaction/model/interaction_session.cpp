@@ -2,8 +2,8 @@
 
 namespace helioflux {
 
-InteractionSession::InteractionSession(RandomSource& random, ViewScale view, PhotonType type)
-    : pane_(std::make_unique<InteractionModel>(view, random)), photonType_(type)
+InteractionSession::InteractionSession(RandomSource& random)
+    : pane_(std::make_unique<InteractionModel>(ViewScale::LargeScale, random))
 {
     applyPhotonType();
 }

@@ -10,10 +10,10 @@ namespace helioflux {
 // Photons Sent. A change of view makes a new pane, with new scenery.
 class InteractionSession {
 public:
-    // A pane of `view` (its scenery draws) with photons of `type`; the
-    // window opens with the defaults.
-    explicit InteractionSession(RandomSource& random, ViewScale view = ViewScale::LargeScale,
-                                PhotonType type = PhotonType::Line);
+    // The window as it opens: a Large Scale pane (its scenery draws) with
+    // line photons. Other views and types are reached only through the
+    // changes below, so every caller makes the same draws as the window.
+    explicit InteractionSession(RandomSource& random);
 
     InteractionModel& pane() { return *pane_; }
     const InteractionModel& pane() const { return *pane_; }
