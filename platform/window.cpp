@@ -209,7 +209,7 @@ void Window::makeButton(int id, Button& button)
     widget->setGeometry(button.x, button.y, button.width, button.height);
     widget->setAutoDefault(false);
     widget->setEnabled(!disabledButtons_.count(id));
-    QObject::connect(widget, &QPushButton::clicked, widget, [this, id] { onCommand(id); });
+    QObject::connect(widget, &QPushButton::clicked, widget, [this, id] { onButton(id); });
     widget->show();
     button.widget = widget;
 }
@@ -227,7 +227,7 @@ bool Window::buttonEnabled(int id) const { return buttons_.count(id) && !disable
 bool Window::pressButton(int id)
 {
     if (!buttonEnabled(id)) return false;
-    onCommand(id);
+    onButton(id);
     return true;
 }
 

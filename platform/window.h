@@ -99,6 +99,9 @@ public:
     virtual void setupWindow() {}          // the creation step, once the native window exists
     virtual void paint(Dc& dc) { (void)dc; }
     virtual void onCommand(int id) { (void)id; }
+    // A click of push button `id`. A menu command may share the id, as menu
+    // commands and control notifications do; by default both go to onCommand.
+    virtual void onButton(int id) { onCommand(id); }
     virtual void onTimer(int id) { (void)id; }
     virtual void onSize() {}
     // The user asked the frame to close (system menu, close button); nothing happens unless a window acts.

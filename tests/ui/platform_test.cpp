@@ -134,6 +134,22 @@ TEST_F(WindowLayerTest, DisabledButtonsDoNotNotify)
     EXPECT_EQ(w.commands, std::vector<int>{12});
 }
 
+TEST_F(WindowLayerTest, AButtonAndAMenuCommandMayShareAnId)
+{
+    struct Split : Counter {
+        Split() { setMenu(std::make_unique<Menu>(MenuDesc{command("&Photons", 11)})); }
+        void onButton(int id) override { buttons.push_back(id); }
+        std::vector<int> buttons;
+    };
+    Split w;
+    w.addButton(11, "Step", 0, 0, 40, 20);
+    w.create();
+    EXPECT_TRUE(w.pressButton(11));
+    EXPECT_TRUE(w.chooseMenuItem(11));
+    EXPECT_EQ(w.buttons, std::vector<int>{11});
+    EXPECT_EQ(w.commands, std::vector<int>{11});
+}
+
 TEST_F(WindowLayerTest, ScriptedBoxesRecordWhatWasShown)
 {
     answer(IDNO);
