@@ -59,6 +59,7 @@ void Dialog::build()
         case ControlKind::Static: {
             auto* label = new QLabel(latin1(c.text), dialog);
             label->setAlignment(align | Qt::AlignTop);
+            if (c.border) label->setFrameStyle(QFrame::Box | QFrame::Plain);
             w = label;
             break;
         }
@@ -93,6 +94,8 @@ void Dialog::build()
                 case QAbstractSlider::SliderSingleStepSub: onScroll(id, SB_LINEUP, 0); break;
                 case QAbstractSlider::SliderPageStepAdd: onScroll(id, SB_PAGEDOWN, 0); break;
                 case QAbstractSlider::SliderPageStepSub: onScroll(id, SB_PAGEUP, 0); break;
+                case QAbstractSlider::SliderToMinimum: onScroll(id, SB_TOP, 0); break;
+                case QAbstractSlider::SliderToMaximum: onScroll(id, SB_BOTTOM, 0); break;
                 default: break;
                 }
             });

@@ -25,6 +25,7 @@ struct ControlDesc {
     int x, y, width, height;
     Align align = Align::Left;
     bool password = false;
+    bool border = false;  // a static control framed by a line
 };
 
 struct DialogDesc {
