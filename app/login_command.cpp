@@ -1,5 +1,8 @@
 #include "app/main_window.h"
 
+#include "config/about_dialog.h"
+#include "config/login_dialog.h"
+#include "config/supervisor_sequence.h"
 #include "platform/message_box.h"
 
 namespace app {
@@ -8,6 +11,10 @@ using namespace platform;
 
 void MainWindow::logInCommand()
 {
+    config::runLogin(this, login);
+    if (helioflux::isSupervisorName(login.names[0])) config::runSupervisorSequence(this, options, login, directory_);
+
+    // The login happens once per run; whoever logged in may open the simulations.
     SetWaitCursor();
     menu()->EnableMenuItem(1, MF_BYPOSITION | MF_ENABLED);
     menu()->EnableMenuItem(cmLogIn, MF_GRAYED);
@@ -17,6 +24,10 @@ void MainWindow::logInCommand()
     paint(dc);
 }
 
-void MainWindow::aboutCommand() {}
+void MainWindow::aboutCommand()
+{
+    config::AboutDialog about(this, helioflux::optionsVersion);
+    about.execute();
+}
 
 } // namespace app

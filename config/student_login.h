@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace helioflux {
 
@@ -12,5 +13,19 @@ struct StudentLogin {
     std::array<std::string, 4> names;
     std::string tableNumber;
 };
+
+// The first name that leads to the supervisor's password and options.
+inline constexpr std::string_view supervisorName = "Supervisor";
+
+// Whether `name` is the supervisor's name: only the letters A-Z are folded to
+// one case; every other character must match exactly.
+constexpr bool isSupervisorName(std::string_view name)
+{
+    if (name.size() != supervisorName.size()) return false;
+    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (fold(name[i]) != fold(supervisorName[i])) return false;
+    return true;
+}
 
 } // namespace helioflux

@@ -36,14 +36,22 @@ QString latin1(const std::string& text) { return QString::fromLatin1(text.c_str(
 
 Dialog::Dialog(const Window* parent, const DialogDesc& desc) : parent_(parent), desc_(desc) {}
 
+Dialog::Dialog(const Dialog& parent, const DialogDesc& desc) : parentDialog_(&parent), desc_(desc) {}
+
 Dialog::~Dialog()
 {
     if (dialog_) dialog_->deleteLater();
 }
 
+QWidget* Dialog::parentWidget() const
+{
+    if (parentDialog_) return parentDialog_->widget();
+    return parent_ ? parent_->widget() : nullptr;
+}
+
 void Dialog::build()
 {
-    QWidget* parentWidget = parent_ ? parent_->widget() : nullptr;
+    QWidget* parentWidget = this->parentWidget();
     auto* dialog = new DialogWidget(parentWidget, this);
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     dialog->setWindowTitle(latin1(desc_.caption));

@@ -46,6 +46,8 @@ enum ScrollCode { SB_LINEUP = 0, SB_LINEDOWN = 1, SB_PAGEUP = 2, SB_PAGEDOWN = 3
 class Dialog {
 public:
     Dialog(const Window* parent, const DialogDesc& desc);
+    // A dialog owned by another dialog that is showing; placed from that dialog's corner.
+    Dialog(const Dialog& parent, const DialogDesc& desc);
     virtual ~Dialog();
     Dialog(const Dialog&) = delete;
     Dialog& operator=(const Dialog&) = delete;
@@ -81,7 +83,9 @@ protected:
 private:
     QWidget* control(int id) const;
     void build();
-    const Window* parent_;
+    QWidget* parentWidget() const;
+    const Window* parent_ = nullptr;
+    const Dialog* parentDialog_ = nullptr;
     DialogDesc desc_;
     QPointer<QDialog> dialog_;
     std::map<int, QPointer<QWidget>> controls_;

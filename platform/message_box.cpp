@@ -1,6 +1,7 @@
 #include "platform/message_box.h"
 
 #include "platform/automation.h"
+#include "platform/dialog.h"
 #include "platform/window.h"
 
 #include <QApplication>
@@ -22,27 +23,7 @@ QWidget* ownerWidget(const Window* owner) { return owner ? owner->widget() : nul
 
 QString latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
-} // namespace
-
-std::string plainLineBreaks(std::string_view text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if ((c == '\r' || c == '\n') && i + 1 < text.size() && (text[i + 1] == '\r' || text[i + 1] == '\n')
-            && text[i + 1] != c) {
-            out.push_back('\n');
-            ++i;
-        } else if (c == '\r' || c == '\n') {
-            out.push_back('\n');
-        } else {
-            out.push_back(c);
-        }
-    }
-    return out;
-}
-
-int MessageBox(const Window* owner, std::string_view text, std::string_view caption, UINT style)
+int showMessageBox(QWidget* parent, const Window* owner, std::string_view text, std::string_view caption, UINT style)
 {
     Automation& a = automation();
     a.boxes.push_back({owner, std::string(text), std::string(caption), style});
@@ -56,7 +37,7 @@ int MessageBox(const Window* owner, std::string_view text, std::string_view capt
         return answer;
     }
 
-    QMessageBox box(ownerWidget(owner));
+    QMessageBox box(parent);
     box.setWindowTitle(latin1(caption));
     box.setText(QString::fromLatin1(plainLineBreaks(text).c_str()));
     switch (style & MB_ICONMASK) {
@@ -81,6 +62,36 @@ int MessageBox(const Window* owner, std::string_view text, std::string_view capt
         // Escape or the close button: what the box's cancelling answer is.
         return (style & MB_TYPEMASK) == MB_YESNO ? IDNO : (style & MB_TYPEMASK) == MB_OK ? IDOK : IDCANCEL;
     }
+}
+
+} // namespace
+
+std::string plainLineBreaks(std::string_view text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if ((c == '\r' || c == '\n') && i + 1 < text.size() && (text[i + 1] == '\r' || text[i + 1] == '\n')
+            && text[i + 1] != c) {
+            out.push_back('\n');
+            ++i;
+        } else if (c == '\r' || c == '\n') {
+            out.push_back('\n');
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+int MessageBox(const Window* owner, std::string_view text, std::string_view caption, UINT style)
+{
+    return showMessageBox(ownerWidget(owner), owner, text, caption, style);
+}
+
+int MessageBox(const Dialog& owner, std::string_view text, std::string_view caption, UINT style)
+{
+    return showMessageBox(owner.widget(), nullptr, text, caption, style);
 }
 
 void MessageBeep(UINT)

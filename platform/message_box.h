@@ -6,10 +6,13 @@
 
 namespace platform {
 
+class Dialog;
 class Window;
 
 // A modal message box; a CR LF or LF CR pair in the text is one line break.
 int MessageBox(const Window* owner, std::string_view text, std::string_view caption, UINT style);
+// The same, owned by a dialog that is showing (recorded with no owner window).
+int MessageBox(const Dialog& owner, std::string_view text, std::string_view caption, UINT style);
 void MessageBeep(UINT type);
 
 // Runs `input` as the standard input dialog: caption, prompt, one edit field of at

@@ -1,0 +1,62 @@
+#include "config/login_dialog.h"
+
+#include "platform/message_box.h"
+#include "resources/dialogs.h"
+
+#include <algorithm>
+
+namespace config {
+
+using namespace platform;
+using helioflux::StudentLogin;
+
+namespace {
+constexpr int firstNameId = 1011;  // the names are 1011 to 1014
+constexpr int tableId = 1015;
+constexpr int nameLimit = static_cast<int>(StudentLogin::nameLength);
+constexpr int tableLimit = static_cast<int>(StudentLogin::tableLength);
+} // namespace
+
+LoginDialog::LoginDialog(const Window* parent, StudentLogin& target)
+    : Dialog(parent, resources::LOGIN()), target_(target)
+{
+}
+
+void LoginDialog::setupWindow()
+{
+    for (std::size_t i = 0; i < target_.names.size(); ++i)
+        setEditField(*this, firstNameId + static_cast<int>(i), target_.names[i], nameLimit);
+    setEditField(*this, tableId, target_.tableNumber, tableLimit);
+    shownTable_ = target_.tableNumber;
+}
+
+void LoginDialog::onCommand(int id)
+{
+    if (id != IDOK) {
+        Dialog::onCommand(id);
+        return;
+    }
+    // The record takes the entries at once, whatever the answer below.
+    for (std::size_t i = 0; i < target_.names.size(); ++i)
+        target_.names[i] = readEditField(*this, firstNameId + static_cast<int>(i), StudentLogin::nameLength + 1);
+    target_.tableNumber = readEditField(*this, tableId, StudentLogin::tableLength + 1);
+
+    const bool noNames = std::all_of(target_.names.begin(), target_.names.end(),
+                                     [](const std::string& name) { return name.empty(); });
+    const int answer = noNames && target_.tableNumber == shownTable_
+                           ? MessageBox(*this, "You Didn't Enter Anything!", "No Input", MB_OKCANCEL | MB_ICONEXCLAMATION)
+                           : MessageBox(*this, "Have You Finished Logging In?", "Login Complete",
+                                        MB_YESNO | MB_ICONQUESTION);
+    if (answer == IDOK) target_.names[0] = "*** Student Did Not Log In Properly ***";
+    accepted_ = answer == IDOK || answer == IDYES;
+    endDialog(IDOK);
+}
+
+void runLogin(const Window* parent, StudentLogin& login)
+{
+    LoginDialog dialog(parent, login);
+    do dialog.execute();
+    while (!dialog.accepted());
+}
+
+} // namespace config

@@ -1,0 +1,203 @@
+#include "app/main_window.h"
+#include "config/options_record.h"
+#include "ui/ui_fixture.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace platform;
+using app::MainWindow;
+
+namespace {
+
+constexpr int nameIds[] = {1011, 1012, 1013, 1014};
+constexpr int tableId = 1015;
+const std::string notLoggedIn = "*** Student Did Not Log In Properly ***";
+
+class LoginTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        main = std::make_unique<MainWindow>();
+        main->create();
+    }
+    void TearDown() override
+    {
+        main.reset();
+        UiTest::TearDown();
+    }
+
+    // Queues one showing of the login dialog: records what it showed, types, presses OK or Cancel.
+    void queueShowing(std::vector<std::pair<int, std::string>> typing, int button = IDOK)
+    {
+        onDialog([this, typing, button](Dialog& d) {
+            dialogs.push_back(d.desc().caption);
+            shown.push_back({d.text(nameIds[0]), d.text(tableId)});
+            for (const auto& [id, text] : typing) d.type(id, text);
+            d.press(button);
+        });
+    }
+
+    // Captions of the boxes shown, apart from the title screen's (no pictures here).
+    static std::vector<std::string> questions()
+    {
+        std::vector<std::string> out;
+        for (const ShownBox& box : ui().boxes)
+            if (box.caption != "BMP File Error") out.push_back(box.caption);
+        return out;
+    }
+
+    std::unique_ptr<MainWindow> main;
+    std::vector<std::string> dialogs;                       // captions of the dialogs shown, in order
+    std::vector<std::pair<std::string, std::string>> shown;  // name 1 and table number at each showing
+};
+
+} // namespace
+
+TEST_F(LoginTest, OutcomesOfTheConfirmingQuestions)
+{
+    using Typing = std::vector<std::pair<int, std::string>>;
+    struct Showing {
+        Typing typing;
+        int answer;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Showing> showings;
+        std::vector<std::string> boxes;
+        std::vector<std::pair<std::string, std::string>> shown;  // name 1 and table at each showing
+        std::string name1, name4, table;
+    };
+    const std::string longName(45, 'x');
+    const Case cases[] = {
+        {"nothing entered, OK", {{{}, IDOK}}, {"No Input"}, {{"", "3"}}, notLoggedIn, "", "3"},
+        {"nothing entered, Cancel, then a name",
+         {{{}, IDCANCEL}, {{{1011, "Ann"}}, IDYES}},
+         {"No Input", "Login Complete"},
+         {{"", "3"}, {"", "3"}},
+         "Ann", "", "3"},
+        {"names, Yes", {{{{1011, "Ann"}, {1014, "Dan"}}, IDYES}}, {"Login Complete"}, {{"", "3"}}, "Ann", "Dan", "3"},
+        {"names, No, then Yes without typing",
+         {{{{1011, "Ann"}}, IDNO}, {{}, IDYES}},
+         {"Login Complete", "Login Complete"},
+         {{"", "3"}, {"Ann", "3"}},
+         "Ann", "", "3"},
+        {"only the table changed", {{{{tableId, "12"}}, IDYES}}, {"Login Complete"}, {{"", "3"}}, "", "", "12"},
+        {"changed table, No, then nothing new",
+         {{{{tableId, "12"}}, IDNO}, {{}, IDOK}},
+         {"Login Complete", "No Input"},
+         {{"", "3"}, {"", "12"}},
+         notLoggedIn, "", "12"},
+        {"entries cut at their limits",
+         {{{{1011, longName}, {tableId, "123456"}}, IDYES}},
+         {"Login Complete"},
+         {{"", "3"}},
+         std::string(40, 'x'), "", "1234"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui().clear();
+        dialogs.clear();
+        shown.clear();
+        MainWindow window;
+        window.login.tableNumber = "3";
+        window.create();
+        for (const Showing& s : c.showings) {
+            queueShowing(s.typing);
+            answer(s.answer);
+        }
+        ASSERT_TRUE(window.chooseMenuItem(app::cmLogIn));
+        EXPECT_EQ(questions(), c.boxes);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(window.login.names[0], c.name1);
+        EXPECT_EQ(window.login.names[3], c.name4);
+        EXPECT_EQ(window.login.tableNumber, c.table);
+    }
+}
+
+TEST_F(LoginTest, QuestionsHaveTheirTextsAndButtons)
+{
+    queueShowing({});
+    answer(IDCANCEL);
+    queueShowing({{1012, "Bea"}});
+    answer(IDYES);
+    ASSERT_TRUE(main->chooseMenuItem(app::cmLogIn));
+    ASSERT_EQ(questions().size(), 2u);
+    EXPECT_EQ(ui().boxes[0].text, "You Didn't Enter Anything!");
+    EXPECT_EQ(ui().boxes[0].style, MB_OKCANCEL | MB_ICONEXCLAMATION);
+    EXPECT_EQ(ui().boxes[1].text, "Have You Finished Logging In?");
+    EXPECT_EQ(ui().boxes[1].style, MB_YESNO | MB_ICONQUESTION);
+    EXPECT_EQ(main->login.names[1], "Bea");
+}
+
+TEST_F(LoginTest, EscapeShowsTheDialogAgainAndTheLoginThenCompletes)
+{
+    queueShowing({{1011, "Ann"}}, IDCANCEL);  // typed, then Escape: nothing is taken
+    queueShowing({{1011, "Ann"}});
+    answer(IDYES);
+    ASSERT_TRUE(main->chooseMenuItem(app::cmLogIn));
+    EXPECT_EQ(dialogs, (std::vector<std::string>{"Student Accounting", "Student Accounting"}));
+    EXPECT_EQ(shown[1].first, "");
+    EXPECT_EQ(main->login.names[0], "Ann");
+
+    EXPECT_FALSE(main->menu()->isTopGrayed(1));
+    EXPECT_TRUE(main->menu()->isGrayed(app::cmLogIn));
+    EXPECT_EQ(main->titleState, app::TitleScreenState::LabPicture);
+    EXPECT_FALSE(main->chooseMenuItem(app::cmLogIn));  // once per run
+}
+
+TEST_F(LoginTest, OnlyTheReservedNameAsFirstNameOpensTheSupervisorPath)
+{
+    struct Case {
+        int id;
+        const char* name;
+        bool supervisor;
+    };
+    const Case cases[] = {
+        {1011, "Supervisor", true}, {1011, "SUPERVISOR", true},   {1011, "supervisor", true},
+        {1011, " Supervisor", false}, {1011, "Supervisor ", false}, {1011, "Superviso", false},
+        {1012, "Supervisor", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " '" + c.name + "'");
+        ui().clear();
+        dialogs.clear();
+        MainWindow window;
+        window.create();
+        queueShowing({{c.id, c.name}});
+        answer(IDYES);
+        if (c.supervisor)  // giving up at the password still completes the login
+            onDialog([this](Dialog& d) {
+                dialogs.push_back(d.desc().caption);
+                d.press(IDCANCEL);
+            });
+        ASSERT_TRUE(window.chooseMenuItem(app::cmLogIn));
+        EXPECT_EQ(dialogs.size() == 2 && dialogs[1] == "Password Required!", c.supervisor);
+        EXPECT_FALSE(window.menu()->isTopGrayed(1));
+        EXPECT_EQ(window.titleState, app::TitleScreenState::LabPicture);
+        EXPECT_EQ(window.login.names[c.id - 1011], c.name);
+    }
+}
+
+TEST_F(LoginTest, SupervisorsNewTableNumberBecomesTheLogins)
+{
+    helioflux::storePassword(main->options, "Stars");
+    queueShowing({{1011, "Supervisor"}});
+    answer(IDYES);
+    onDialog([](Dialog& d) {
+        d.type(101, "Stars");
+        d.press(IDOK);
+    });
+    onDialog([](Dialog& d) {
+        d.type(216, "42");
+        d.press(IDOK);
+    });
+    answer(IDNO);  // not saved: for this run only
+    ASSERT_TRUE(main->chooseMenuItem(app::cmLogIn));
+    EXPECT_EQ(main->login.tableNumber, "42");
+    EXPECT_EQ(main->login.names[0], "Supervisor");
+    EXPECT_EQ(helioflux::fieldText(main->options.labTable), "42");
+    EXPECT_FALSE(main->menu()->isTopGrayed(1));
+}
