@@ -88,7 +88,7 @@ void Window::create()
         SetMenu();
         for (auto& [id, button] : buttons_) makeButton(id, button);
         if (outer_) frame->resize(width_, height_);
-        else frame->adjustSize();
+        else frame->resize(frame->sizeHint());  // the full client size, however small the screen
         frame->move(x_, y_);
     } else {
         QWidget* host = parent_ ? parent_->clientWidget() : nullptr;
