@@ -50,6 +50,8 @@ public:
     helioflux::StudentLogin login;
     helioflux::OptionsRecord options;
     bool use256Colours = true;
+    // Bits per pixel of the display the title screen is painted for; 0: the screen's own.
+    int displayDepth = 0;
     std::array<std::unique_ptr<simframe::SimWindow>, simulationCount> simWindows;
     TitleScreenState titleState = TitleScreenState::Logo;
     helioflux::WindowSlotList windowSlots{5, 45, 20, 20};

@@ -1,0 +1,193 @@
+#include "app/main_window.h"
+#include "config/options_record.h"
+#include "ui/ui_fixture.h"
+
+#include <QImage>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using namespace platform;
+using app::MainWindow;
+using app::TitleScreenState;
+
+namespace {
+
+constexpr COLORREF lightGrey = RGB(192, 192, 192);
+constexpr COLORREF white = RGB(255, 255, 255);
+constexpr COLORREF topColour = RGB(200, 30, 40);
+constexpr COLORREF bottomColour = RGB(20, 90, 220);
+
+// A bitmap file of width × height whose top row has colour index 1 and every
+// other row index 2, stored bottom row first.
+std::string bitmapFile(int width, int height, int bitCount)
+{
+    std::string b;
+    auto put16 = [&](unsigned v) { b += char(v & 0xFF); b += char((v >> 8) & 0xFF); };
+    auto put32 = [&](unsigned v) { put16(v & 0xFFFF); put16(v >> 16); };
+    const unsigned entries = 1u << bitCount;
+    const unsigned rowSize = (unsigned(width) * unsigned(bitCount) + 31) / 32 * 4;
+    const unsigned pixelStart = 54 + 4 * entries;
+    b += "BM";
+    put32(pixelStart + rowSize * unsigned(height));
+    put32(0);
+    put32(pixelStart);
+    put32(40);
+    put32(unsigned(width));
+    put32(unsigned(height));
+    put16(1);
+    put16(unsigned(bitCount));
+    for (int i = 0; i < 6; ++i) put32(0);
+    for (unsigned i = 0; i < entries; ++i) {
+        const COLORREF c = i == 1 ? topColour : i == 2 ? bottomColour : RGB(0, 0, 0);
+        b += char(GetBValue(c));
+        b += char(GetGValue(c));
+        b += char(GetRValue(c));
+        b += '\0';
+    }
+    for (int stored = 0; stored < height; ++stored) {
+        const unsigned index = stored == height - 1 ? 1 : 2;
+        std::string row(rowSize, '\0');
+        for (int x = 0; x < width; ++x) {
+            const unsigned bit = unsigned(x) * unsigned(bitCount);
+            row[bit / 8] = char(row[bit / 8] | char(index << (8 - unsigned(bitCount) - bit % 8)));
+        }
+        b += row;
+    }
+    return b;
+}
+
+COLORREF pixel(const QImage& image, int x, int y)
+{
+    const QRgb p = image.pixel(x, y);
+    return RGB(qRed(p), qGreen(p), qBlue(p));
+}
+
+class TitleScreenTest : public UiTest {
+protected:
+    // A main window whose title pictures have names of their own.
+    std::unique_ptr<MainWindow> makeMain(int depth)
+    {
+        auto main = std::make_unique<MainWindow>();
+        helioflux::setField(main->options.logo256File, "Logo256.bmp");
+        helioflux::setField(main->options.logo16File, "Logo16.bmp");
+        helioflux::setField(main->options.title256File, "Lab256.bmp");
+        helioflux::setField(main->options.title16File, "Lab16.bmp");
+        main->displayDepth = depth;
+        main->create();
+        return main;
+    }
+    // Logs in as an ordinary student.
+    static void logIn(MainWindow& main)
+    {
+        onDialog([](Dialog& d) {
+            d.type(1011, "Ann");
+            d.press(IDOK);
+        });
+        answer(IDYES);
+        ASSERT_TRUE(main.chooseMenuItem(app::cmLogIn));
+    }
+};
+
+} // namespace
+
+TEST_F(TitleScreenTest, PictureFollowsTheStateAndTheDisplaysColours)
+{
+    struct Case {
+        TitleScreenState state;
+        int depth;
+        const char* file;  // the one asked for
+        bool use256;
+    };
+    const Case cases[] = {
+        {TitleScreenState::Logo, 4, "Logo16.bmp", false},      {TitleScreenState::Logo, 8, "Logo256.bmp", true},
+        {TitleScreenState::Logo, 24, "Logo256.bmp", true},     {TitleScreenState::LabPicture, 4, "Lab16.bmp", false},
+        {TitleScreenState::LabPicture, 8, "Lab256.bmp", true}, {TitleScreenState::LabPicture, 32, "Lab256.bmp", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " at depth " + std::to_string(c.depth));
+        ui().clear();
+        auto main = makeMain(c.depth);
+        main->titleState = c.state;
+        main->snapshot();
+        EXPECT_EQ(lastBox().text, std::string("Cannot Access File \r\n") + c.file + "\r\nIOResult = 2");
+        EXPECT_EQ(main->use256Colours, c.use256);
+    }
+}
+
+TEST_F(TitleScreenTest, MissingPictureIsReportedWithItsPath)
+{
+    MainWindow main;
+    helioflux::setField(main.options.directoryPath, "pics\\");
+    main.create();
+    main.snapshot();
+    EXPECT_EQ(lastBox().caption, "BMP File Error");
+    EXPECT_EQ(lastBox().style, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_EQ(lastBox().owner, &main);
+    EXPECT_EQ(lastBox().text, "Cannot Access File \r\npics\\TAVILogo.bmp\r\nIOResult = 3");  // no such directory
+    EXPECT_EQ(pixel(main.snapshot(), 300, 200), white);  // the window background stays
+}
+
+TEST_F(TitleScreenTest, PicturesAreDrawnUnscaledAtTheTopLeft)
+{
+    struct Case {
+        int bitCount;
+        int depth;
+    };
+    for (const Case c : {Case{8, 24}, Case{4, 4}}) {
+        SCOPED_TRACE(c.bitCount);
+        ui().clear();
+        writeFile("Logo256.bmp", bitmapFile(50, 30, 8));
+        writeFile("Logo16.bmp", bitmapFile(50, 30, 4));
+        writeFile("Lab256.bmp", bitmapFile(40, 20, 8));
+        writeFile("Lab16.bmp", bitmapFile(40, 20, 4));
+        auto main = makeMain(c.depth);
+
+        QImage shown = main->snapshot();
+        EXPECT_EQ(pixel(shown, 0, 0), topColour);
+        EXPECT_EQ(pixel(shown, 49, 1), bottomColour);
+        EXPECT_EQ(pixel(shown, 49, 29), bottomColour);
+        EXPECT_EQ(pixel(shown, 50, 0), white);  // before the login the rest is the window background
+        EXPECT_EQ(pixel(shown, 0, 30), white);
+
+        // The login paints the laboratory picture at once, on light grey.
+        logIn(*main);
+        shown = main->snapshot();
+        EXPECT_EQ(pixel(shown, 0, 0), topColour);
+        EXPECT_EQ(pixel(shown, 39, 19), bottomColour);
+        EXPECT_EQ(pixel(shown, 40, 0), lightGrey);
+        EXPECT_EQ(pixel(shown, 0, 20), lightGrey);
+        EXPECT_EQ(pixel(shown, 632, 435), lightGrey);
+        for (const ShownBox& box : ui().boxes) EXPECT_NE(box.caption, "BMP File Error");
+    }
+}
+
+TEST_F(TitleScreenTest, PathOfNinetyTwoCharactersIsUsedWhole)
+{
+    const std::string folder(79, 'p');
+    std::filesystem::create_directory(folder);
+    writeFile(folder + "/TAVILogo.bmp", bitmapFile(8, 8, 8));
+    MainWindow main;
+    helioflux::setField(main.options.directoryPath, folder + "\\");
+    main.displayDepth = 24;
+    main.create();
+    EXPECT_EQ(pixel(main.snapshot(), 0, 0), topColour);
+    EXPECT_TRUE(ui().boxes.empty());
+}
+
+TEST_F(TitleScreenTest, NothingIsDrawnOnceASimulationWasOpened)
+{
+    writeFile("Lab256.bmp", bitmapFile(40, 20, 8));
+    auto main = makeMain(24);
+    logIn(*main);
+    ui().clear();
+    main->openSimulation(1);
+    main->closeAllSimulations();
+    main->invalidate();
+    const QImage shown = main->snapshot();
+    EXPECT_EQ(main->titleState, TitleScreenState::Blank);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{39, 19}, std::pair{632, 435}}) EXPECT_EQ(pixel(shown, x, y), lightGrey);
+    EXPECT_TRUE(ui().boxes.empty());  // no picture is asked for, missing or not
+}
