@@ -92,7 +92,11 @@ void Menu::attach(QMenuBar* bar, std::function<void(int)> onCommand)
                 QAction* action = menu->addAction(menuText(item.text));
                 action->setCheckable(true);
                 const int id = item.id;
-                QObject::connect(action, &QAction::triggered, action, [onCommand, id] { onCommand(id); });
+                // Choosing a checkable item toggles it; check marks are the program's to set.
+                QObject::connect(action, &QAction::triggered, action, [onCommand, id, action](bool checked) {
+                    action->setChecked(!checked);
+                    onCommand(id);
+                });
                 actions_[&item] = action;
             }
         }

@@ -1,0 +1,221 @@
+// The whole exercise as a person uses it: the real widgets on the offscreen
+// platform, the real message loop, modal dialogs and boxes answered by clicks.
+#include "app/main_window.h"
+#include "platform/application.h"
+#include "simframe/sim_window.h"
+#include "support/dib_image.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int pollMilliseconds = 5;
+constexpr int watchdogMilliseconds = 30000;
+
+// Answers modal dialogs and boxes in the order expected: each step waits until
+// the active modal widget has its caption, then acts on it. Clicks are posted,
+// so that the modal loops they start do not stop the polling.
+class ModalScript {
+public:
+    ModalScript()
+    {
+        QObject::connect(&poll_, &QTimer::timeout, [this] { step(); });
+        poll_.start(pollMilliseconds);
+    }
+
+    void expect(QString caption, std::function<void(QWidget*)> action)
+    {
+        steps_.push_back({std::move(caption), std::move(action)});
+    }
+    bool done() const { return steps_.empty(); }
+    QString pending() const { return steps_.empty() ? QString() : steps_.front().caption; }
+
+    static void click(QAbstractButton* button)
+    {
+        ASSERT_NE(button, nullptr);
+        QTimer::singleShot(0, button, &QAbstractButton::click);
+    }
+    static QPushButton* buttonNamed(QWidget* dialog, const QString& text)
+    {
+        for (QPushButton* b : dialog->findChildren<QPushButton*>())
+            if (b->text() == text) return b;
+        return nullptr;
+    }
+
+private:
+    struct Step {
+        QString caption;
+        std::function<void(QWidget*)> action;
+    };
+    void step()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (steps_.empty() || !modal || !modal->isVisible() || modal->windowTitle() != steps_.front().caption) return;
+        const Step s = std::move(steps_.front());
+        steps_.pop_front();
+        s.action(modal);
+    }
+    QTimer poll_;
+    std::deque<Step> steps_;
+};
+
+// The action of a menu item, found by its text along the path of pop-ups.
+QAction* menuAction(const platform::Window& window, std::initializer_list<QString> path)
+{
+    QMenuBar* bar = window.widget()->findChild<QMenuBar*>();
+    QList<QAction*> actions = bar ? bar->actions() : QList<QAction*>();
+    QAction* found = nullptr;
+    for (const QString& text : path) {
+        found = nullptr;
+        for (QAction* a : actions)
+            if (a->text() == text) found = a;
+        if (!found) return nullptr;
+        actions = found->menu() ? found->menu()->actions() : QList<QAction*>();
+    }
+    return found;
+}
+
+// Whether the main window's client area shows the picture file `name` at its top-left corner.
+bool showsPicture(const app::MainWindow& main, const std::string& name)
+{
+    helioflux::DibImage image;
+    helioflux::loadDib(name, image);
+    const helioflux::DibPixels pixels = helioflux::dibPixels(image, app::mainClientWidth, app::mainClientHeight);
+    const QImage shown = main.snapshot();
+    if (pixels.rgb.empty() || shown.width() < pixels.width || shown.height() < pixels.height) return false;
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x)
+            if ((shown.pixel(x, y) | 0xFF000000u) != pixels.rgb[std::size_t(y) * std::size_t(pixels.width) + std::size_t(x)])
+                return false;
+    return true;
+}
+
+class ExerciseEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/helioflux-e2e-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        for (const auto& entry : fs::directory_iterator(HELIOFLUX_CONTENT_DIR))
+            if (entry.is_regular_file()) fs::copy_file(entry.path(), dir_ / entry.path().filename());
+        previous_ = fs::current_path();
+        fs::current_path(dir_);
+    }
+    void TearDown() override
+    {
+        fs::current_path(previous_);
+        fs::remove_all(dir_);
+    }
+    fs::path dir_, previous_;
+};
+
+struct Simulation {
+    int index;
+    std::initializer_list<QString> path;
+};
+
+} // namespace
+
+TEST_F(ExerciseEndToEnd, LogInOpenEverySimulationAndQuit)
+{
+    app::MainWindow main;
+    ModalScript script;
+    QTimer::singleShot(watchdogMilliseconds, [&script] {
+        std::fprintf(stderr, "end-to-end run stuck; waiting for \"%s\"\n", script.pending().toLatin1().constData());
+        std::_Exit(EXIT_FAILURE);
+    });
+
+    QTimer::singleShot(0, [&] {
+        const char* logo = main.use256Colours ? "TAVILogo.bmp" : "TAVILg16.bmp";
+        EXPECT_TRUE(showsPicture(main, logo)) << logo;
+        QAction* simulation = menuAction(main, {"&Simulation"});
+        ASSERT_NE(simulation, nullptr);
+        EXPECT_FALSE(simulation->isEnabled());
+
+        script.expect("About This Exercise", [](QWidget* box) {
+            bool version = false;
+            for (QLabel* label : box->findChildren<QLabel*>()) version = version || label->text() == "Version 0.50";
+            EXPECT_TRUE(version);
+            ModalScript::click(ModalScript::buttonNamed(box, "&OK"));
+        });
+        menuAction(main, {"&Help", "&About This Exercise..."})->trigger();
+        EXPECT_FALSE(menuAction(main, {"&Help", "&About This Exercise..."})->isChecked());
+
+        script.expect("Student Accounting", [](QWidget* dialog) {
+            const QList<QLineEdit*> edits = dialog->findChildren<QLineEdit*>();
+            ASSERT_EQ(edits.size(), 5);
+            edits[0]->setText("Ada Lovelace");
+            edits[4]->setText("7");
+            ModalScript::click(ModalScript::buttonNamed(dialog, "&OK"));
+        });
+        script.expect("Login Complete", [](QWidget* box) {
+            ModalScript::click(static_cast<QMessageBox*>(box)->button(QMessageBox::Yes));
+        });
+        menuAction(main, {"&Log In..."})->trigger();
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(main.login.names[0], "Ada Lovelace");
+        EXPECT_EQ(main.login.tableNumber, "7");
+        EXPECT_TRUE(menuAction(main, {"&Simulation"})->isEnabled());
+        EXPECT_FALSE(menuAction(main, {"&Log In..."})->isEnabled());
+        const char* lab = main.use256Colours ? "SunLab.bmp" : "SunLab16.bmp";
+        EXPECT_TRUE(showsPicture(main, lab)) << lab;
+
+        const Simulation simulations[] = {
+            {0, {"&Simulation", "&Interaction"}}, {1, {"&Simulation", "&Flow", "1 &Photon"}},
+            {2, {"&Simulation", "&Flow", "&Diffusion"}}, {3, {"&Simulation", "&Emission"}},
+            {4, {"&Simulation", "&Continuum"}},  {5, {"&Simulation", "E&Xperiment"}},
+        };
+        for (const Simulation& s : simulations) {
+            SCOPED_TRACE(s.index);
+            QAction* item = menuAction(main, s.path);
+            ASSERT_NE(item, nullptr);
+            item->trigger();
+            const simframe::SimWindow* window = main.simWindows[std::size_t(s.index)].get();
+            // A simulation not built into this program opens nothing and gets no check mark.
+            EXPECT_EQ(item->isChecked(), window != nullptr);
+            if (window) {
+                EXPECT_TRUE(window->visible());
+                EXPECT_FALSE(window->title().empty());
+                EXPECT_EQ(window->widget()->windowTitle().toStdString(), window->title());
+            }
+        }
+        EXPECT_EQ(main.titleState, app::TitleScreenState::Blank);
+
+        script.expect("** Exercise Finished? **", [](QWidget* box) {
+            ModalScript::click(static_cast<QMessageBox*>(box)->button(QMessageBox::Ok));
+        });
+        menuAction(main, {"&Quit"})->trigger();
+        EXPECT_TRUE(script.done());
+    });
+
+    EXPECT_EQ(platform::runMessageLoop(main), 0);
+    EXPECT_FALSE(main.created());
+    for (const auto& window : main.simWindows) EXPECT_EQ(window, nullptr);
+}
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
