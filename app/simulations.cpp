@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 #include "simframe/sim_window.h"
+#include "sims/emission/experiment_window.h"
+#include "sims/emission/line_emission_window.h"
 
 namespace app {
 
@@ -15,11 +17,11 @@ std::unique_ptr<simframe::SimWindow> makeSimulation(int index, MainWindow& mainW
     case 2:  // diffusion
         return nullptr;
     case 3:  // line emission
-        return nullptr;
+        return std::make_unique<sims::LineEmissionWindow>(mainWindow);
     case 4:  // continuum
-        return nullptr;
+        return std::make_unique<sims::ContinuumWindow>(mainWindow);
     case 5:  // experiment
-        return nullptr;
+        return std::make_unique<sims::ExperimentWindow>(mainWindow);
     default:
         return nullptr;
     }

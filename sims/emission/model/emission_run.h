@@ -15,6 +15,8 @@ struct EmissionPhotonRecord {
     bool detected = false;
     int x = 0;
     int y = 0;
+
+    bool operator==(const EmissionPhotonRecord&) const = default;
 };
 
 struct EmissionRunResult {

@@ -23,7 +23,7 @@ std::optional<PhotonFrame> EmissionSession::startRun()
 
 EmissionSession::RunTick EmissionSession::runTick()
 {
-    if (photonsSent_ >= runCount_) return RunTick::Finished;
+    if (runComplete()) return RunTick::Finished;
     return step() ? RunTick::Sent : RunTick::Waiting;
 }
 

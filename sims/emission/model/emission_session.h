@@ -27,6 +27,8 @@ public:
     // One tick of the Run timer: the next photon once the previous one has
     // left, until runCount have been sent; Finished means the Run stops.
     RunTick runTick();
+    // The Run has sent its runCount photons: its next tick ends it.
+    bool runComplete() const { return photonsSent_ >= runCount_; }
 
     // Zeroes every count; a photon in flight is left out of the new counts.
     void reset();

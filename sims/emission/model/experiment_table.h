@@ -14,6 +14,8 @@ inline constexpr int energyStepCount = 18;
 inline constexpr long double lowestEnergy = 1.5L;
 inline constexpr long double highestEnergy = 3.2L;
 inline constexpr long double initialPhotonEnergy = 2.0L;
+// Energies are chosen and shown with one decimal.
+inline constexpr int energyDecimals = 1;
 
 // Per gas and energy step: 0.65 at the gas's own lines, 0.05 elsewhere.
 using InteractionTable = std::array<std::array<long double, energyStepCount>, gasCount>;

@@ -1,0 +1,23 @@
+#include "simframe/panel_text.h"
+
+#include "support/formatting.h"
+
+namespace simframe {
+
+using namespace platform;
+
+void drawPanelTexts(Dc& dc, const std::vector<PanelText>& texts)
+{
+    const Font oldFont = dc.selectFont(Font::ANSI_FIXED_FONT);
+    const BkMode oldMode = dc.setBkMode(BkMode::OPAQUE);
+    for (const PanelText& t : texts) {
+        dc.setBkMode(t.transparent ? BkMode::TRANSPARENT : BkMode::OPAQUE);
+        dc.textOut(t.x, t.y, t.text);
+    }
+    dc.setBkMode(oldMode);
+    dc.selectFont(oldFont);
+}
+
+std::string panelNumber(int value) { return " " + helioflux::formatInteger(value) + " "; }
+
+} // namespace simframe

@@ -1,0 +1,46 @@
+#pragma once
+// The pane of the line emission, continuum and experiment windows: a lamp at
+// the left, a tube of gas in the middle and a detector eye at the right, on a
+// blue background; the photon flies on the pane's own timer.
+#include "sims/emission/model/emission_flight.h"
+#include "sims/emission/photon_drawing.h"
+#include "simframe/photon_animation.h"
+
+#include <array>
+#include <optional>
+
+namespace sims {
+
+inline constexpr int emissionPaneTimer = 4;
+
+// The tube's colour by gas index: H, O, Mg, Na, Ca.
+inline constexpr std::array<platform::COLORREF, 5> gasColours = {
+    platform::RGB(255, 0, 0), platform::RGB(0, 255, 255), platform::RGB(255, 0, 255),
+    platform::RGB(255, 255, 0), platform::RGB(0, 255, 0)};
+
+class EmissionAnimation : public simframe::PhotonAnimation {
+public:
+    // The pane shows and steps `flight`, which its window owns.
+    EmissionAnimation(simframe::SimWindow& owner, helioflux::EmissionFlight& flight);
+    ~EmissionAnimation() override;
+
+    void setupWindow() override;
+    void onTimer(int id) override;
+
+    // Shows the photon just emitted at the lamp and starts the pane's timer.
+    void launch(const helioflux::PhotonFrame& first);
+    // Another gas in the tube: its probability takes effect and the tube is
+    // painted again in its colour.
+    void setGas(long double interactionProbability, int gasIndex);
+
+    const helioflux::EmissionFlight& flight() const { return flight_; }
+
+private:
+    void drawScene();
+    void photonTick();
+
+    helioflux::EmissionFlight& flight_;
+    std::optional<PhotonDrawing> photon_;  // while a photon flies
+};
+
+} // namespace sims

@@ -1,0 +1,80 @@
+#include "sims/emission/experiment_window.h"
+
+#include "app/main_window.h"
+#include "resources/menus.h"
+#include "sims/emission/model/experiment_table.h"
+#include "sims/emission/photon_energy_dialog.h"
+#include "support/formatting.h"
+
+namespace sims {
+
+using namespace platform;
+using simframe::PanelText;
+using simframe::panelNumber;
+
+ExperimentWindow::ExperimentWindow(app::MainWindow& mainWindow)
+    : LineEmissionWindow(mainWindow, "Experiment Simulation", "Experiment", resources::EX_MENU(),
+                         helioflux::experimentProbability(0, helioflux::initialPhotonEnergy), 0),
+      photonEnergy_(helioflux::initialPhotonEnergy), wavelength_(helioflux::wavelengthFor(photonEnergy_))
+{
+}
+
+std::string ExperimentWindow::helpFile() const
+{
+    return helioflux::fieldText(mainWindow().options.experimentHelpFile);
+}
+
+void ExperimentWindow::onCommand(int id)
+{
+    if (id == cmPhotonEnergy) changePhotonEnergy();
+    else if (id >= cmFirstGas && id <= cmLastGas) selectGas(id - cmFirstGas);
+    else LineEmissionWindow::onCommand(id);
+}
+
+// Choosing the gas already selected restarts the counts all the same.
+void ExperimentWindow::selectGas(int gas)
+{
+    menu()->CheckMenuItem(cmFirstGas + gasIndex_, MF_UNCHECKED);
+    menu()->CheckMenuItem(cmFirstGas + gas, MF_CHECKED);
+    applyGasAndEnergy(gas, photonEnergy_);
+}
+
+// Cancel keeps the energy, but the counts restart as after OK.
+void ExperimentWindow::changePhotonEnergy()
+{
+    long double energy = photonEnergy_;
+    PhotonEnergyDialog dialog(this, energy, helioflux::lowestEnergy, helioflux::highestEnergy,
+                              helioflux::energyDecimals);
+    dialog.execute();
+    wavelength_ = helioflux::wavelengthFor(energy);
+    applyGasAndEnergy(gasIndex_, energy);
+}
+
+void ExperimentWindow::applyGasAndEnergy(int gas, long double energy)
+{
+    gasIndex_ = gas;
+    photonEnergy_ = energy;
+    pane().setGas(helioflux::experimentProbability(gas, energy), gas);
+    reset();
+}
+
+std::vector<PanelText> ExperimentWindow::panelLabels() const
+{
+    return {{390, 90, "   Run Photons:", true},   {390, 110, "   Energy (EV):", true},
+            {390, 130, "Wavelength(NM):", true},  {390, 150, "     Gas Atoms:", true},
+            {406, 190, "Photons Sent:", true},    {406, 210, "    Detected:", true},
+            {406, 230, "Not Detected:", true}};
+}
+
+std::vector<PanelText> ExperimentWindow::panelValues() const
+{
+    return {{527, 90, panelNumber(session().runCount())},
+            {527, 110, " " + helioflux::formatReal(photonEnergy_, 1) + " "},
+            {527, 130, " " + helioflux::formatReal(wavelength_, 0) + " "},
+            {527, 150, helioflux::gasNames[static_cast<std::size_t>(gasIndex_)]},
+            {525, 190, panelNumber(session().photonsSent())},
+            {525, 210, panelNumber(session().detectedCount())},
+            {525, 230, panelNumber(session().notDetectedCount())}};
+}
+
+} // namespace sims

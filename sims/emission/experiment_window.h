@@ -1,0 +1,37 @@
+#pragma once
+// The experiment: the emission apparatus with a choice of gas and of photon
+// energy. Each gas absorbs at the energies of its own lines only.
+#include "sims/emission/line_emission_window.h"
+
+namespace sims {
+
+// Menu commands: the energy dialog, and the gases H, O, Mg, Na, Ca.
+enum : int { cmPhotonEnergy = 6, cmFirstGas = 101, cmLastGas = 105 };
+
+class ExperimentWindow : public LineEmissionWindow {
+public:
+    explicit ExperimentWindow(app::MainWindow& mainWindow);
+
+    void onCommand(int id) override;
+    std::vector<simframe::PanelText> panelLabels() const override;
+    std::vector<simframe::PanelText> panelValues() const override;
+
+    int gasIndex() const { return gasIndex_; }
+    long double photonEnergy() const { return photonEnergy_; }
+    long double wavelength() const { return wavelength_; }
+
+protected:
+    std::string helpFile() const override;
+
+private:
+    void selectGas(int gas);
+    void changePhotonEnergy();
+    // The one place where a gas and an energy take effect; the counts restart.
+    void applyGasAndEnergy(int gas, long double energy);
+
+    int gasIndex_ = 0;
+    long double photonEnergy_;
+    long double wavelength_;
+};
+
+} // namespace sims

@@ -1,0 +1,172 @@
+#include "sims/emission/line_emission_window.h"
+
+#include "app/main_window.h"
+#include "platform/message_box.h"
+#include "resources/menus.h"
+#include "support/formatting.h"
+#include "support/integer_entry.h"
+
+namespace sims {
+
+using namespace platform;
+using simframe::PanelText;
+using simframe::panelNumber;
+
+LineEmissionWindow::LineEmissionWindow(app::MainWindow& mainWindow)
+    : LineEmissionWindow(mainWindow, "Line Photon Simulation", "Emission", resources::EM_MENU(),
+                         helioflux::lineEmissionProbability, 0)
+{
+}
+
+LineEmissionWindow::LineEmissionWindow(app::MainWindow& mainWindow, const std::string& title,
+                                       const std::string& simName, MenuDesc menu, long double interactionProbability,
+                                       int gasIndex)
+    : SimWindow(mainWindow, title, mainWindow.windowSlots), session_(interactionProbability, gasIndex)
+{
+    setSimName(simName);
+    setMenu(std::make_unique<Menu>(std::move(menu)));
+    addStandardButtons();
+}
+
+LineEmissionWindow::~LineEmissionWindow()
+{
+    if (pane_) pane_->destroyNative();
+    pane_.reset();
+}
+
+void LineEmissionWindow::setupWindow()
+{
+    enableButton(simframe::idStop, false);
+    pane_ = std::make_unique<EmissionAnimation>(*this, session_.pane());
+    pane_->create();
+}
+
+std::string LineEmissionWindow::helpFile() const
+{
+    return helioflux::fieldText(mainWindow().options.emissionHelpFile);
+}
+
+void LineEmissionWindow::onCommand(int id)
+{
+    switch (id) {
+    case cmRunCount: setRunCount(); break;
+    case simframe::cmHelp: showSimulationHelp(helpFile()); break;
+    default: SimWindow::onCommand(id); break;
+    }
+}
+
+void LineEmissionWindow::onButton(int id)
+{
+    switch (id) {
+    case simframe::idStep: step(); break;
+    case simframe::idRun: run(); break;
+    case simframe::idStop: stop(); break;
+    case simframe::idReset: reset(); break;
+    default: break;
+    }
+}
+
+void LineEmissionWindow::onTimer(int id)
+{
+    if (id == emissionRunTimer) runTick();
+}
+
+// Asks until the entry is a whole number from 1 to 100 or the student cancels.
+void LineEmissionWindow::setRunCount()
+{
+    std::string text = helioflux::formatInteger(session_.runCount());
+    while (InputDialog(this, "Set # of Photons", "Enter Number of Photons for \"Run\" (1..100)", text, 3)) {
+        const std::optional<long> value = helioflux::parseDialogInteger(text);
+        if (value && session_.setRunCount(*value)) break;
+        MessageBeep(0);
+        if (MessageBox(this, "# Entered (=" + text + ") is Invalid or Out of Range!", "Input Error!",
+                       MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
+            break;
+    }
+    updateValues();
+}
+
+void LineEmissionWindow::step()
+{
+    const std::optional<helioflux::PhotonFrame> first = session_.step();
+    if (!first) return;  // a photon still flies
+    MessageBeep(0);
+    pane_->launch(*first);
+    updateValues();
+}
+
+void LineEmissionWindow::run()
+{
+    enterRunning();
+    menu()->EnableMenuItem(0, MF_BYPOSITION | MF_GRAYED);
+    reset();
+    step();
+    setTimer(emissionRunTimer, 100);
+    SetMenu();
+}
+
+// Sends the next photon once the previous one has left; the tick after the
+// last one was sent ends the Run, while that photon may still fly.
+void LineEmissionWindow::runTick()
+{
+    if (session_.runComplete()) stop();
+    else step();
+}
+
+void LineEmissionWindow::stop()
+{
+    enterStopped();
+    menu()->EnableMenuItem(0, MF_BYPOSITION | MF_ENABLED);
+    killTimer(emissionRunTimer);
+    SetMenu();
+}
+
+// A photon in flight flies on; it is left out of the new counts, so that Not
+// Detected never exceeds Photons Sent.
+void LineEmissionWindow::reset()
+{
+    Dc dc = getDC();
+    dc.fillRect(525, 90, simframe::simClientWidth, simframe::simClientHeight, LTGRAY_BRUSH);
+    session_.reset();
+    updateValues();
+}
+
+std::vector<PanelText> LineEmissionWindow::panelLabels() const
+{
+    return {{406, 90, " Run Photons:", true},
+            {406, 190, "Photons Sent:", true},
+            {406, 210, "    Detected:", true},
+            {406, 230, "Not Detected:", true}};
+}
+
+std::vector<PanelText> LineEmissionWindow::panelValues() const
+{
+    std::vector<PanelText> values{{525, 90, panelNumber(session_.runCount())}};
+    if (simName() == "Emission") values.push_back({406, 170, "** Line Photons **", true});
+    if (simName() == "Continuum") values.push_back({390, 170, "* Continuum Photons *", true});
+    values.push_back({525, 190, panelNumber(session_.photonsSent())});
+    values.push_back({525, 210, panelNumber(session_.detectedCount())});
+    values.push_back({525, 230, panelNumber(session_.notDetectedCount())});
+    return values;
+}
+
+void LineEmissionWindow::paintLabels(Dc& dc)
+{
+    paintPanelBackground(dc);
+    drawPanelTexts(dc, panelLabels());
+}
+
+void LineEmissionWindow::paintValues(Dc& dc) { drawPanelTexts(dc, panelValues()); }
+
+ContinuumWindow::ContinuumWindow(app::MainWindow& mainWindow)
+    : LineEmissionWindow(mainWindow, "Continuum Photon Simulation", "Continuum", resources::EM_MENU(),
+                         helioflux::continuumEmissionProbability, 0)
+{
+}
+
+std::string ContinuumWindow::helpFile() const
+{
+    return helioflux::fieldText(mainWindow().options.continuumHelpFile);
+}
+
+} // namespace sims

@@ -1,0 +1,66 @@
+#pragma once
+// The line emission window: photons from a lamp cross a tube of gas towards a
+// detector, one at a time with Step or a batch with Run, and are counted as
+// detected or not. The continuum and experiment windows derive from it.
+#include "sims/emission/emission_animation.h"
+#include "sims/emission/model/emission_session.h"
+#include "simframe/panel_text.h"
+#include "simframe/sim_window.h"
+
+#include <memory>
+#include <vector>
+
+namespace sims {
+
+inline constexpr int emissionRunTimer = 102;
+// Menu commands.
+enum : int { cmRunCount = 11 };
+
+class LineEmissionWindow : public simframe::SimWindow {
+public:
+    explicit LineEmissionWindow(app::MainWindow& mainWindow);
+    ~LineEmissionWindow() override;
+
+    void setupWindow() override;
+    void onCommand(int id) override;
+    void onButton(int id) override;
+    void onTimer(int id) override;
+    void paintLabels(platform::Dc& dc) override;
+    void paintValues(platform::Dc& dc) override;
+
+    // What the panel shows: its captions, and its values as they are now.
+    virtual std::vector<simframe::PanelText> panelLabels() const;
+    virtual std::vector<simframe::PanelText> panelValues() const;
+
+    const helioflux::EmissionSession& session() const { return session_; }
+    EmissionAnimation& pane() const { return *pane_; }
+
+protected:
+    LineEmissionWindow(app::MainWindow& mainWindow, const std::string& title, const std::string& simName,
+                       platform::MenuDesc menu, long double interactionProbability, int gasIndex);
+
+    // The options' help file of this simulation.
+    virtual std::string helpFile() const;
+    // Zeroes the counts and blanks the column of values before showing them again.
+    void reset();
+
+private:
+    void setRunCount();
+    void step();
+    void run();
+    void runTick();
+    void stop();
+
+    helioflux::EmissionSession session_;
+    std::unique_ptr<EmissionAnimation> pane_;  // made in the creation step
+};
+
+class ContinuumWindow : public LineEmissionWindow {
+public:
+    explicit ContinuumWindow(app::MainWindow& mainWindow);
+
+protected:
+    std::string helpFile() const override;
+};
+
+} // namespace sims

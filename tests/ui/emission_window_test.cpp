@@ -1,0 +1,294 @@
+#include "core/forced_draws.h"
+#include "sims/emission/line_emission_window.h"
+#include "sims/emission/model/emission_run.h"
+#include "ui/sim_window_driver.h"
+#include "ui/ui_fixture.h"
+
+using namespace platform;
+using helioflux::PhotonType;
+using simframe::PanelText;
+using sims::LineEmissionWindow;
+using testing_support::flyOut;
+using testing_support::openSimulation;
+
+namespace {
+
+constexpr int lineIndex = 3;
+constexpr int continuumIndex = 4;
+
+// The panel's values: Run Photons, Photons Sent, Detected, Not Detected.
+std::vector<std::string> counts(const LineEmissionWindow& w)
+{
+    std::vector<std::string> texts;
+    for (const PanelText& t : w.panelValues())
+        if (!t.transparent) texts.push_back(t.text);
+    return texts;
+}
+
+// Whether the screen shows something else than the bare scene in the
+// 6 x 6 block of a photon drawn at (x, y).
+bool photonShown(const sims::EmissionAnimation& pane, int x, int y)
+{
+    const QRect block(x - 3, y - 3, 6, 6);
+    return pane.snapshot().copy(block) != pane.picture().copy(block);
+}
+
+COLORREF screenPixel(const sims::EmissionAnimation& pane, int x, int y)
+{
+    const QColor c = pane.snapshot().pixelColor(x, y);
+    return RGB(c.red(), c.green(), c.blue());
+}
+
+// Opens the window and lets its first paint happen, as it would on the screen.
+LineEmissionWindow& open(app::MainWindow& main, int index, std::uint32_t seed)
+{
+    auto& w = openSimulation<LineEmissionWindow>(main, index, seed);
+    w.updateWindow();
+    w.pane().updateWindow();
+    return w;
+}
+
+} // namespace
+
+class EmissionWindowTest : public UiTest {
+protected:
+    app::MainWindow main;
+};
+
+TEST_F(EmissionWindowTest, LineAndContinuumOpenAlikeButForTheirGasAndHeading)
+{
+    struct Case {
+        int index;
+        const char* title;
+        const char* simName;
+        long double probability;
+        PanelText heading;
+    };
+    const Case cases[] = {
+        {lineIndex, "Line Photon Simulation", "Emission", 0.65L, {406, 170, "** Line Photons **", true}},
+        {continuumIndex, "Continuum Photon Simulation", "Continuum", 0.05L, {390, 170, "* Continuum Photons *", true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        auto& w = open(main, c.index, 1);
+        EXPECT_EQ(w.title(), c.title);
+        EXPECT_EQ(w.simName(), c.simName);
+        EXPECT_EQ(w.session().pane().interactionProbability(), c.probability);
+        EXPECT_EQ(w.panelValues(), (std::vector<PanelText>{{525, 90, " 15 "},
+                                                           c.heading,
+                                                           {525, 190, " 0 "},
+                                                           {525, 210, " 0 "},
+                                                           {525, 230, " 0 "}}));
+        EXPECT_EQ(w.panelLabels(), (std::vector<PanelText>{{406, 90, " Run Photons:", true},
+                                                           {406, 190, "Photons Sent:", true},
+                                                           {406, 210, "    Detected:", true},
+                                                           {406, 230, "Not Detected:", true}}));
+        EXPECT_TRUE(w.buttonEnabled(simframe::idStep));
+        EXPECT_TRUE(w.buttonEnabled(simframe::idRun));
+        EXPECT_TRUE(w.buttonEnabled(simframe::idReset));
+        EXPECT_FALSE(w.buttonEnabled(simframe::idStop));
+
+        // The scene: blue background, the hydrogen tube in red with its shadow,
+        // highlight and stopper, the lamp and the eye in green.
+        Dc picture(const_cast<QImage*>(&w.pane().picture()), nullptr);
+        EXPECT_EQ(picture.getPixel(50, 50), RGB(0, 0, 255));
+        EXPECT_EQ(picture.getPixel(180, 192), RGB(255, 0, 0));
+        EXPECT_EQ(picture.getPixel(155, 192), RGB(0, 0, 136));
+        EXPECT_EQ(picture.getPixel(207, 200), RGB(255, 255, 255));
+        EXPECT_EQ(picture.getPixel(192, 50), RGB(0, 0, 0));
+        EXPECT_EQ(picture.getPixel(6, 192), RGB(0, 255, 0));
+        EXPECT_EQ(picture.getPixel(20, 192), RGB(255, 255, 0));
+        EXPECT_EQ(w.pane().snapshot(), w.pane().picture());
+    }
+}
+
+TEST_F(EmissionWindowTest, AnUntouchedPhotonCrossesOnTheCentreLineAndIsDetected)
+{
+    // Continuum photons, and three tests in the tube that all fail (draws of 0.5).
+    std::uint32_t seed = 0;
+    for (;; ++seed) {
+        helioflux::RandomSource r(seed);
+        if (r.nextReal() >= 0.05L && r.nextReal() >= 0.05L && r.nextReal() >= 0.05L) break;
+    }
+    auto& w = open(main, continuumIndex, seed);
+    ASSERT_TRUE(w.pressButton(simframe::idStep));
+    EXPECT_EQ(ui().beeps, 1);
+    EXPECT_EQ(counts(w), (std::vector<std::string>{" 15 ", " 1 ", " 0 ", " 0 "}));  // Detected waits for the end
+    // The photon is on the screen at the lamp, never in the picture.
+    EXPECT_TRUE(photonShown(w.pane(), 12, 192));
+
+    ASSERT_TRUE(w.pressButton(simframe::idStep));  // ignored while the photon flies
+    EXPECT_EQ(ui().beeps, 1);
+    EXPECT_EQ(w.session().photonsSent(), 1);
+
+    for (int k = 1; k <= 19; ++k) {
+        ASSERT_TRUE(w.pane().tickTimer(sims::emissionPaneTimer)) << k;
+        EXPECT_EQ(w.session().pane().photon()->x(), 12 + 20 * k);
+        EXPECT_EQ(photonShown(w.pane(), 12 + 20 * k, 192), k < 19) << k;  // x = 392 is beyond the edge
+        EXPECT_FALSE(photonShown(w.pane(), 12 + 20 * (k - 1), 192)) << "not erased " << k;
+    }
+    ASSERT_TRUE(w.pane().tickTimer(sims::emissionPaneTimer));  // to x = 412: out
+    EXPECT_FALSE(w.pane().timerActive(sims::emissionPaneTimer));
+    EXPECT_EQ(ui().beeps, 2);
+    EXPECT_EQ(main.random.seed(), helioflux::testing::seedAfter(seed, 3));
+    EXPECT_EQ(counts(w), (std::vector<std::string>{" 15 ", " 1 ", " 1 ", " 0 "}));
+    EXPECT_EQ(w.pane().snapshot(), w.pane().picture());
+}
+
+TEST_F(EmissionWindowTest, TheWindowsFlightsAreTheToolsForTheSameSeed)
+{
+    struct Case { int index; PhotonType type; };
+    for (const Case c : {Case{lineIndex, PhotonType::Line}, Case{continuumIndex, PhotonType::Continuum}}) {
+        constexpr std::uint32_t seed = 8086;
+        constexpr int photons = 30;
+        auto& w = open(main, c.index, seed);
+        std::vector<helioflux::EmissionPhotonRecord> seen;
+        for (int i = 0; i < photons; ++i) {
+            const int notDetected = w.session().notDetectedCount();
+            ASSERT_TRUE(w.pressButton(simframe::idStep));
+            const auto flight = flyOut(w.pane(), sims::emissionPaneTimer);
+            const helioflux::EmissionPhoton& p = *w.session().pane().photon();
+            // Beeps: one for each interaction and one at the end.
+            seen.push_back({flight.ticks, flight.beeps - 1, w.session().notDetectedCount() == notDetected, p.x(), p.y()});
+        }
+        helioflux::RandomSource twin(seed);
+        const helioflux::EmissionRunResult tool = helioflux::runEmission(twin, c.type, photons);
+        EXPECT_TRUE(seen == tool.photons) << w.title();
+        EXPECT_EQ(counts(w), (std::vector<std::string>{" 15 ", " 30 ", simframe::panelNumber(tool.detected),
+                                                       simframe::panelNumber(tool.notDetected)}));
+        EXPECT_EQ(main.random.seed(), twin.seed());
+        main.closeSimulation(c.index);
+    }
+}
+
+TEST_F(EmissionWindowTest, NumberOfPhotonsIsAskedUntilValidOrCancelled)
+{
+    const std::string invalid = "# Entered (=";
+    struct Case {
+        const char* name;
+        std::vector<InputAnswer> inputs;
+        std::vector<int> boxAnswers;
+        int runCount;
+        int errors;
+    };
+    const Case cases[] = {
+        {"one", {{true, "1"}}, {}, 1, 0},
+        {"hundred", {{true, "100"}}, {}, 100, 0},
+        {"plus sign", {{true, "+9"}}, {}, 9, 0},
+        {"leading blank", {{true, " 7"}}, {}, 7, 0},
+        {"hexadecimal", {{true, "$1F"}}, {}, 31, 0},
+        {"cut to three characters", {{true, "1000"}}, {}, 100, 0},
+        {"cancel", {{false, ""}}, {}, 15, 0},
+        {"zero, then cancel the box", {{true, "0"}}, {IDCANCEL}, 15, 1},
+        {"101, then again 42", {{true, "101"}, {true, "42"}}, {IDOK}, 42, 1},
+        {"-5, letters, trailing blank, cancel", {{true, "-5"}, {true, "abc"}, {true, "7 "}, {false, ""}},
+         {IDOK, IDOK, IDOK}, 15, 3},
+    };
+    auto& w = open(main, lineIndex, 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui().clear();
+        for (const auto& input : c.inputs) answerInput(input.ok, input.text);
+        for (int a : c.boxAnswers) answer(a);
+        const int before = w.session().runCount();
+        ASSERT_TRUE(w.chooseMenuItem(sims::cmRunCount));
+        EXPECT_EQ(w.session().runCount(), c.runCount == 15 ? before : c.runCount);
+        EXPECT_EQ(static_cast<int>(ui().boxes.size()), c.errors);
+        EXPECT_EQ(ui().beeps, c.errors);
+        EXPECT_EQ(ui().inputPrompts.size(), c.inputs.size());
+        EXPECT_EQ(ui().inputPrompts.back(), "Enter Number of Photons for \"Run\" (1..100)");
+        if (c.errors) {
+            EXPECT_EQ(ui().boxes[0].text, invalid + c.inputs[0].text + ") is Invalid or Out of Range!");
+            EXPECT_EQ(ui().boxes[0].caption, "Input Error!");
+            EXPECT_EQ(ui().boxes[0].style, MB_OKCANCEL | MB_ICONEXCLAMATION);
+        }
+        EXPECT_EQ(w.panelValues()[0].text, simframe::panelNumber(w.session().runCount()));
+        expectQueuesEmpty();
+    }
+}
+
+TEST_F(EmissionWindowTest, RunSendsItsPhotonsOneAfterAnotherAndEndsOnTheNextTick)
+{
+    auto& w = open(main, lineIndex, 5);
+    answerInput(true, "2");
+    ASSERT_TRUE(w.chooseMenuItem(sims::cmRunCount));
+    ASSERT_TRUE(w.pressButton(simframe::idStep));
+    flyOut(w.pane(), sims::emissionPaneTimer);
+    EXPECT_EQ(w.session().photonsSent(), 1);
+
+    ASSERT_TRUE(w.pressButton(simframe::idRun));  // the counts restart, the first photon leaves
+    EXPECT_EQ(w.session().photonsSent(), 1);
+    EXPECT_EQ(w.session().notDetectedCount(), 0);
+    EXPECT_TRUE(w.pane().timerActive(sims::emissionPaneTimer));
+    EXPECT_FALSE(w.buttonEnabled(simframe::idStep));
+    EXPECT_FALSE(w.buttonEnabled(simframe::idRun));
+    EXPECT_FALSE(w.buttonEnabled(simframe::idReset));
+    EXPECT_TRUE(w.buttonEnabled(simframe::idStop));
+    EXPECT_TRUE(w.menu()->isTopGrayed(0));
+    EXPECT_FALSE(w.chooseMenuItem(sims::cmRunCount));
+
+    ASSERT_TRUE(w.tickTimer(sims::emissionRunTimer));  // the photon still flies: nothing
+    EXPECT_EQ(w.session().photonsSent(), 1);
+    flyOut(w.pane(), sims::emissionPaneTimer);
+    ASSERT_TRUE(w.tickTimer(sims::emissionRunTimer));
+    EXPECT_EQ(w.session().photonsSent(), 2);
+    ASSERT_TRUE(w.tickTimer(sims::emissionRunTimer));  // two sent: the Run ends while the photon flies
+    EXPECT_FALSE(w.timerActive(sims::emissionRunTimer));
+    EXPECT_TRUE(w.pane().timerActive(sims::emissionPaneTimer));
+    EXPECT_TRUE(w.buttonEnabled(simframe::idStep));
+    EXPECT_FALSE(w.buttonEnabled(simframe::idStop));
+    EXPECT_FALSE(w.menu()->isTopGrayed(0));
+    const int notDetected = w.session().notDetectedCount();
+    const auto last = flyOut(w.pane(), sims::emissionPaneTimer);
+    EXPECT_GT(last.ticks, 0);
+    EXPECT_EQ(w.session().photonsSent() - w.session().detectedCount(), w.session().notDetectedCount());
+    EXPECT_GE(w.session().notDetectedCount(), notDetected);
+
+    // Stop ends a Run at once; the photon in flight finishes and is counted.
+    ASSERT_TRUE(w.pressButton(simframe::idRun));
+    ASSERT_TRUE(w.pressButton(simframe::idStop));
+    EXPECT_FALSE(w.timerActive(sims::emissionRunTimer));
+    EXPECT_TRUE(w.pane().timerActive(sims::emissionPaneTimer));
+    flyOut(w.pane(), sims::emissionPaneTimer);
+    EXPECT_EQ(w.session().detectedCount() + w.session().notDetectedCount(), 1);
+}
+
+TEST_F(EmissionWindowTest, ResetDuringAFlightLeavesThatPhotonOutOfTheCounts)
+{
+    // A seed whose first line photon is scattered and not detected.
+    std::uint32_t seed = 1;
+    for (;; ++seed) {
+        helioflux::RandomSource r(seed);
+        if (!helioflux::runEmission(r, PhotonType::Line, 1).photons[0].detected) break;
+    }
+    auto& w = open(main, lineIndex, seed);
+    ASSERT_TRUE(w.pressButton(simframe::idStep));
+    while (w.session().pane().unscattered()) ASSERT_TRUE(w.pane().tickTimer(sims::emissionPaneTimer));
+    const helioflux::EmissionPhoton& p = *w.session().pane().photon();
+    EXPECT_EQ(screenPixel(w.pane(), p.x(), p.y()), RGB(0, 0, 0));  // the black flash marks the point
+    EXPECT_EQ(ui().beeps, 2);
+
+    ASSERT_TRUE(w.pressButton(simframe::idReset));
+    EXPECT_EQ(counts(w), (std::vector<std::string>{" 15 ", " 0 ", " 0 ", " 0 "}));
+    flyOut(w.pane(), sims::emissionPaneTimer);
+    EXPECT_EQ(counts(w), (std::vector<std::string>{" 15 ", " 0 ", " 0 ", " 0 "}));  // never -1 detected
+}
+
+TEST_F(EmissionWindowTest, HelpUsesEachWindowsOwnFileAndQuitClosesAFlyingPane)
+{
+    writeFile("CNSim.hlp", "Continuum help\r\n");
+    auto& line = open(main, lineIndex, 1);
+    ASSERT_TRUE(line.chooseMenuItem(simframe::cmHelp));
+    EXPECT_EQ(lastBox().text, "No Help Available for this Simulation");
+    auto& continuum = open(main, continuumIndex, 1);
+    ui().boxes.clear();
+    ASSERT_TRUE(continuum.chooseMenuItem(simframe::cmHelp));
+    EXPECT_TRUE(ui().boxes.empty());
+
+    ASSERT_TRUE(continuum.pressButton(simframe::idStep));
+    answer(IDYES);
+    ASSERT_TRUE(continuum.chooseMenuItem(simframe::cmQuit));
+    EXPECT_EQ(lastBox().text, "Finished With Continuum Simulation?");
+    EXPECT_EQ(main.simWindows[continuumIndex], nullptr);
+    EXPECT_NE(main.simWindows[lineIndex], nullptr);
+}

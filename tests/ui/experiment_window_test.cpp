@@ -1,0 +1,202 @@
+#include "platform/automation.h"
+#include "sims/emission/experiment_window.h"
+#include "sims/emission/model/emission_run.h"
+#include "sims/emission/model/experiment_table.h"
+#include "sims/emission/photon_energy_dialog.h"
+#include "ui/sim_window_driver.h"
+#include "ui/ui_fixture.h"
+
+using namespace platform;
+using simframe::PanelText;
+using sims::ExperimentWindow;
+using testing_support::flyOut;
+using testing_support::openSimulation;
+
+namespace {
+
+constexpr int experimentIndex = 5;
+
+// Moves the energy dialog's scroll bar to `position` with the thumb and presses OK.
+void setEnergy(int position)
+{
+    platform::automation().dialogActions.push_back([position](Dialog& d) {
+        d.scroll(sims::idEnergyScroll, SB_THUMBPOSITION, position);
+        d.press(IDOK);
+    });
+}
+
+COLORREF pixel(const QImage& image, int x, int y)
+{
+    const QColor c = image.pixelColor(x, y);
+    return RGB(c.red(), c.green(), c.blue());
+}
+
+} // namespace
+
+class ExperimentWindowTest : public UiTest {
+protected:
+    app::MainWindow main;
+};
+
+TEST_F(ExperimentWindowTest, OpensWithHydrogenAtTwoElectronVolts)
+{
+    auto& w = openSimulation<ExperimentWindow>(main, experimentIndex, 1);
+    EXPECT_EQ(w.title(), "Experiment Simulation");
+    EXPECT_EQ(w.simName(), "Experiment");
+    EXPECT_TRUE(w.menu()->isChecked(sims::cmFirstGas));
+    EXPECT_EQ(w.session().pane().interactionProbability(), 0.1L);  // 2.0 eV is no hydrogen line
+    EXPECT_FALSE(w.buttonEnabled(simframe::idStop));
+    EXPECT_EQ(w.panelValues(), (std::vector<PanelText>{{527, 90, " 15 "},
+                                                       {527, 110, " 2.0 "},
+                                                       {527, 130, " 621 "},
+                                                       {527, 150, " H  "},
+                                                       {525, 190, " 0 "},
+                                                       {525, 210, " 0 "},
+                                                       {525, 230, " 0 "}}));
+    EXPECT_EQ(w.panelLabels(), (std::vector<PanelText>{{390, 90, "   Run Photons:", true},
+                                                       {390, 110, "   Energy (EV):", true},
+                                                       {390, 130, "Wavelength(NM):", true},
+                                                       {390, 150, "     Gas Atoms:", true},
+                                                       {406, 190, "Photons Sent:", true},
+                                                       {406, 210, "    Detected:", true},
+                                                       {406, 230, "Not Detected:", true}}));
+}
+
+TEST_F(ExperimentWindowTest, EachGasAbsorbsAtItsOwnLinesAndColoursTheTube)
+{
+    struct Case {
+        int gas;
+        const char* name;
+        COLORREF tube;
+        std::vector<int> lines;  // energy positions (tenths of an eV)
+    };
+    const Case cases[] = {
+        {0, " H  ", RGB(255, 0, 0), {19, 26, 29}},
+        {1, " O  ", RGB(0, 255, 255), {18}},
+        {2, " Mg ", RGB(255, 0, 255), {24}},
+        {3, " Na ", RGB(255, 255, 0), {21}},
+        {4, " Ca ", RGB(0, 255, 0), {31, 32}},
+    };
+    auto& w = openSimulation<ExperimentWindow>(main, experimentIndex, 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(w.chooseMenuItem(sims::cmFirstGas + c.gas));
+        for (int id = sims::cmFirstGas; id <= sims::cmLastGas; ++id)
+            EXPECT_EQ(w.menu()->isChecked(id), id == sims::cmFirstGas + c.gas) << id;
+        EXPECT_EQ(w.panelValues()[3].text, c.name);
+        EXPECT_EQ(pixel(w.pane().picture(), 180, 192), c.tube);
+        EXPECT_EQ(pixel(w.pane().snapshot(), 180, 192), c.tube);  // shown at once
+        for (int position = 15; position <= 32; ++position) {
+            setEnergy(position);
+            ASSERT_TRUE(w.chooseMenuItem(sims::cmPhotonEnergy));
+            const bool line = std::find(c.lines.begin(), c.lines.end(), position) != c.lines.end();
+            EXPECT_EQ(w.session().pane().interactionProbability(), line ? 1.3L : 0.1L) << position;
+        }
+    }
+}
+
+TEST_F(ExperimentWindowTest, TheEnergyDialogStepsByLinesAndPagesWithinItsRange)
+{
+    auto& w = openSimulation<ExperimentWindow>(main, experimentIndex, 1);
+    struct Step { ScrollCode code; int thumb; int position; const char* ev; const char* nm; };
+    const Step steps[] = {
+        {SB_LINEDOWN, 0, 21, "2.1", "591"}, {SB_PAGEDOWN, 0, 31, "3.1", "401"},
+        {SB_PAGEDOWN, 0, 32, "3.2", "388"}, {SB_LINEDOWN, 0, 32, "3.2", "388"},
+        {SB_LINEUP, 0, 31, "3.1", "401"},   {SB_TOP, 0, 15, "1.5", "828"},
+        {SB_LINEUP, 0, 15, "1.5", "828"},   {SB_PAGEUP, 0, 15, "1.5", "828"},
+        {SB_PAGEDOWN, 0, 25, "2.5", "497"}, {SB_THUMBTRACK, 17, 17, "1.7", "731"},
+        {SB_BOTTOM, 0, 32, "3.2", "388"},   {SB_PAGEUP, 0, 22, "2.2", "565"},
+    };
+    onDialog([&steps](Dialog& d) {
+        EXPECT_EQ(d.desc().caption, "Set Photon Energy");
+        EXPECT_EQ(d.scrollPos(sims::idEnergyScroll), 20);
+        EXPECT_EQ(d.text(sims::idElectronVolts), "2.0");
+        EXPECT_EQ(d.text(sims::idNanometres), "621");
+        for (const Step& s : steps) {
+            d.scroll(sims::idEnergyScroll, s.code, s.thumb);
+            EXPECT_EQ(d.scrollPos(sims::idEnergyScroll), s.position) << s.ev;
+            EXPECT_EQ(d.text(sims::idElectronVolts), s.ev);
+            EXPECT_EQ(d.text(sims::idNanometres), s.nm);
+        }
+        d.press(IDOK);
+    });
+    ASSERT_TRUE(w.chooseMenuItem(sims::cmPhotonEnergy));
+    EXPECT_EQ(w.photonEnergy(), 22 / 10.0L);
+    EXPECT_EQ(w.panelValues()[1].text, " 2.2 ");
+    EXPECT_EQ(w.panelValues()[2].text, " 565 ");
+
+    // An energy outside the range opens at the nearer end.
+    for (long double energy : {1.0L, 4.0L}) {
+        long double e = energy;
+        sims::PhotonEnergyDialog dialog(&w, e, 1.5L, 3.2L, 1);
+        onDialog([](Dialog& d) { d.press(IDCANCEL); });
+        EXPECT_EQ(dialog.execute(), IDCANCEL);
+        EXPECT_EQ(dialog.scrollPos(sims::idEnergyScroll), energy < 2 ? 15 : 32);
+        EXPECT_EQ(e, energy);  // Cancel stores nothing
+    }
+}
+
+TEST_F(ExperimentWindowTest, CancelKeepsTheEnergyButRestartsTheCounts)
+{
+    auto& w = openSimulation<ExperimentWindow>(main, experimentIndex, 3);
+    ASSERT_TRUE(w.pressButton(simframe::idStep));
+    flyOut(w.pane(), sims::emissionPaneTimer);
+    ASSERT_TRUE(w.pressButton(simframe::idStep));
+    ASSERT_EQ(w.session().photonsSent(), 2);
+    onDialog([](Dialog& d) {
+        d.scroll(sims::idEnergyScroll, SB_LINEDOWN);
+        d.press(IDCANCEL);
+    });
+    ASSERT_TRUE(w.chooseMenuItem(sims::cmPhotonEnergy));
+    EXPECT_EQ(w.photonEnergy(), 2.0L);
+    EXPECT_EQ(w.wavelength(), 621.0L);
+    EXPECT_EQ(w.session().photonsSent(), 0);
+    // The photon in flight finishes, outside the new counts.
+    flyOut(w.pane(), sims::emissionPaneTimer);
+    EXPECT_EQ(w.session().notDetectedCount(), 0);
+    EXPECT_EQ(w.session().detectedCount(), 0);
+}
+
+TEST_F(ExperimentWindowTest, DuringARunNoParameterCanChange)
+{
+    auto& w = openSimulation<ExperimentWindow>(main, experimentIndex, 3);
+    ASSERT_TRUE(w.pressButton(simframe::idRun));
+    for (int id : {int{sims::cmPhotonEnergy}, sims::cmFirstGas + 2, int{sims::cmRunCount}})
+        EXPECT_FALSE(w.chooseMenuItem(id)) << id;
+    ASSERT_TRUE(w.pressButton(simframe::idStop));
+    answerInput(true, "3");
+    EXPECT_TRUE(w.chooseMenuItem(sims::cmRunCount));
+    EXPECT_EQ(w.panelValues()[0].text, " 3 ");
+}
+
+TEST_F(ExperimentWindowTest, TheWindowsFlightsAreTheToolsForTheSameSeed)
+{
+    constexpr std::uint32_t seed = 4711;
+    constexpr int photons = 25;
+    struct Case { int gas; int position; };
+    for (const Case c : {Case{3, 21}, Case{1, 30}}) {  // sodium at its line; oxygen off its line
+        auto& w = openSimulation<ExperimentWindow>(main, experimentIndex, seed);
+        ASSERT_TRUE(w.chooseMenuItem(sims::cmFirstGas + c.gas));
+        setEnergy(c.position);
+        ASSERT_TRUE(w.chooseMenuItem(sims::cmPhotonEnergy));
+        std::vector<helioflux::EmissionPhotonRecord> seen;
+        for (int i = 0; i < photons; ++i) {
+            const int notDetected = w.session().notDetectedCount();
+            ASSERT_TRUE(w.pressButton(simframe::idStep));
+            const auto flight = flyOut(w.pane(), sims::emissionPaneTimer);
+            const helioflux::EmissionPhoton& p = *w.session().pane().photon();
+            seen.push_back({flight.ticks, flight.beeps - 1, w.session().notDetectedCount() == notDetected, p.x(), p.y()});
+        }
+        helioflux::RandomSource twin(seed);
+        const helioflux::EnergyScale scale(helioflux::lowestEnergy, helioflux::highestEnergy, helioflux::energyDecimals);
+        const auto tool = helioflux::runExperiment(twin, c.gas, scale.energyAt(c.position), photons);
+        EXPECT_EQ(w.photonEnergy(), tool.energy);
+        EXPECT_EQ(w.wavelength(), tool.wavelength);
+        EXPECT_EQ(w.session().pane().interactionProbability(), tool.emission.probability);
+        EXPECT_TRUE(seen == tool.emission.photons) << c.gas;
+        EXPECT_EQ(w.session().detectedCount(), tool.emission.detected);
+        EXPECT_EQ(w.session().notDetectedCount(), tool.emission.notDetected);
+        EXPECT_EQ(main.random.seed(), twin.seed());
+        main.closeSimulation(experimentIndex);
+    }
+}
