@@ -2,6 +2,7 @@
 #include "simframe/sim_window.h"
 #include "sims/emission/experiment_window.h"
 #include "sims/emission/line_emission_window.h"
+#include "sims/interaction/interaction_window.h"
 
 namespace app {
 
@@ -11,7 +12,7 @@ std::unique_ptr<simframe::SimWindow> makeSimulation(int index, MainWindow& mainW
     (void)mainWindow;
     switch (index) {
     case 0:  // interaction
-        return nullptr;
+        return std::make_unique<sims::InteractionWindow>(mainWindow);
     case 1:  // energy flow
         return nullptr;
     case 2:  // diffusion

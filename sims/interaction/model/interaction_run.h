@@ -15,6 +15,8 @@ struct InteractionPhotonRecord {
     int interactions = 0;
     int x = 0;
     int y = 0;
+
+    bool operator==(const InteractionPhotonRecord&) const = default;
 };
 
 struct InteractionRunResult {

@@ -1,0 +1,59 @@
+#include "sims/interaction/interaction_animation.h"
+
+#include "platform/message_box.h"
+#include "simframe/sim_window.h"
+
+namespace sims {
+
+using namespace platform;
+
+InteractionAnimation::InteractionAnimation(simframe::SimWindow& owner, helioflux::InteractionModel& model)
+    : PhotonAnimation(owner, 0, 0, simframe::paneSize, simframe::paneSize), model_(model)
+{
+}
+
+InteractionAnimation::~InteractionAnimation() { killTimer(interactionPaneTimer); }
+
+// The scenery goes into the picture once: the dots are stamped and forgotten,
+// the Close-Up atoms stay to be shown excited and normal again.
+void InteractionAnimation::setupWindow()
+{
+    setBackground(RGB(0, 0, 0));
+    createPicture(true);
+    AtomDot dot;
+    for (const helioflux::PanePoint& p : model_.dots()) dot.stamp(memoryDC(), p.x, p.y);
+    for (const helioflux::PanePoint& p : model_.atoms()) {
+        atoms_.push_back(std::make_unique<CloseUpAtom>(p.x, p.y));
+        atoms_.back()->drawNormal(memoryDC());
+    }
+}
+
+void InteractionAnimation::launch(const helioflux::PhotonFrame& first)
+{
+    photon_.emplace(helioflux::InteractionModel::photonSize, RGB(255, 0, 0));
+    photon_->draw(first, windowDC(), memoryDC());
+    setTimer(interactionPaneTimer, 1);
+}
+
+void InteractionAnimation::onTimer(int id)
+{
+    if (id == interactionPaneTimer) photonTick();
+}
+
+// The photon and an excited atom are drawn on the screen only; the picture
+// keeps the bare scenery.
+void InteractionAnimation::photonTick()
+{
+    const helioflux::InteractionTick tick = model_.photonTick(owner().random());
+    if (tick.releasedAtom) atoms_[static_cast<std::size_t>(*tick.releasedAtom)]->drawNormal(windowDC());
+    for (const helioflux::PhotonFrame& frame : tick.frames) photon_->draw(frame, windowDC(), memoryDC());
+    if (tick.excitedAtom) atoms_[static_cast<std::size_t>(*tick.excitedAtom)]->drawExcited(windowDC());
+    if (tick.beep()) MessageBeep(0);
+    if (!tick.ended) return;
+    killTimer(interactionPaneTimer);
+    blit(windowDC());  // the whole scenery again: the photon is gone
+    owner().updateValues();
+    photon_.reset();
+}
+
+} // namespace sims

@@ -1,0 +1,40 @@
+#pragma once
+// The pane of the interaction window: atoms on black, and single photons
+// that cross from left to right and may be scattered on the way.
+#include "sims/emission/photon_drawing.h"
+#include "sims/interaction/atom_images.h"
+#include "sims/interaction/model/interaction_model.h"
+#include "simframe/photon_animation.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace sims {
+
+inline constexpr int interactionPaneTimer = 1;
+
+class InteractionAnimation : public simframe::PhotonAnimation {
+public:
+    // The pane shows and steps `model`, whose scenery is already placed; a
+    // change of view makes a new pane over a new model.
+    InteractionAnimation(simframe::SimWindow& owner, helioflux::InteractionModel& model);
+    ~InteractionAnimation() override;
+
+    void setupWindow() override;
+    void onTimer(int id) override;
+
+    // Shows the photon just launched at the left edge and starts the pane's timer.
+    void launch(const helioflux::PhotonFrame& first);
+
+    const helioflux::InteractionModel& model() const { return model_; }
+
+private:
+    void photonTick();
+
+    helioflux::InteractionModel& model_;
+    std::vector<std::unique_ptr<CloseUpAtom>> atoms_;  // Close-Up only
+    std::optional<PhotonDrawing> photon_;             // while a photon flies
+};
+
+} // namespace sims

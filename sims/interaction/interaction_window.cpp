@@ -1,0 +1,163 @@
+#include "sims/interaction/interaction_window.h"
+
+#include "app/main_window.h"
+#include "platform/message_box.h"
+#include "resources/menus.h"
+
+namespace sims {
+
+using namespace platform;
+using helioflux::PhotonType;
+using helioflux::ViewScale;
+using simframe::PanelText;
+
+namespace {
+
+// A count in the panel: blank, number, blank, at most 15 characters.
+std::string countText(int value) { return simframe::panelNumber(value).substr(0, 15); }
+
+} // namespace
+
+InteractionWindow::InteractionWindow(app::MainWindow& mainWindow)
+    : SimWindow(mainWindow, "Photon/Atom Interaction Simulation", mainWindow.windowSlots)
+{
+    setSimName("Interaction");
+    setMenu(std::make_unique<Menu>(resources::CU_MENU()));
+    addStandardButtons();
+}
+
+InteractionWindow::~InteractionWindow()
+{
+    if (pane_) pane_->destroyNative();
+    pane_.reset();
+}
+
+// Opens on a Large Scale pane with line photons.
+void InteractionWindow::setupWindow()
+{
+    session_.emplace(random());
+    makePane();
+    menu()->CheckMenuItem(cmLargeScale, MF_CHECKED);
+    menu()->CheckMenuItem(cmLinePhotons, MF_CHECKED);
+}
+
+void InteractionWindow::makePane()
+{
+    pane_ = std::make_unique<InteractionAnimation>(*this, session_->pane());
+    pane_->create();
+}
+
+void InteractionWindow::onCommand(int id)
+{
+    switch (id) {
+    case cmLargeScale: setView(ViewScale::LargeScale); break;
+    case cmCloseUp: setView(ViewScale::CloseUp); break;
+    case cmLinePhotons: setPhotonType(PhotonType::Line); break;
+    case cmContinuumPhotons: setPhotonType(PhotonType::Continuum); break;
+    case simframe::cmHelp: showSimulationHelp(helioflux::fieldText(mainWindow().options.interactionHelpFile)); break;
+    default: SimWindow::onCommand(id); break;
+    }
+}
+
+void InteractionWindow::onButton(int id)
+{
+    switch (id) {
+    case simframe::idStep: step(); break;
+    case simframe::idRun: run(); break;
+    case simframe::idStop: stop(); break;
+    case simframe::idReset: reset(); break;
+    default: break;
+    }
+}
+
+// Every tick of the window's timer tries a Step.
+void InteractionWindow::onTimer(int) { step(); }
+
+// Another view is another pane with new scenery; a photon in flight goes
+// with the old pane, uncounted.
+void InteractionWindow::setView(ViewScale view)
+{
+    if (view == session_->view()) return;
+    menu()->CheckMenuItem(cmLargeScale, view == ViewScale::LargeScale ? MF_CHECKED : MF_UNCHECKED);
+    menu()->CheckMenuItem(cmCloseUp, view == ViewScale::CloseUp ? MF_CHECKED : MF_UNCHECKED);
+    pane_->destroyNative();
+    pane_.reset();
+    session_->setView(view, random());
+    makePane();
+    reset();
+}
+
+// The new probability applies at once, also to a photon in flight.
+void InteractionWindow::setPhotonType(PhotonType type)
+{
+    if (!session_->setPhotonType(type)) return;
+    menu()->CheckMenuItem(cmLinePhotons, type == PhotonType::Line ? MF_CHECKED : MF_UNCHECKED);
+    menu()->CheckMenuItem(cmContinuumPhotons, type == PhotonType::Continuum ? MF_CHECKED : MF_UNCHECKED);
+    reset();
+}
+
+void InteractionWindow::step()
+{
+    const std::optional<helioflux::PhotonFrame> first = session_->step(random());
+    if (!first) return;  // a photon still flies
+    MessageBeep(0);
+    pane_->launch(*first);
+    updateValues();
+}
+
+void InteractionWindow::run()
+{
+    enterRunning();
+    step();
+    setTimer(interactionRunTimer, 100);
+    menu()->EnableMenuItem(0, MF_BYPOSITION | MF_GRAYED);
+    menu()->EnableMenuItem(1, MF_BYPOSITION | MF_GRAYED);
+    SetMenu();
+}
+
+// A photon in flight finishes its flight and is counted.
+void InteractionWindow::stop()
+{
+    enterStopped();
+    killTimer(interactionRunTimer);
+    menu()->EnableMenuItem(0, MF_BYPOSITION | MF_ENABLED);
+    menu()->EnableMenuItem(1, MF_BYPOSITION | MF_ENABLED);
+    SetMenu();
+}
+
+// A photon in flight flies on and is counted in the new totals when it leaves.
+void InteractionWindow::reset()
+{
+    Dc dc = getDC();
+    dc.fillRect(525, 90, simframe::simClientWidth, simframe::simClientHeight, LTGRAY_BRUSH);
+    session_->reset();
+    updateValues();
+}
+
+std::vector<PanelText> InteractionWindow::panelLabels() const
+{
+    return {{390, 90, "Photon Type:", true},   {390, 110, "View:", true},
+            {390, 150, "Photons Sent:", true}, {390, 170, "   Scattered:", true},
+            {390, 190, "Interactions:", true}, {390, 210, "Max    \"    :", true}};
+}
+
+std::vector<PanelText> InteractionWindow::panelValues() const
+{
+    const helioflux::InteractionModel& pane = session_->pane();
+    return {{500, 90, session_->photonType() == PhotonType::Line ? "  Line   " : "Continuum"},
+            {440, 110, session_->view() == ViewScale::LargeScale ? " Large Scale " : "  Close-Up   "},
+            {517, 150, countText(session_->photonsSent())},
+            {517, 170, countText(pane.scatteredCount())},
+            {517, 190, countText(pane.lastInteractions())},
+            {517, 210, countText(pane.maxInteractions())}};
+}
+
+void InteractionWindow::paintLabels(Dc& dc)
+{
+    paintPanelBackground(dc);
+    drawPanelTexts(dc, panelLabels());
+}
+
+void InteractionWindow::paintValues(Dc& dc) { drawPanelTexts(dc, panelValues()); }
+
+} // namespace sims

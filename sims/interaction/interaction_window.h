@@ -1,0 +1,52 @@
+#pragma once
+// The photon/atom interaction window: single photons cross a gas, in a Large
+// Scale or a Close-Up view, as line or continuum photons; the panel counts
+// the photons scattered and the interactions of each.
+#include "sims/interaction/interaction_animation.h"
+#include "sims/interaction/model/interaction_session.h"
+#include "simframe/panel_text.h"
+#include "simframe/sim_window.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace sims {
+
+inline constexpr int interactionRunTimer = 101;
+// Menu commands.
+enum : int { cmLinePhotons = 102, cmContinuumPhotons = 103, cmLargeScale = 104, cmCloseUp = 105 };
+
+class InteractionWindow : public simframe::SimWindow {
+public:
+    explicit InteractionWindow(app::MainWindow& mainWindow);
+    ~InteractionWindow() override;
+
+    void setupWindow() override;
+    void onCommand(int id) override;
+    void onButton(int id) override;
+    void onTimer(int id) override;
+    void paintLabels(platform::Dc& dc) override;
+    void paintValues(platform::Dc& dc) override;
+
+    // What the panel shows: its captions, and its values as they are now.
+    std::vector<simframe::PanelText> panelLabels() const;
+    std::vector<simframe::PanelText> panelValues() const;
+
+    const helioflux::InteractionSession& session() const { return *session_; }
+    InteractionAnimation& pane() const { return *pane_; }
+
+private:
+    void makePane();
+    void setView(helioflux::ViewScale view);
+    void setPhotonType(helioflux::PhotonType type);
+    void step();
+    void run();
+    void stop();
+    void reset();
+
+    std::optional<helioflux::InteractionSession> session_;  // made in the creation step
+    std::unique_ptr<InteractionAnimation> pane_;
+};
+
+} // namespace sims

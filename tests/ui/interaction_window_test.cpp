@@ -1,0 +1,251 @@
+#include "core/forced_draws.h"
+#include "sims/interaction/interaction_window.h"
+#include "sims/interaction/model/interaction_run.h"
+#include "ui/sim_window_driver.h"
+#include "ui/ui_fixture.h"
+
+using namespace platform;
+using helioflux::PhotonType;
+using helioflux::ViewScale;
+using simframe::PanelText;
+using sims::InteractionWindow;
+using testing_support::flyOut;
+using testing_support::openSimulation;
+
+namespace {
+
+constexpr int interactionIndex = 0;
+
+// Opens the window and lets its first paint happen, as it would on the screen.
+InteractionWindow& open(app::MainWindow& main, std::uint32_t seed)
+{
+    auto& w = openSimulation<InteractionWindow>(main, interactionIndex, seed);
+    w.updateWindow();
+    w.pane().updateWindow();
+    return w;
+}
+
+COLORREF pixel(const QImage& image, int x, int y)
+{
+    const QColor c = image.pixelColor(x, y);
+    return RGB(c.red(), c.green(), c.blue());
+}
+
+// The panel's six values: type, view, Photons Sent, Scattered, Interactions, Max.
+std::vector<std::string> values(const InteractionWindow& w)
+{
+    std::vector<std::string> texts;
+    for (const PanelText& t : w.panelValues()) texts.push_back(t.text);
+    return texts;
+}
+
+int flyPhoton(InteractionWindow& w) { return flyOut(w.pane(), sims::interactionPaneTimer).ticks; }
+
+} // namespace
+
+class InteractionWindowTest : public UiTest {
+protected:
+    app::MainWindow main;
+};
+
+TEST_F(InteractionWindowTest, OpensOnFiveHundredDotsWithLinePhotons)
+{
+    auto& w = open(main, 99);
+    EXPECT_EQ(w.title(), "Photon/Atom Interaction Simulation");
+    EXPECT_EQ(w.simName(), "Interaction");
+    EXPECT_TRUE(w.menu()->isChecked(sims::cmLargeScale));
+    EXPECT_TRUE(w.menu()->isChecked(sims::cmLinePhotons));
+    EXPECT_FALSE(w.menu()->isChecked(sims::cmCloseUp));
+    EXPECT_FALSE(w.menu()->isChecked(sims::cmContinuumPhotons));
+    for (int id : {simframe::idStep, simframe::idRun, simframe::idStop, simframe::idReset})
+        EXPECT_TRUE(w.buttonEnabled(id)) << id;
+    EXPECT_EQ(w.session().pane().interactionProbability(), 0.2L);
+    EXPECT_EQ(main.random.seed(), helioflux::testing::seedAfter(99, 1000));  // x and y of each dot
+    EXPECT_EQ(w.panelValues(), (std::vector<PanelText>{{500, 90, "  Line   "},
+                                                       {440, 110, " Large Scale "},
+                                                       {517, 150, " 0 "},
+                                                       {517, 170, " 0 "},
+                                                       {517, 190, " 0 "},
+                                                       {517, 210, " 0 "}}));
+    EXPECT_EQ(w.panelLabels(), (std::vector<PanelText>{{390, 90, "Photon Type:", true},
+                                                       {390, 110, "View:", true},
+                                                       {390, 150, "Photons Sent:", true},
+                                                       {390, 170, "   Scattered:", true},
+                                                       {390, 190, "Interactions:", true},
+                                                       {390, 210, "Max    \"    :", true}}));
+
+    // Each dot's disc is ORed in around (x - 1, y - 1); the rest of the pane stays black.
+    const QImage& picture = w.pane().picture();
+    ASSERT_EQ(w.session().pane().dots().size(), 500u);
+    for (const helioflux::PanePoint& d : w.session().pane().dots()) {
+        if (d.x < 1 || d.y < 1) continue;
+        const COLORREF c = pixel(picture, d.x - 1, d.y - 1);
+        EXPECT_TRUE(GetRValue(c) == 255 && GetBValue(c) == 255) << d.x << "," << d.y;
+    }
+    EXPECT_EQ(pixel(picture, 0, 0) == RGB(0, 0, 0) || pixel(picture, 384, 384) == RGB(0, 0, 0), true);
+    EXPECT_EQ(w.pane().snapshot(), picture);
+}
+
+TEST_F(InteractionWindowTest, CloseUpMakesFifteenAtomsThatHoldAndReleaseThePhoton)
+{
+    auto& w = open(main, 2718);
+    ASSERT_TRUE(w.pressButton(simframe::idStep));
+    EXPECT_TRUE(w.chooseMenuItem(sims::cmLargeScale));  // already shown: nothing changes
+    EXPECT_TRUE(w.pane().timerActive(sims::interactionPaneTimer));
+    EXPECT_EQ(w.session().photonsSent(), 1);
+
+    ASSERT_TRUE(w.chooseMenuItem(sims::cmCloseUp));  // the photon in flight goes with the old pane
+    EXPECT_TRUE(w.menu()->isChecked(sims::cmCloseUp));
+    EXPECT_FALSE(w.menu()->isChecked(sims::cmLargeScale));
+    EXPECT_TRUE(w.menu()->isChecked(sims::cmLinePhotons));
+    EXPECT_EQ(w.session().pane().interactionProbability(), 0.9L);
+    EXPECT_FALSE(w.pane().timerActive(sims::interactionPaneTimer));
+    EXPECT_EQ(values(w), (std::vector<std::string>{"  Line   ", "  Close-Up   ", " 0 ", " 0 ", " 0 ", " 0 "}));
+    w.pane().updateWindow();
+    const auto& atoms = w.session().pane().atoms();
+    ASSERT_EQ(atoms.size(), 15u);
+    for (const auto& a : atoms) EXPECT_EQ(pixel(w.pane().picture(), a.x, a.y), RGB(255, 0, 255));
+
+    // Photons until one is held by an atom: excited on the screen for three
+    // ticks, then normal again as the photon leaves its centre.
+    for (int i = 0; i < 200 && w.session().pane().excitedTicks() == 0; ++i) {
+        if (w.session().pane().idle()) {
+            ASSERT_TRUE(w.pressButton(simframe::idStep));
+        }
+        ASSERT_TRUE(w.pane().tickTimer(sims::interactionPaneTimer));
+    }
+    ASSERT_EQ(w.session().pane().excitedTicks(), 3);
+    const helioflux::EmissionPhoton& p = *w.session().pane().photon();
+    const helioflux::PanePoint* hit = nullptr;
+    for (const auto& a : atoms)
+        if ((p.x() - a.x) * (p.x() - a.x) + (p.y() - a.y) * (p.y() - a.y) < 18 * 18) hit = &a;
+    ASSERT_NE(hit, nullptr);
+    for (int held = 0; held < 2; ++held) {
+        EXPECT_EQ(pixel(w.pane().snapshot(), hit->x, hit->y), RGB(255, 0, 0)) << held;
+        ASSERT_TRUE(w.pane().tickTimer(sims::interactionPaneTimer));
+        EXPECT_EQ(p.x(), w.session().pane().photon()->x());
+    }
+    const int beeps = ui().beeps;
+    ASSERT_TRUE(w.pane().tickTimer(sims::interactionPaneTimer));  // the re-emission
+    EXPECT_EQ(ui().beeps, beeps + 1);
+    EXPECT_EQ(pixel(w.pane().snapshot(), hit->x, hit->y), RGB(255, 0, 255));
+    EXPECT_EQ(w.session().pane().photon()->x(), hit->x);
+    EXPECT_EQ(w.session().pane().photon()->y(), hit->y);
+    flyPhoton(w);
+    EXPECT_EQ(w.pane().snapshot(), w.pane().picture());
+}
+
+TEST_F(InteractionWindowTest, PanelCountsScatteredPhotonsAndTheMostInteractions)
+{
+    auto& w = open(main, 31);
+    int most = 0, scattered = 0;
+    for (int i = 1; i <= 12; ++i) {
+        ASSERT_TRUE(w.pressButton(simframe::idStep));
+        EXPECT_EQ(values(w)[2], simframe::panelNumber(i));
+        ASSERT_TRUE(w.pressButton(simframe::idStep));  // ignored while the photon flies
+        const auto flight = flyOut(w.pane(), sims::interactionPaneTimer);
+        const int interactions = w.session().pane().lastInteractions();
+        EXPECT_EQ(flight.beeps, interactions + 1);
+        if (interactions == 0) {
+            EXPECT_EQ(flight.ticks, 20);  // from x = 7 to 407
+        }
+        scattered += interactions > 0;
+        most = std::max(most, interactions);
+        EXPECT_EQ(values(w), (std::vector<std::string>{"  Line   ", " Large Scale ", simframe::panelNumber(i),
+                                                       simframe::panelNumber(scattered),
+                                                       simframe::panelNumber(interactions),
+                                                       simframe::panelNumber(most)}));
+    }
+    EXPECT_GT(most, 1);
+}
+
+TEST_F(InteractionWindowTest, ResetAndTypeChangesCountAFlyingPhotonInTheNewTotals)
+{
+    // The photon's first test (draw 0.1, after the draw of its start) scatters it.
+    const std::uint32_t seed = helioflux::testing::seedForReal(0.1L, 1001);
+    auto& w = open(main, seed);
+    ASSERT_TRUE(w.pressButton(simframe::idStep));
+    ASSERT_TRUE(w.pane().tickTimer(sims::interactionPaneTimer));
+    ASSERT_EQ(w.session().pane().photonInteractions(), 1);
+    ASSERT_TRUE(w.pressButton(simframe::idReset));
+    EXPECT_EQ(values(w)[2], " 0 ");
+
+    ASSERT_TRUE(w.chooseMenuItem(sims::cmContinuumPhotons));  // takes effect at once
+    EXPECT_EQ(w.session().pane().interactionProbability(), 0.005L);
+    EXPECT_TRUE(w.menu()->isChecked(sims::cmContinuumPhotons));
+    EXPECT_FALSE(w.menu()->isChecked(sims::cmLinePhotons));
+    flyPhoton(w);
+    const std::string interactions = simframe::panelNumber(w.session().pane().lastInteractions());
+    EXPECT_EQ(values(w), (std::vector<std::string>{"Continuum", " Large Scale ", " 0 ", " 1 ", interactions,
+                                                   interactions}));
+}
+
+TEST_F(InteractionWindowTest, RunTriesAStepOnEveryTickUntilStopped)
+{
+    auto& w = open(main, 7);
+    ASSERT_TRUE(w.pressButton(simframe::idRun));
+    EXPECT_EQ(w.session().photonsSent(), 1);
+    EXPECT_FALSE(w.buttonEnabled(simframe::idStep));
+    EXPECT_FALSE(w.buttonEnabled(simframe::idRun));
+    EXPECT_FALSE(w.buttonEnabled(simframe::idReset));
+    EXPECT_TRUE(w.buttonEnabled(simframe::idStop));
+    EXPECT_TRUE(w.menu()->isTopGrayed(0));
+    EXPECT_TRUE(w.menu()->isTopGrayed(1));
+    EXPECT_FALSE(w.chooseMenuItem(sims::cmCloseUp));
+    EXPECT_FALSE(w.chooseMenuItem(sims::cmContinuumPhotons));
+
+    const int beeps = ui().beeps;
+    ASSERT_TRUE(w.tickTimer(sims::interactionRunTimer));  // the photon still flies: silence
+    EXPECT_EQ(ui().beeps, beeps);
+    EXPECT_EQ(w.session().photonsSent(), 1);
+    flyPhoton(w);
+    ASSERT_TRUE(w.tickTimer(sims::interactionRunTimer));
+    EXPECT_EQ(w.session().photonsSent(), 2);
+
+    ASSERT_TRUE(w.pressButton(simframe::idStop));
+    EXPECT_FALSE(w.timerActive(sims::interactionRunTimer));
+    EXPECT_TRUE(w.pane().timerActive(sims::interactionPaneTimer));  // finishes its flight
+    EXPECT_TRUE(w.buttonEnabled(simframe::idStep));
+    EXPECT_FALSE(w.buttonEnabled(simframe::idStop));
+    EXPECT_FALSE(w.menu()->isTopGrayed(0));
+    EXPECT_FALSE(w.menu()->isTopGrayed(1));
+    flyPhoton(w);
+    EXPECT_TRUE(w.session().pane().idle());
+}
+
+TEST_F(InteractionWindowTest, TheWindowsFlightsAreTheToolsForTheSameSeed)
+{
+    struct Case { ViewScale view; PhotonType type; };
+    const Case cases[] = {{ViewScale::LargeScale, PhotonType::Line}, {ViewScale::LargeScale, PhotonType::Continuum},
+                          {ViewScale::CloseUp, PhotonType::Line}, {ViewScale::CloseUp, PhotonType::Continuum}};
+    constexpr std::uint32_t seed = 1234567;
+    constexpr int photons = 25;
+    for (const auto& c : cases) {
+        auto& w = open(main, seed);
+        if (c.type == PhotonType::Continuum) {
+            ASSERT_TRUE(w.chooseMenuItem(sims::cmContinuumPhotons));
+        }
+        if (c.view == ViewScale::CloseUp) {
+            ASSERT_TRUE(w.chooseMenuItem(sims::cmCloseUp));
+        }
+        std::vector<helioflux::InteractionPhotonRecord> seen;
+        for (int i = 0; i < photons; ++i) {
+            ASSERT_TRUE(w.pressButton(simframe::idStep));
+            const int ticks = flyPhoton(w);
+            const helioflux::EmissionPhoton& p = *w.session().pane().photon();
+            seen.push_back({ticks, w.session().pane().lastInteractions(), p.x(), p.y()});
+        }
+        helioflux::RandomSource twin(seed);
+        const helioflux::InteractionRunResult tool = helioflux::runInteraction(twin, c.view, c.type, photons);
+        EXPECT_TRUE(seen == tool.photons) << static_cast<int>(c.view) << static_cast<int>(c.type);
+        const auto& atoms = w.session().pane().atoms();
+        ASSERT_EQ(atoms.size(), tool.atoms.size());
+        for (std::size_t i = 0; i < atoms.size(); ++i)
+            EXPECT_TRUE(atoms[i].x == tool.atoms[i].x && atoms[i].y == tool.atoms[i].y) << i;
+        EXPECT_EQ(values(w)[3], simframe::panelNumber(tool.scattered));
+        EXPECT_EQ(values(w)[4], simframe::panelNumber(tool.lastInteractions));
+        EXPECT_EQ(values(w)[5], simframe::panelNumber(tool.maxInteractions));
+        EXPECT_EQ(main.random.seed(), twin.seed());
+        main.closeSimulation(interactionIndex);
+    }
+}
