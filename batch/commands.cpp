@@ -6,6 +6,9 @@ const std::vector<Subcommand>& subcommands()
 {
     static const std::vector<Subcommand> all = {
         randomCommand(),
+        interactionCommand(),
+        emissionCommand(),
+        experimentCommand(),
     };
     return all;
 }

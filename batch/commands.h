@@ -5,5 +5,8 @@
 namespace batch {
 
 Subcommand randomCommand();
+Subcommand interactionCommand();
+Subcommand emissionCommand();
+Subcommand experimentCommand();
 
 } // namespace batch

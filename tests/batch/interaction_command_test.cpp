@@ -1,0 +1,79 @@
+#include "batch/subcommand.h"
+#include "sims/interaction/model/interaction_run.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ToolRun {
+    int status;
+    std::string out, err;
+};
+
+ToolRun run(std::vector<std::string> words)
+{
+    ToolRun r;
+    r.status = batch::runTool(words, r.out, r.err);
+    return r;
+}
+
+} // namespace
+
+TEST(InteractionCommand, ViewAndTypeRunTheWindowsModelFromTheSeed)
+{
+    using helioflux::PhotonType;
+    using helioflux::ViewScale;
+    struct Case { const char* view; const char* type; ViewScale v; PhotonType t; const char* probability; };
+    const Case cases[] = {
+        {"large", "line", ViewScale::LargeScale, PhotonType::Line, "0.2"},
+        {"large", "continuum", ViewScale::LargeScale, PhotonType::Continuum, "0.005"},
+        {"closeup", "line", ViewScale::CloseUp, PhotonType::Line, "0.9"},
+        {"closeup", "continuum", ViewScale::CloseUp, PhotonType::Continuum, "0.02"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.view) + " " + c.type);
+        const ToolRun r = run({"interaction", "--view", c.view, "--type", c.type, "--photons", "30", "--seed", "77"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        helioflux::RandomSource random(77);
+        const helioflux::InteractionRunResult e = helioflux::runInteraction(random, c.v, c.t, 30);
+        std::string expected = "{\"seed\": 77, \"view\": \"" + std::string(c.view) + "\", \"type\": \"" + c.type +
+                               "\", \"probability\": " + c.probability + ", \"sent\": 30, \"scattered\": " +
+                               std::to_string(e.scattered) + ", \"lastInteractions\": " +
+                               std::to_string(e.lastInteractions) + ", \"maxInteractions\": " +
+                               std::to_string(e.maxInteractions) + ", ";
+        if (c.v == ViewScale::CloseUp) {
+            expected += "\"atoms\": [";
+            for (std::size_t i = 0; i < e.atoms.size(); ++i)
+                expected += (i ? ", [" : "[") + std::to_string(e.atoms[i].x) + ", " + std::to_string(e.atoms[i].y) + "]";
+            expected += "], ";
+        }
+        expected += "\"photons\": [";
+        for (std::size_t i = 0; i < e.photons.size(); ++i) {
+            const auto& p = e.photons[i];
+            expected += (i ? ", " : "") + std::string("{\"steps\": ") + std::to_string(p.steps) +
+                        ", \"interactions\": " + std::to_string(p.interactions) + ", \"x\": " + std::to_string(p.x) +
+                        ", \"y\": " + std::to_string(p.y) + "}";
+        }
+        EXPECT_EQ(r.out, expected + "]}\n");
+    }
+}
+
+TEST(InteractionCommand, BadOptionsAreRefused)
+{
+    struct Case { std::vector<std::string> words; const char* mention; };
+    const Case cases[] = {
+        {{"interaction", "--view", "close-up", "--type", "line", "--photons", "3"}, "--view"},
+        {{"interaction", "--view", "large", "--type", "laser", "--photons", "3"}, "--type"},
+        {{"interaction", "--view", "large", "--type", "line", "--photons", "0"}, "--photons"},
+        {{"interaction", "--view", "large", "--type", "line"}, "--photons"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun r = run(c.words);
+        EXPECT_EQ(r.status, 2) << c.mention;
+        EXPECT_TRUE(r.out.empty()) << c.mention;
+        EXPECT_NE(r.err.find(c.mention), std::string::npos) << r.err;
+    }
+}
