@@ -17,6 +17,15 @@ struct ShownBox {
     std::string text;
     std::string caption;
     unsigned style;
+    int beepsBefore = 0;  // beeps heard before the box was shown
+};
+
+struct ShownInput {
+    const Window* owner;
+    std::string caption;
+    std::string prompt;
+    std::string text;  // the edit text it opened with
+    int maxChars;
 };
 
 struct InputAnswer {
@@ -34,6 +43,7 @@ struct Automation {
 
     std::vector<ShownBox> boxes;
     std::vector<std::string> inputPrompts;
+    std::vector<ShownInput> inputs;
     int beeps = 0;
 
     // Forgets the queues and records, keeping the modes.
@@ -44,6 +54,7 @@ struct Automation {
         inputAnswers.clear();
         boxes.clear();
         inputPrompts.clear();
+        inputs.clear();
         beeps = 0;
     }
 };

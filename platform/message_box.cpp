@@ -26,7 +26,7 @@ QString latin1(std::string_view text) { return QString::fromLatin1(text.data(), 
 int showMessageBox(QWidget* parent, const Window* owner, std::string_view text, std::string_view caption, UINT style)
 {
     Automation& a = automation();
-    a.boxes.push_back({owner, std::string(text), std::string(caption), style});
+    a.boxes.push_back({owner, std::string(text), std::string(caption), style, a.beeps});
     if (a.scripted) {
         // A box with one button has one answer; it takes nothing from the queue.
         if ((style & MB_TYPEMASK) == MB_OK) return IDOK;
@@ -105,6 +105,7 @@ bool InputDialog(const Window* owner, std::string_view caption, std::string_view
 {
     Automation& a = automation();
     a.inputPrompts.emplace_back(prompt);
+    a.inputs.push_back({owner, std::string(caption), std::string(prompt), text, maxChars});
     if (a.scripted) {
         if (a.inputAnswers.empty())
             throw std::logic_error("no answer queued for input dialog \"" + std::string(caption) + "\"");
