@@ -1,7 +1,9 @@
 #include "app/main_window.h"
 #include "simframe/sim_window.h"
+#include "sims/diffusion/diffusion_window.h"
 #include "sims/emission/experiment_window.h"
 #include "sims/emission/line_emission_window.h"
+#include "sims/flow/flow_window.h"
 #include "sims/interaction/interaction_window.h"
 
 namespace app {
@@ -14,9 +16,9 @@ std::unique_ptr<simframe::SimWindow> makeSimulation(int index, MainWindow& mainW
     case 0:  // interaction
         return std::make_unique<sims::InteractionWindow>(mainWindow);
     case 1:  // energy flow
-        return nullptr;
+        return std::make_unique<sims::FlowWindow>(mainWindow);
     case 2:  // diffusion
-        return nullptr;
+        return std::make_unique<sims::DiffusionWindow>(mainWindow);
     case 3:  // line emission
         return std::make_unique<sims::LineEmissionWindow>(mainWindow);
     case 4:  // continuum

@@ -1,0 +1,58 @@
+#include "sims/diffusion/diffusion_animation.h"
+
+#include "platform/message_box.h"
+#include "simframe/sim_window.h"
+
+namespace sims {
+
+using namespace platform;
+
+DiffusionAnimation::DiffusionAnimation(simframe::SimWindow& owner, int layers, int photonCount,
+                                       helioflux::PhotonArrayAllocator allocate)
+    : FlowAnimation(owner, layers, false, pulseTimer), pulse_(layers, photonCount, std::move(allocate))
+{
+    if (!pulse_.arraysPresent()) reportMissingArrays();
+}
+
+void DiffusionAnimation::reportMissingArrays()
+{
+    // Before the pane's window exists the box has no owner.
+    const Window* boxOwner = created() ? this : nullptr;
+    MessageBox(boxOwner, "Cannot Allocate Photon Arrays.\r\nReduce the Number of Photons.", "** Out of Heap Space! **",
+               MB_OK | MB_ICONHAND);
+}
+
+void DiffusionAnimation::configure(int layers, int photonCount)
+{
+    if (!pulse_.configure(layers, photonCount)) reportMissingArrays();
+    redrawPicture();
+}
+
+bool DiffusionAnimation::start()
+{
+    if (!pulse_.arraysPresent()) return false;
+    redrawPicture();
+    PhotonSprite& dot = newSprite();
+    const helioflux::PixelPoint centre = *pulse_.start();
+    dot.stamp(centre.x, centre.y, memoryDC());  // one dot stands for the whole pulse
+    showPicture();
+    setTimer(pulseTimer, 1);
+    return true;
+}
+
+void DiffusionAnimation::onTimer(int)
+{
+    killTimer(pulseTimer);
+    drawBackground();  // the disc only: dots outside it stay
+    pulse_.tick(
+        owner().random(),
+        [this](const helioflux::PhotonMove& move) { sprite().stamp(move.pixel.x, move.pixel.y, memoryDC()); },
+        [this](const helioflux::DiffusionTick& tick) {
+            showPicture();
+            if (tick.ended) stop();
+            owner().updateValues();
+        });
+    if (!pulse_.finished()) setTimer(pulseTimer, 1);
+}
+
+} // namespace sims

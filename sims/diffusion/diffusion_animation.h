@@ -1,0 +1,40 @@
+#pragma once
+// The diffusion pane: a pulse of photons released together at the centre of
+// the layered disc, every photon still inside taking one step per tick.
+#include "sims/diffusion/model/diffusion_pulse.h"
+#include "sims/flow/flow_animation.h"
+
+namespace sims {
+
+class DiffusionAnimation : public FlowAnimation {
+public:
+    static constexpr int pulseTimer = 3;
+
+    // Obtains the photon arrays through `allocate`, saying so when it cannot.
+    DiffusionAnimation(simframe::SimWindow& owner, int layers, int photonCount,
+                       helioflux::PhotonArrayAllocator allocate);
+
+    // One tick of the pulse; the timer is off while it runs and set again
+    // after it unless the pulse has ended.
+    void onTimer(int id) override;
+
+    // New arrays for the new parameters (saying so when they cannot be had);
+    // back to idle with a freshly drawn disc.
+    void configure(int layers, int photonCount);
+    // A pulse from the centre on a freshly drawn picture; false, with nothing
+    // changed, when the arrays are absent.
+    bool start();
+
+    bool running() const override { return pulse_.running(); }
+    bool finished() const override { return pulse_.finished(); }
+    const helioflux::DiffusionPulse& pulse() const { return pulse_; }
+
+private:
+    int radiusPx() const override { return pulse_.radiusPx(); }
+    void stopModel() override { pulse_.stop(); }
+    void reportMissingArrays();
+
+    helioflux::DiffusionPulse pulse_;
+};
+
+} // namespace sims

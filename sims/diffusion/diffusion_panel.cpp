@@ -1,0 +1,106 @@
+// The diffusion window's panel: parameters, counts and the "Escaping Photons" graph.
+#include "sims/diffusion/diffusion_window.h"
+
+#include "sims/diffusion/percent_field.h"
+#include "sims/flow/panel_number.h"
+
+#include <algorithm>
+
+namespace sims {
+
+using namespace platform;
+
+namespace {
+
+// Graph geometry in the window's client area.
+constexpr int graphLeft = 396, graphTop = 230, graphRight = 576, graphBottom = 350;
+constexpr int zeroLineY = graphTop + 105;
+constexpr int pixelsPerInterval = 3;
+constexpr int markerX = graphLeft + 12 * pixelsPerInterval;  // n² ticks for n layers
+constexpr int lastDrawnInterval = helioflux::DiffusionTally::lastInterval - 1;
+
+const Pen zeroPen = CreatePen(PenStyle::Solid, 3, RGB(0, 255, 0));
+const Pen markerPen = CreatePen(PenStyle::Solid, 1, RGB(255, 255, 0));
+const Pen curvePen = CreatePen(PenStyle::Solid, 3, RGB(255, 0, 0));
+
+} // namespace
+
+void DiffusionWindow::paint(Dc& dc)
+{
+    graphNeedsFullRedraw_ = true;
+    SimWindow::paint(dc);
+}
+
+void DiffusionWindow::paintLabels(Dc& dc)
+{
+    paintPanelBackground(dc);
+    const BkMode oldMode = dc.setBkMode(BkMode::TRANSPARENT);
+    const Font oldFont = dc.selectFont(Font::ANSI_FIXED_FONT);
+    dc.textOut(390, 90, "  # of Layers:");
+    dc.textOut(390, 110, "Pulse Photons:");
+    dc.textOut(390, 150, "Interactions:");
+    dc.textOut(390, 170, "   # Escaped:");
+    dc.textOut(390, 190, "   % Escaped:");
+    dc.textOut(415, 210, "Escaping Photons");
+    dc.textOut(470, 355, "Time ->");
+    dc.textOut(415, 365, "T(n )");
+    dc.textOut(440, 360, "2");  // raised into the gap: T(n²)
+    dc.textOut(428, 355, "^");  // under the marker line
+    drawEscapeGraph(dc);
+    dc.setBkMode(oldMode);
+    dc.selectFont(oldFont);
+}
+
+void DiffusionWindow::paintValues(Dc& dc)
+{
+    const Font oldFont = dc.selectFont(Font::ANSI_FIXED_FONT);
+    dc.textOut(517, 90, numberField(layers_, 2));
+    dc.textOut(517, 110, numberField(pulsePhotons_, 4));
+    dc.textOut(509, 150, numberField(tally_.interactions(), 5));
+    dc.textOut(509, 170, numberField(tally_.escaped(), 4));
+    dc.textOut(509, 190, percentField(tally_.percentEscaped()));
+    dc.selectFont(oldFont);
+    if (tally_.currentInterval() != tally_.previousInterval() || animation_->finished()) drawEscapeGraph(dc);
+}
+
+int DiffusionWindow::curveEnd() const
+{
+    // The completed intervals; at the end of a pulse, through its closing zero.
+    int end = tally_.currentInterval() - 1;
+    if (closingZero_) end = std::max(end, *closingZero_);
+    return std::min(end, lastDrawnInterval);
+}
+
+void DiffusionWindow::drawEscapeGraph(Dc& dc)
+{
+    const auto pointX = [](int interval) { return graphLeft + pixelsPerInterval * interval; };
+    const auto pointY = [this](int interval) {
+        return zeroLineY - tally_.escapeCounts()[static_cast<std::size_t>(interval)] * tally_.pixelsPerPhoton();
+    };
+    const int end = curveEnd();
+    const Pen oldPen = dc.selectPen(curvePen);
+    if (graphNeedsFullRedraw_) {
+        graphNeedsFullRedraw_ = false;
+        dc.fillRect(graphLeft, graphTop, graphRight, graphBottom, DKGRAY_BRUSH);
+        dc.selectPen(zeroPen);
+        dc.moveTo(graphLeft + 1, zeroLineY);
+        dc.lineTo(graphRight - 2, zeroLineY);
+        dc.selectPen(markerPen);
+        dc.moveTo(markerX, graphBottom);
+        dc.lineTo(markerX, graphTop);
+        if (end >= 1) {
+            dc.selectPen(curvePen);
+            dc.moveTo(pointX(0) + 1, pointY(0));
+            for (int i = 1; i <= end; ++i) dc.lineTo(pointX(i), pointY(i));
+        }
+    } else {
+        for (int i = std::max(curveDrawnTo_, 0) + 1; i <= end; ++i) {
+            dc.moveTo(pointX(i - 1), pointY(i - 1));
+            dc.lineTo(pointX(i), pointY(i));
+        }
+    }
+    curveDrawnTo_ = std::max(end, 0);
+    dc.selectPen(oldPen);
+}
+
+} // namespace sims

@@ -1,0 +1,119 @@
+#include "sims/diffusion/diffusion_window.h"
+
+#include "app/main_window.h"
+#include "resources/menus.h"
+#include "sims/flow/parameter_entry.h"
+
+namespace sims {
+
+using namespace platform;
+using helioflux::DiffusionPulse;
+using simframe::idRun;
+using simframe::idStop;
+
+namespace {
+
+const ParameterEntry layersEntry{"Set # of Layers", "Layers for Simulation", "# of Layers",
+                                 helioflux::FlowWalk::minLayers, helioflux::FlowWalk::maxLayers, 3};
+const ParameterEntry photonsEntry{"Set # of Photons", "Photons for Pulse", "# of Photons",
+                                  DiffusionPulse::minPhotons, DiffusionPulse::maxPhotons, 5};
+
+} // namespace
+
+DiffusionWindow::DiffusionWindow(app::MainWindow& mainWindow, helioflux::PhotonArrayAllocator allocate)
+    : SimWindow(mainWindow, "Solar Photon Diffusion Simulation", mainWindow.windowSlots),
+      allocate_(std::move(allocate))
+{
+    setMenu(std::make_unique<Menu>(resources::DF_MENU()));
+    setSimName("Diffusion");
+    addRunStopButtons();
+}
+
+DiffusionWindow::~DiffusionWindow()
+{
+    if (animation_) animation_->destroyNative();
+    animation_.reset();
+}
+
+void DiffusionWindow::setupWindow()
+{
+    enableButton(idStop, false);
+    graphNeedsFullRedraw_ = true;
+    animation_ = std::make_unique<DiffusionAnimation>(*this, layers_, pulsePhotons_, allocate_);
+    animation_->create();
+}
+
+void DiffusionWindow::onCommand(int id)
+{
+    switch (id) {
+    case idRun: run(); break;
+    case idStop: stopAction(); break;
+    case cmLayers: layersDialog(); break;
+    case cmPhotons: photonsDialog(); break;
+    case simframe::cmHelp: showSimulationHelp(helioflux::fieldText(mainWindow().options.diffusionHelpFile)); break;
+    default: SimWindow::onCommand(id); break;
+    }
+}
+
+void DiffusionWindow::resetCounts()
+{
+    tally_.reset();
+    closingZero_.reset();
+    graphNeedsFullRedraw_ = true;
+}
+
+void DiffusionWindow::run()
+{
+    tally_.prepareRun(layers_, pulsePhotons_);  // interval length and graph scale
+    resetCounts();
+    animation_->configure(layers_, pulsePhotons_);
+    updateValues();
+    // Without its arrays the pulse cannot start: the pane has said so, and the
+    // window stays ready for other parameters and another Run.
+    if (!animation_->start()) return;
+    enterRunning();
+    menu()->EnableMenuItem(0, MF_BYPOSITION | MF_GRAYED);
+    SetMenu();
+}
+
+void DiffusionWindow::stopAction()
+{
+    animation_->stop();
+    enterStopped();
+    menu()->EnableMenuItem(0, MF_BYPOSITION | MF_ENABLED);
+    SetMenu();
+}
+
+void DiffusionWindow::layersDialog()
+{
+    if (const auto value = askParameter(*this, layersEntry, layers_)) layers_ = *value;
+    reconfigure();
+}
+
+void DiffusionWindow::photonsDialog()
+{
+    if (const auto value = askParameter(*this, photonsEntry, pulsePhotons_)) pulsePhotons_ = *value;
+    reconfigure();
+}
+
+void DiffusionWindow::reconfigure()
+{
+    resetCounts();
+    animation_->configure(layers_, pulsePhotons_);
+    updateValues();
+}
+
+void DiffusionWindow::updateValues()
+{
+    const DiffusionPulse& pulse = animation_->pulse();
+    if (pulse.running()) tally_.record(pulse.tickCount(), pulse.escapedCount(), pulse.finished());
+    SimWindow::updateValues();
+    if (!pulse.finished()) return;
+    if (const auto zero = tally_.closePulse()) {
+        closingZero_ = zero->interval;
+        SimWindow::updateValues();
+    }
+    stopAction();
+}
+
+} // namespace sims

@@ -1,0 +1,62 @@
+#pragma once
+// The diffusion simulation: a pulse of photons random-walks out of the layered
+// disc; the panel counts ticks and escapes and graphs the escapes per interval.
+#include "sims/diffusion/diffusion_animation.h"
+#include "sims/diffusion/model/diffusion_tally.h"
+#include "simframe/sim_window.h"
+
+#include <memory>
+#include <optional>
+
+namespace sims {
+
+class DiffusionWindow : public simframe::SimWindow {
+public:
+    // Menu commands of its own.
+    enum : int { cmLayers = 6, cmPhotons = 7 };
+
+    // `allocate` obtains the pane's photon arrays.
+    explicit DiffusionWindow(app::MainWindow& mainWindow,
+                             helioflux::PhotonArrayAllocator allocate = helioflux::allocatePhotonArray);
+    ~DiffusionWindow() override;
+
+    void setupWindow() override;
+    // Every paint draws the whole graph.
+    void paint(platform::Dc& dc) override;
+    void onCommand(int id) override;
+    void paintLabels(platform::Dc& dc) override;
+    void paintValues(platform::Dc& dc) override;
+    // Takes over the pane's counts while it pulses, redraws the values, and at
+    // the end of a pulse closes the curve and performs the Stop action.
+    void updateValues() override;
+
+    int layers() const { return layers_; }
+    int pulsePhotons() const { return pulsePhotons_; }
+    const helioflux::DiffusionTally& tally() const { return tally_; }
+    DiffusionAnimation& animation() const { return *animation_; }
+
+private:
+    void run();
+    void stopAction();
+    void layersDialog();
+    void photonsDialog();
+    void resetCounts();
+    // After a parameter dialog: counts to zero, the pane idle with the parameters.
+    void reconfigure();
+
+    // The "Escaping Photons" graph: whole when due, else the segments not yet drawn.
+    void drawEscapeGraph(platform::Dc& dc);
+    // The last interval whose point the curve reaches.
+    int curveEnd() const;
+
+    helioflux::PhotonArrayAllocator allocate_;
+    int layers_ = 20;
+    int pulsePhotons_ = 100;
+    helioflux::DiffusionTally tally_{layers_, pulsePhotons_};
+    std::optional<int> closingZero_;  // where the pulse's closing zero was stored
+    bool graphNeedsFullRedraw_ = true;
+    int curveDrawnTo_ = 0;
+    std::unique_ptr<DiffusionAnimation> animation_;
+};
+
+} // namespace sims

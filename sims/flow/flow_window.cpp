@@ -1,0 +1,125 @@
+#include "sims/flow/flow_window.h"
+
+#include "app/main_window.h"
+#include "sims/flow/panel_number.h"
+#include "sims/flow/parameter_entry.h"
+#include "resources/menus.h"
+
+namespace sims {
+
+using namespace platform;
+using simframe::idRun;
+using simframe::idStop;
+
+namespace {
+
+const ParameterEntry layersEntry{"Set # of Layers", "Layers for Simulation", "# of Layers",
+                                 helioflux::FlowWalk::minLayers, helioflux::FlowWalk::maxLayers, 3};
+
+} // namespace
+
+FlowWindow::FlowWindow(app::MainWindow& mainWindow)
+    : SimWindow(mainWindow, "Solar Energy Flow Simulation", mainWindow.windowSlots)
+{
+    setMenu(std::make_unique<Menu>(resources::FL_MENU()));
+    setSimName("Flow");
+    addRunStopButtons();
+}
+
+FlowWindow::~FlowWindow()
+{
+    if (animation_) animation_->destroyNative();
+    animation_.reset();
+}
+
+void FlowWindow::setupWindow()
+{
+    enableButton(idStop, false);
+    animation_ = std::make_unique<FlowAnimation>(*this, layers_, showTrails_);
+    animation_->create();
+}
+
+void FlowWindow::onCommand(int id)
+{
+    switch (id) {
+    case idRun: run(); break;
+    case idStop: stopAction(); break;
+    case cmLayers: layersDialog(); break;
+    case cmTrailsOn: setTrails(true); break;
+    case cmTrailsOff: setTrails(false); break;
+    case simframe::cmHelp: showSimulationHelp(helioflux::fieldText(mainWindow().options.flowHelpFile)); break;
+    default: SimWindow::onCommand(id); break;
+    }
+}
+
+void FlowWindow::run()
+{
+    counts_.reset();
+    animation_->start();
+    menu()->EnableMenuItem(0, MF_BYPOSITION | MF_GRAYED);
+    enterRunning();
+    SetMenu();
+}
+
+void FlowWindow::stopAction()
+{
+    animation_->stop();
+    menu()->EnableMenuItem(0, MF_BYPOSITION | MF_ENABLED);
+    enterStopped();
+    SetMenu();
+}
+
+void FlowWindow::setTrails(bool on)
+{
+    if (showTrails_ != on) {
+        showTrails_ = on;
+        menu()->CheckMenuItem(cmTrailsOff, on ? MF_UNCHECKED : MF_CHECKED);
+        menu()->CheckMenuItem(cmTrailsOn, on ? MF_CHECKED : MF_UNCHECKED);
+    }
+    reconfigure();
+}
+
+void FlowWindow::layersDialog()
+{
+    if (const auto value = askParameter(*this, layersEntry, layers_)) layers_ = *value;
+    reconfigure();
+}
+
+void FlowWindow::reconfigure()
+{
+    counts_.reset();
+    animation_->configure(layers_, showTrails_);
+    updateValues();
+}
+
+void FlowWindow::updateValues()
+{
+    counts_.update(animation_->walk());
+    SimWindow::updateValues();
+    if (animation_->finished()) stopAction();
+}
+
+void FlowWindow::paintLabels(Dc& dc)
+{
+    paintPanelBackground(dc);
+    const BkMode oldMode = dc.setBkMode(BkMode::TRANSPARENT);
+    const Font oldFont = dc.selectFont(Font::ANSI_FIXED_FONT);
+    dc.textOut(390, 90, "  # of Layers:");
+    dc.textOut(390, 110, "  Show Trails:");
+    dc.textOut(390, 150, "Interactions:");
+    dc.textOut(390, 170, " Percent Out:");
+    dc.setBkMode(oldMode);
+    dc.selectFont(oldFont);
+}
+
+void FlowWindow::paintValues(Dc& dc)
+{
+    const Font oldFont = dc.selectFont(Font::ANSI_FIXED_FONT);
+    dc.textOut(517, 90, numberField(layers_, 2));
+    dc.textOut(517, 110, showTrails_ ? " YES " : " NO  ");
+    dc.textOut(509, 150, numberField(counts_.interactions, 5));
+    dc.textOut(509, 170, numberField(counts_.percentOut, 3));
+    dc.selectFont(oldFont);
+}
+
+} // namespace sims

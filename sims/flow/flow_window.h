@@ -1,0 +1,47 @@
+#pragma once
+// The energy-flow simulation: one photon random-walks out of a disc of layers;
+// the panel counts its interactions and how far out it is.
+#include "sims/flow/flow_animation.h"
+#include "sims/flow/model/flow_counts.h"
+#include "simframe/sim_window.h"
+
+#include <memory>
+
+namespace sims {
+
+class FlowWindow : public simframe::SimWindow {
+public:
+    // Menu commands of its own.
+    enum : int { cmLayers = 6, cmTrailsOn = 104, cmTrailsOff = 105 };
+
+    explicit FlowWindow(app::MainWindow& mainWindow);
+    ~FlowWindow() override;
+
+    void setupWindow() override;
+    void onCommand(int id) override;
+    void paintLabels(platform::Dc& dc) override;
+    void paintValues(platform::Dc& dc) override;
+    // Counts the pane's latest step while it walks, redraws the values, and
+    // performs the Stop action once the walk has finished.
+    void updateValues() override;
+
+    int layers() const { return layers_; }
+    bool showTrails() const { return showTrails_; }
+    const helioflux::FlowCounts& counts() const { return counts_; }
+    FlowAnimation& animation() const { return *animation_; }
+
+private:
+    void run();
+    void stopAction();
+    void setTrails(bool on);
+    void layersDialog();
+    // After a parameter action: counts to zero, the pane idle with the parameters.
+    void reconfigure();
+
+    bool showTrails_ = false;
+    int layers_ = 20;
+    helioflux::FlowCounts counts_;
+    std::unique_ptr<FlowAnimation> animation_;
+};
+
+} // namespace sims

@@ -1,0 +1,28 @@
+#include "sims/flow/parameter_entry.h"
+
+#include "platform/message_box.h"
+#include "platform/window.h"
+#include "support/formatting.h"
+#include "support/integer_entry.h"
+
+namespace sims {
+
+using namespace platform;
+
+std::optional<int> askParameter(const Window& owner, const ParameterEntry& entry, int current)
+{
+    const std::string prompt = "Enter Number of " + entry.subject + " (" + helioflux::formatInteger(entry.minimum) +
+                               " ... " + helioflux::formatInteger(entry.maximum) + ")";
+    std::string text = helioflux::formatInteger(current);
+    for (;;) {
+        if (!InputDialog(&owner, entry.caption, prompt, text, entry.maxChars)) return std::nullopt;
+        if (const auto value = helioflux::parseDialogIntegerInRange(text, entry.minimum, entry.maximum))
+            return static_cast<int>(*value);
+        MessageBeep(0);
+        const std::string refusal = entry.name + " (=" + text + ") is Invalid or Out of Range!";
+        if (MessageBox(&owner, refusal, "Input Error!", MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
+            return std::nullopt;
+    }
+}
+
+} // namespace sims

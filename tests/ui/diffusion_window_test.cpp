@@ -1,0 +1,407 @@
+#include "app/main_window.h"
+#include "sims/diffusion/diffusion_window.h"
+#include "sims/diffusion/model/headless_diffusion.h"
+#include "sims/diffusion/percent_field.h"
+#include "sims/flow/panel_number.h"
+#include "ui/pixel_checks.h"
+#include "ui/ui_fixture.h"
+
+#include <algorithm>
+#include <numeric>
+#include <optional>
+
+using namespace platform;
+using app::MainWindow;
+using helioflux::DiffusionPulse;
+using helioflux::DiffusionRun;
+using helioflux::DiffusionTally;
+using simframe::idRun;
+using simframe::idStop;
+using sims::DiffusionAnimation;
+using sims::DiffusionWindow;
+
+namespace {
+
+constexpr std::uint32_t seed = 0x13579BDFu;
+constexpr COLORREF red = RGB(255, 0, 0), green = RGB(0, 255, 0), yellow = RGB(255, 255, 0),
+                   darkGrey = RGB(128, 128, 128);
+const QRect graphArea(396, 230, 180, 120);
+
+// The tick in which each photon of a pulse reached the rim, from the model
+// run on its own with the same draws.
+std::vector<int> crossingTicks(std::uint32_t from, int layers, int photons)
+{
+    helioflux::RandomSource random(from);
+    DiffusionPulse pulse(layers, photons);
+    pulse.start();
+    std::vector<int> crossed(static_cast<std::size_t>(photons), 0);
+    while (!pulse.finished())
+        pulse.tick(
+            random,
+            [&](const helioflux::PhotonMove& m) {
+                if (m.crossedRim) crossed[static_cast<std::size_t>(m.index)] = pulse.tickCount();
+            },
+            [](const helioflux::DiffusionTick&) {});
+    return crossed;
+}
+
+// A photon-array heap that can be told to refuse.
+struct Heap {
+    bool refuse = false;
+    int requests = 0;
+    helioflux::PhotonArrayAllocator allocator()
+    {
+        return [this](std::size_t count) {
+            ++requests;
+            return refuse ? nullptr : helioflux::allocatePhotonArray(count);
+        };
+    }
+};
+
+} // namespace
+
+class DiffusionWindowTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        main = std::make_unique<MainWindow>();
+        main->create();
+        main->random.setSeed(seed);
+    }
+    void TearDown() override
+    {
+        main.reset();
+        UiTest::TearDown();
+    }
+
+    DiffusionWindow& openDiffusion()
+    {
+        main->onCommand(app::cmDiffusion);
+        return static_cast<DiffusionWindow&>(*main->simWindows[2]);
+    }
+
+    static void enter(DiffusionWindow& window, int command, const std::string& text)
+    {
+        answerInput(true, text);
+        ASSERT_TRUE(window.chooseMenuItem(command));
+    }
+
+    // A press of Run and the ticks until the pulse has ended.
+    static void runPulse(DiffusionWindow& window)
+    {
+        ASSERT_TRUE(window.pressButton(idRun));
+        while (window.animation().tickTimer(DiffusionAnimation::pulseTimer)) {
+        }
+    }
+
+    static DiffusionRun shownRun(const DiffusionWindow& w)
+    {
+        const DiffusionTally& t = w.tally();
+        return {w.layers(), w.pulsePhotons(), t.ticksPerInterval(), t.photonsPerScale(), t.pixelsPerPhoton(),
+                t.interactions(), t.escaped(), t.escapeCounts()};
+    }
+
+    std::unique_ptr<MainWindow> main;
+};
+
+TEST_F(DiffusionWindowTest, StartsIdleWithTheDefaultPanelAndAnEmptyGraph)
+{
+    DiffusionWindow& window = openDiffusion();
+    EXPECT_TRUE(window.buttonEnabled(idRun));
+    EXPECT_FALSE(window.buttonEnabled(idStop));
+    EXPECT_FALSE(window.menu()->isTopGrayed(0));
+    EXPECT_EQ(window.animation().discDiameter(), 80);
+
+    const QImage panel = window.snapshot();
+    const struct {
+        int x, y;
+        const char* text;
+    } labels[] = {
+        {390, 90, "  # of Layers:"}, {390, 110, "Pulse Photons:"}, {390, 150, "Interactions:"},
+        {390, 170, "   # Escaped:"}, {390, 190, "   % Escaped:"},  {415, 210, "Escaping Photons"},
+        {470, 355, "Time ->"},
+    };
+    for (const auto& l : labels) EXPECT_TRUE(showsText(panel, l.x, l.y, l.text, BkMode::TRANSPARENT));
+    EXPECT_TRUE(showsText(panel, 517, 90, " 20"));
+    EXPECT_TRUE(showsText(panel, 517, 110, "  100"));
+    EXPECT_TRUE(showsText(panel, 509, 150, "     0"));
+    EXPECT_TRUE(showsText(panel, 509, 170, "    0"));
+    EXPECT_TRUE(showsText(panel, 509, 190, "   0.0"));
+
+    EXPECT_TRUE(isColour(panel, 400, 240, darkGrey));
+    EXPECT_TRUE(isColour(panel, 400, 335, green));   // the zero line
+    EXPECT_TRUE(isColour(panel, 432, 240, yellow));  // the marker at 12 intervals
+    EXPECT_EQ(countColour(panel, red, graphArea), 0);
+}
+
+TEST_F(DiffusionWindowTest, EscapesCountFromTheTickAfterTheCrossingAndALastTickMovesNothing)
+{
+    DiffusionWindow& window = openDiffusion();
+    enter(window, DiffusionWindow::cmLayers, "5");
+    enter(window, DiffusionWindow::cmPhotons, "12");
+    const std::vector<int> crossed = crossingTicks(seed, 5, 12);
+    const int lastCrossing = *std::max_element(crossed.begin(), crossed.end());
+
+    DiffusionAnimation& pane = window.animation();
+    ASSERT_TRUE(window.pressButton(idRun));
+    EXPECT_FALSE(window.buttonEnabled(idRun));
+    EXPECT_TRUE(window.buttonEnabled(idStop));
+    EXPECT_TRUE(window.menu()->isTopGrayed(0));
+    EXPECT_FALSE(window.chooseMenuItem(DiffusionWindow::cmPhotons));
+    int tick = 0;
+    while (pane.tickTimer(DiffusionAnimation::pulseTimer)) {
+        ++tick;
+        SCOPED_TRACE("tick " + std::to_string(tick));
+        const auto before = static_cast<int>(std::count_if(crossed.begin(), crossed.end(), [&](int c) { return c < tick; }));
+        ASSERT_EQ(window.tally().interactions(), tick);
+        ASSERT_EQ(window.tally().escaped(), before);
+        EXPECT_FLOAT_EQ(window.tally().percentEscaped(), static_cast<float>(before * 100.0L / 12));
+        ASSERT_EQ(pane.timerActive(DiffusionAnimation::pulseTimer), tick <= lastCrossing);
+        ASSERT_EQ(ui().beeps, tick <= lastCrossing ? 0 : 2);
+    }
+    EXPECT_EQ(tick, lastCrossing + 1);
+    EXPECT_EQ(window.tally().escaped(), 12);
+    EXPECT_TRUE(pane.finished());
+    EXPECT_FALSE(pane.running());
+    EXPECT_TRUE(window.buttonEnabled(idRun));
+    EXPECT_FALSE(window.buttonEnabled(idStop));
+    EXPECT_FALSE(window.menu()->isTopGrayed(0));
+
+    const QImage panel = window.snapshot();
+    EXPECT_TRUE(showsText(panel, 517, 90, "  5"));
+    EXPECT_TRUE(showsText(panel, 517, 110, "   12"));
+    EXPECT_TRUE(showsText(panel, 509, 150, sims::numberField(tick, 5)));
+    EXPECT_TRUE(showsText(panel, 509, 170, "   12"));
+    EXPECT_TRUE(showsText(panel, 509, 190, " 100.0"));
+}
+
+TEST_F(DiffusionWindowTest, IntervalsCountEscapesByTheirCrossingTime)
+{
+    DiffusionWindow& window = openDiffusion();
+    enter(window, DiffusionWindow::cmLayers, "5");
+    enter(window, DiffusionWindow::cmPhotons, "40");
+    runPulse(window);
+
+    // An escape counted from tick t + 1 belongs to the interval of tick t.
+    const int perInterval = window.tally().ticksPerInterval();
+    ASSERT_EQ(perInterval, 2);
+    DiffusionTally::EscapeCounts expected{};
+    for (const int c : crossingTicks(seed, 5, 40))
+        ++expected[static_cast<std::size_t>(std::min(c / perInterval, DiffusionTally::lastInterval))];
+    EXPECT_EQ(window.tally().escapeCounts(), expected);
+    EXPECT_EQ(std::accumulate(expected.begin(), expected.end(), 0), 40);
+}
+
+TEST_F(DiffusionWindowTest, WindowPulsesMakeTheSameDrawsAsTheHeadlessRun)
+{
+    struct Case {
+        const char* layers;
+        const char* photons;
+    };
+    for (const Case c : {Case{"5", "12"}, Case{"20", "100"}, Case{"9", "5"}}) {
+        SCOPED_TRACE(std::string(c.layers) + " layers, " + c.photons + " photons");
+        DiffusionWindow& window = openDiffusion();
+        enter(window, DiffusionWindow::cmLayers, c.layers);
+        enter(window, DiffusionWindow::cmPhotons, c.photons);
+        const std::uint32_t start = main->random.seed();
+        runPulse(window);
+
+        helioflux::RandomSource random(start);
+        EXPECT_EQ(shownRun(window), helioflux::runDiffusionPulse(random, std::stoi(c.layers), std::stoi(c.photons)));
+        EXPECT_EQ(main->random.seed(), random.seed());
+    }
+}
+
+TEST_F(DiffusionWindowTest, GraphGrowsBySegmentsEndsAtZeroAndIsRedrawnWholeAtPaints)
+{
+    // Pulses whose final tick opens a new interval, and whose final tick does not.
+    for (const bool finalTickOpensAnInterval : {true, false}) {
+        SCOPED_TRACE(finalTickOpensAnInterval ? "final tick opens an interval" : "final tick within an interval");
+        std::uint32_t chosen = 0;
+        for (std::uint32_t s = 1; s < 200 && !chosen; ++s) {
+            helioflux::RandomSource random(s);
+            const auto run = helioflux::runDiffusionPulse(random, 5, 12);
+            if ((run->ticks % run->ticksPerInterval == 0) == finalTickOpensAnInterval && run->ticks < 100) chosen = s;
+        }
+        ASSERT_NE(chosen, 0u);
+        main->random.setSeed(chosen);
+        DiffusionWindow& window = openDiffusion();
+        enter(window, DiffusionWindow::cmLayers, "5");
+        enter(window, DiffusionWindow::cmPhotons, "12");
+        ASSERT_TRUE(window.pressButton(idRun));
+        while (window.tally().currentInterval() < 2) window.animation().tickTimer(DiffusionAnimation::pulseTimer);
+        EXPECT_GT(countColour(window.snapshot(), red, graphArea), 0);  // the first segment
+        while (window.animation().tickTimer(DiffusionAnimation::pulseTimer)) {
+        }
+
+        const DiffusionTally& tally = window.tally();
+        const int ppp = tally.pixelsPerPhoton();
+        ASSERT_EQ(ppp, 20);
+        // The last count stored, then the closing zero.
+        int last = DiffusionTally::lastInterval;
+        while (last > 0 && tally.escapeCounts()[static_cast<std::size_t>(last)] == 0) --last;
+        const int zero = last + 1;
+        const QImage built = window.snapshot();
+        window.invalidate();
+        const QImage painted = window.snapshot();
+        for (int i = 1; i < zero; ++i) {  // the corners of the curve
+            const int y = 335 - tally.escapeCounts()[static_cast<std::size_t>(i)] * ppp;
+            EXPECT_GT(countColour(painted, red, QRect(396 + 3 * i - 1, y - 1, 3, 3)), 0) << "interval " << i;
+        }
+        EXPECT_GT(countColour(painted, red, QRect(396 + 3 * zero - 1, 332, 3, 4)), 0) << "no drop to zero";
+        EXPECT_EQ(countColour(painted, red, QRect(396 + 3 * zero + 2, 0, 100, 385)), 0) << "drawn beyond the zero";
+        // Segment by segment or all at once, the same curve but for the first point's column.
+        const QRect right(397, 0, 188, 385);
+        EXPECT_EQ(built.copy(right), painted.copy(right));
+        main->closeSimulation(2);
+    }
+}
+
+TEST_F(DiffusionWindowTest, StopKeepsTheCountsAndRunStartsAFreshPulse)
+{
+    DiffusionWindow& window = openDiffusion();
+    DiffusionAnimation& pane = window.animation();
+    ASSERT_TRUE(window.pressButton(idRun));
+    for (int i = 0; i < 80; ++i) pane.tickTimer(DiffusionAnimation::pulseTimer);  // into interval 2 of 33 ticks
+    const int escaped = window.tally().escaped();
+    ASSERT_TRUE(window.pressButton(idStop));
+    EXPECT_EQ(ui().beeps, 1);
+    EXPECT_FALSE(pane.timerActive(DiffusionAnimation::pulseTimer));
+    EXPECT_EQ(window.tally().interactions(), 80);
+    EXPECT_EQ(window.tally().escaped(), escaped);
+    EXPECT_EQ(window.tally().escapeCounts()[2], 0);  // the interval in progress is not stored
+    EXPECT_TRUE(showsText(window.snapshot(), 509, 150, "    80"));
+    EXPECT_TRUE(window.buttonEnabled(idRun));
+    EXPECT_FALSE(window.menu()->isTopGrayed(0));
+
+    ASSERT_TRUE(window.pressButton(idRun));
+    EXPECT_EQ(window.tally().interactions(), 0);
+    EXPECT_EQ(window.tally().escapeCounts(), DiffusionTally::EscapeCounts{});
+    EXPECT_EQ(countColour(window.snapshot(), red, graphArea), 0);  // the old curve is wiped
+    EXPECT_EQ(pane.pulse().tickCount(), 0);
+    pane.tickTimer(DiffusionAnimation::pulseTimer);
+    EXPECT_EQ(window.tally().interactions(), 1);
+    EXPECT_EQ(window.tally().escaped(), 0);
+}
+
+TEST_F(DiffusionWindowTest, ParameterDialogsTakeTheirRangesAndAlwaysStartOver)
+{
+    DiffusionWindow& window = openDiffusion();
+    struct Case {
+        int command;
+        const char* typed;
+        std::optional<int> accepted;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {DiffusionWindow::cmPhotons, "4", {}, "# of Photons (=4) is Invalid or Out of Range!"},
+        {DiffusionWindow::cmPhotons, "1001", {}, "# of Photons (=1001) is Invalid or Out of Range!"},
+        {DiffusionWindow::cmPhotons, "", {}, "# of Photons (=) is Invalid or Out of Range!"},
+        {DiffusionWindow::cmPhotons, "abc", {}, "# of Photons (=abc) is Invalid or Out of Range!"},
+        {DiffusionWindow::cmPhotons, "123456", {}, "# of Photons (=12345) is Invalid or Out of Range!"},
+        {DiffusionWindow::cmPhotons, "5", 5, nullptr},
+        {DiffusionWindow::cmPhotons, "1000", 1000, nullptr},
+        {DiffusionWindow::cmLayers, "81", {}, "# of Layers (=81) is Invalid or Out of Range!"},
+        {DiffusionWindow::cmLayers, "$A", 10, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
+        runPulse(window);  // a finished pulse with its curve, to be cleared
+        ui().clear();
+        const int photons = window.pulsePhotons(), layers = window.layers();
+        answerInput(true, c.typed);
+        if (!c.accepted) answer(IDCANCEL);
+        ASSERT_TRUE(window.chooseMenuItem(c.command));
+        const bool photonsDialog = c.command == DiffusionWindow::cmPhotons;
+        ASSERT_EQ(ui().inputs.size(), 1u);
+        EXPECT_EQ(ui().inputs[0].caption, photonsDialog ? "Set # of Photons" : "Set # of Layers");
+        EXPECT_EQ(ui().inputs[0].prompt, photonsDialog ? "Enter Number of Photons for Pulse (5 ... 1000)"
+                                                       : "Enter Number of Layers for Simulation (5 ... 80)");
+        EXPECT_EQ(ui().inputs[0].text, std::to_string(photonsDialog ? photons : layers));
+        EXPECT_EQ(ui().inputs[0].maxChars, photonsDialog ? 5 : 3);
+        if (c.accepted) {
+            EXPECT_EQ(photonsDialog ? window.pulsePhotons() : window.layers(), *c.accepted);
+            EXPECT_TRUE(ui().boxes.empty());
+        } else {
+            EXPECT_EQ(window.pulsePhotons(), photons);
+            EXPECT_EQ(window.layers(), layers);
+            EXPECT_EQ(lastBox().text, c.refusal);
+            EXPECT_EQ(lastBox().caption, "Input Error!");
+            EXPECT_EQ(lastBox().style, MB_OKCANCEL | MB_ICONEXCLAMATION);
+            EXPECT_EQ(lastBox().beepsBefore, 1);
+        }
+        EXPECT_EQ(window.animation().pulse().photonCount(), window.pulsePhotons());
+        EXPECT_EQ(window.animation().pulse().radiusPx(), 2 * window.layers());
+        EXPECT_FALSE(window.animation().finished());
+        EXPECT_EQ(window.tally().interactions(), 0);
+        EXPECT_EQ(window.tally().escapeCounts(), DiffusionTally::EscapeCounts{});
+        const QImage panel = window.snapshot();
+        EXPECT_TRUE(showsText(panel, 517, 110, sims::numberField(window.pulsePhotons(), 4)));
+        EXPECT_TRUE(showsText(panel, 509, 150, "     0"));
+        EXPECT_EQ(countColour(panel, red, graphArea), 0);
+    }
+}
+
+TEST_F(DiffusionWindowTest, WithoutPhotonArraysRunSaysSoAndStaysReady)
+{
+    const std::string text = "Cannot Allocate Photon Arrays.\r\nReduce the Number of Photons.";
+    Heap heap;
+    heap.refuse = true;
+    DiffusionWindow window(*main, heap.allocator());
+    window.create();
+    ASSERT_EQ(ui().boxes.size(), 1u);  // at the pane's construction, before it has a window
+    EXPECT_EQ(lastBox().owner, nullptr);
+    EXPECT_EQ(lastBox().text, text);
+    EXPECT_EQ(lastBox().caption, "** Out of Heap Space! **");
+    EXPECT_EQ(lastBox().style, MB_OK | MB_ICONHAND);
+
+    ASSERT_TRUE(window.pressButton(idRun));
+    ASSERT_EQ(ui().boxes.size(), 2u);  // once for the Run
+    EXPECT_EQ(lastBox().owner, &window.animation());
+    EXPECT_EQ(lastBox().text, text);
+    EXPECT_FALSE(window.animation().running());
+    EXPECT_FALSE(window.animation().timerActive(DiffusionAnimation::pulseTimer));
+    EXPECT_TRUE(window.buttonEnabled(idRun));
+    EXPECT_FALSE(window.buttonEnabled(idStop));
+    EXPECT_FALSE(window.menu()->isTopGrayed(0));
+    EXPECT_EQ(ui().beeps, 0);
+
+    heap.refuse = false;  // fewer photons, say: the next Run gets its arrays
+    enter(window, DiffusionWindow::cmPhotons, "50");
+    EXPECT_EQ(ui().boxes.size(), 2u);
+    ASSERT_TRUE(window.pressButton(idRun));
+    EXPECT_TRUE(window.animation().running());
+    EXPECT_TRUE(window.buttonEnabled(idStop));
+    EXPECT_TRUE(window.animation().tickTimer(DiffusionAnimation::pulseTimer));
+    EXPECT_EQ(window.tally().interactions(), 1);
+
+    window.pressButton(idStop);
+    heap.refuse = true;
+    enter(window, DiffusionWindow::cmLayers, "30");
+    EXPECT_EQ(ui().boxes.size(), 3u);  // a dialog's new arrays refused too
+    EXPECT_EQ(window.layers(), 30);
+}
+
+TEST_F(DiffusionWindowTest, CoveredPaneShowsItsLastFrameExactly)
+{
+    DiffusionWindow& window = openDiffusion();
+    DiffusionAnimation& pane = window.animation();
+    window.pressButton(idRun);
+    for (int i = 0; i < 40; ++i) pane.tickTimer(DiffusionAnimation::pulseTimer);
+    const QImage shown = pane.snapshot();
+    EXPECT_GT(countColour(shown, red), 0);
+    const std::uint32_t draws = main->random.seed();
+    pane.invalidate();
+    EXPECT_EQ(pane.snapshot(), shown);
+    EXPECT_EQ(main->random.seed(), draws);
+}
+
+TEST(PercentField, OneDecimalAfterThreePositions)
+{
+    const struct {
+        float percent;
+        const char* text;
+    } cases[] = {{0.0f, "   0.0"}, {5.0f, "   5.0"}, {100.0f / 3, "  33.3"}, {100.0f, " 100.0"}};
+    for (const auto& c : cases) EXPECT_EQ(sims::percentField(c.percent), c.text) << c.percent;
+}

@@ -1,0 +1,404 @@
+#include "app/main_window.h"
+#include "sims/diffusion/diffusion_window.h"
+#include "sims/flow/flow_window.h"
+#include "sims/flow/model/headless_flow.h"
+#include "sims/flow/panel_number.h"
+#include "ui/pixel_checks.h"
+#include "ui/ui_fixture.h"
+
+#include <QWidget>
+
+#include <optional>
+
+using namespace platform;
+using app::MainWindow;
+using helioflux::FlowWalkResult;
+using simframe::idRun;
+using simframe::idStop;
+using sims::FlowAnimation;
+using sims::FlowWindow;
+
+namespace {
+
+constexpr std::uint32_t seed = 0x2468ACE1u;
+
+// The 5 x 5 cell of a dot at the centre of the pane.
+const QRect centreCell(189, 189, 5, 5);
+
+constexpr COLORREF red = RGB(255, 0, 0), black = RGB(0, 0, 0), blue = RGB(0, 0, 255), yellow = RGB(255, 255, 0);
+
+// The photon's pixel after the latest step.
+helioflux::PixelPoint photonPixel(const FlowAnimation& pane)
+{
+    return helioflux::toPixel(pane.walk().photonX(), pane.walk().photonY());
+}
+
+// Whether the dot for a photon at pixel p is shown in `image` (its cell starts 3 left and above).
+bool dotAt(const QImage& image, helioflux::PixelPoint p, COLORREF colour)
+{
+    return isColour(image, p.x - 1, p.y - 1, colour) && isColour(image, p.x, p.y, colour);
+}
+
+} // namespace
+
+class FlowWindowTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        main = std::make_unique<MainWindow>();
+        main->create();
+        main->random.setSeed(seed);
+    }
+    void TearDown() override
+    {
+        main.reset();
+        UiTest::TearDown();
+    }
+
+    FlowWindow& openFlow()
+    {
+        main->onCommand(app::cmFlow);
+        return static_cast<FlowWindow&>(*main->simWindows[1]);
+    }
+
+    static void setLayers(FlowWindow& window, const std::string& text)
+    {
+        answerInput(true, text);
+        ASSERT_TRUE(window.chooseMenuItem(FlowWindow::cmLayers));
+    }
+
+    // A press of Run and the ticks until the photon is out.
+    static FlowWalkResult walkToRim(FlowWindow& window)
+    {
+        EXPECT_TRUE(window.pressButton(idRun));
+        while (window.animation().tickTimer(FlowAnimation::walkTimer)) {
+        }
+        const helioflux::PixelPoint last = photonPixel(window.animation());
+        return {window.counts().interactions, window.counts().percentOut, last.x, last.y};
+    }
+
+    std::unique_ptr<MainWindow> main;
+};
+
+TEST_F(FlowWindowTest, OpensInTheFirstFreeSlotsAndCloseAllEndsThem)
+{
+    FlowWindow& flow = openFlow();
+    main->onCommand(app::cmDiffusion);
+    auto& diffusion = static_cast<sims::DiffusionWindow&>(*main->simWindows[2]);
+    EXPECT_EQ(flow.title(), "Solar Energy Flow Simulation");
+    EXPECT_EQ(diffusion.title(), "Solar Photon Diffusion Simulation");
+    EXPECT_EQ(flow.widget()->pos(), QPoint(5, 45));
+    EXPECT_EQ(diffusion.widget()->pos(), QPoint(25, 65));
+    EXPECT_EQ(flow.clientWidth(), 585);
+    EXPECT_EQ(flow.clientHeight(), 385);
+    EXPECT_EQ(flow.animation().clientWidget()->geometry(), QRect(0, 0, 385, 385));
+    EXPECT_EQ(diffusion.animation().clientWidget()->geometry(), QRect(0, 0, 385, 385));
+    EXPECT_TRUE(main->menu()->isChecked(app::cmFlow));
+    EXPECT_TRUE(main->menu()->isChecked(app::cmDiffusion));
+
+    main->onCommand(app::cmFlow);  // already open: the same window
+    EXPECT_EQ(main->simWindows[1].get(), &flow);
+
+    answer(IDYES);
+    main->onCommand(app::cmCloseAll);
+    EXPECT_EQ(main->simWindows[1], nullptr);
+    EXPECT_EQ(main->simWindows[2], nullptr);
+    EXPECT_FALSE(main->menu()->isChecked(app::cmFlow));
+    EXPECT_FALSE(main->menu()->isChecked(app::cmDiffusion));
+
+    main->onCommand(app::cmDiffusion);  // the slots are free again
+    EXPECT_EQ(main->simWindows[2]->widget()->pos(), QPoint(5, 45));
+}
+
+TEST_F(FlowWindowTest, QuitAsksAndClosesOnlyOnYes)
+{
+    struct Case {
+        int command;
+        std::size_t index;
+        const char* question;
+        int answer;
+    };
+    const Case cases[] = {
+        {app::cmFlow, 1, "Finished With Flow Simulation?", IDYES},
+        {app::cmFlow, 1, "Finished With Flow Simulation?", IDNO},
+        {app::cmDiffusion, 2, "Finished With Diffusion Simulation?", IDYES},
+        {app::cmDiffusion, 2, "Finished With Diffusion Simulation?", IDNO},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.question);
+        main->onCommand(c.command);
+        simframe::SimWindow* window = main->simWindows[c.index].get();
+        ASSERT_TRUE(window->pressButton(idRun));  // quitting in the middle of a run
+        answer(c.answer);
+        ASSERT_TRUE(window->chooseMenuItem(simframe::cmQuit));
+        EXPECT_EQ(lastBox().text, c.question);
+        EXPECT_EQ(lastBox().caption, "** Quit Simulation? **");
+        EXPECT_EQ(lastBox().style, MB_YESNO);
+        EXPECT_EQ(main->simWindows[c.index] == nullptr, c.answer == IDYES);
+        if (c.answer == IDNO) {
+            EXPECT_TRUE(window->buttonEnabled(idStop));  // still running
+        }
+        EXPECT_TRUE(main->menu()->isChecked(c.command));  // only Close All clears it
+    }
+}
+
+TEST_F(FlowWindowTest, StartsIdleWithTheDefaultDiscAndPanel)
+{
+    FlowWindow& window = openFlow();
+    EXPECT_TRUE(window.buttonEnabled(idRun));
+    EXPECT_FALSE(window.buttonEnabled(idStop));
+    EXPECT_FALSE(window.menu()->isTopGrayed(0));
+    EXPECT_TRUE(window.menu()->isChecked(FlowWindow::cmTrailsOff));
+    EXPECT_FALSE(window.menu()->isChecked(FlowWindow::cmTrailsOn));
+
+    const QImage panel = window.snapshot();
+    EXPECT_TRUE(showsText(panel, 390, 90, "  # of Layers:", BkMode::TRANSPARENT));
+    EXPECT_TRUE(showsText(panel, 390, 110, "  Show Trails:", BkMode::TRANSPARENT));
+    EXPECT_TRUE(showsText(panel, 390, 150, "Interactions:", BkMode::TRANSPARENT));
+    EXPECT_TRUE(showsText(panel, 390, 170, " Percent Out:", BkMode::TRANSPARENT));
+    EXPECT_TRUE(showsText(panel, 517, 90, " 20"));
+    EXPECT_TRUE(showsText(panel, 517, 110, " NO  "));
+    EXPECT_TRUE(showsText(panel, 509, 150, "     0"));
+    EXPECT_TRUE(showsText(panel, 509, 170, "   0"));
+
+    const FlowAnimation& pane = window.animation();
+    EXPECT_EQ(pane.discLeft(), 152);
+    EXPECT_EQ(pane.discTop(), 152);
+    EXPECT_EQ(pane.discDiameter(), 80);
+    EXPECT_TRUE(isColour(pane.picture(), 192, 192, yellow));
+    EXPECT_TRUE(isColour(pane.picture(), 192, 153, yellow));
+    EXPECT_TRUE(isColour(pane.picture(), 192, 150, blue));
+    EXPECT_TRUE(isColour(pane.picture(), 0, 0, blue));
+    EXPECT_EQ(pane.snapshot(), pane.picture());
+}
+
+TEST_F(FlowWindowTest, RunWalksToTheRimThenStopsWithASecondBeep)
+{
+    FlowWindow& window = openFlow();
+    FlowAnimation& pane = window.animation();
+    ASSERT_TRUE(window.pressButton(idRun));
+    EXPECT_FALSE(window.buttonEnabled(idRun));
+    EXPECT_TRUE(window.buttonEnabled(idStop));
+    EXPECT_TRUE(window.menu()->isTopGrayed(0));
+    EXPECT_FALSE(window.chooseMenuItem(FlowWindow::cmLayers));
+    EXPECT_FALSE(window.chooseMenuItem(FlowWindow::cmTrailsOn));
+    EXPECT_TRUE(dotAt(pane.snapshot(), {192, 192}, red));
+
+    ASSERT_TRUE(pane.tickTimer(FlowAnimation::walkTimer));
+    EXPECT_EQ(window.counts().interactions, 1);
+    EXPECT_EQ(window.counts().percentOut, 5);  // 2 pixels of a 40-pixel radius
+    EXPECT_TRUE(showsText(window.snapshot(), 509, 150, "     1"));
+    EXPECT_TRUE(showsText(window.snapshot(), 509, 170, "   5"));
+
+    int steps = 1;
+    while (pane.tickTimer(FlowAnimation::walkTimer)) {
+        ++steps;
+        if (pane.running()) {
+            ASSERT_EQ(ui().beeps, 0) << "beeped before the escape";
+        }
+    }
+    EXPECT_EQ(ui().beeps, 2);  // the pane's stop routine and the Stop action
+    EXPECT_EQ(window.counts().interactions, steps);
+    EXPECT_GE(window.counts().percentOut, 100);
+    EXPECT_LE(window.counts().percentOut, 105);
+    EXPECT_FALSE(pane.running());
+    EXPECT_TRUE(pane.finished());
+    EXPECT_FALSE(pane.timerActive(FlowAnimation::walkTimer));
+    EXPECT_TRUE(window.buttonEnabled(idRun));
+    EXPECT_FALSE(window.buttonEnabled(idStop));
+    EXPECT_FALSE(window.menu()->isTopGrayed(0));
+
+    const QImage panel = window.snapshot();
+    EXPECT_TRUE(showsText(panel, 509, 150, sims::numberField(steps, 5)));
+    EXPECT_TRUE(showsText(panel, 509, 170, " " + std::to_string(window.counts().percentOut)));
+    // The escaped photon stays on view, on the screen only.
+    EXPECT_TRUE(dotAt(pane.snapshot(), photonPixel(pane), red));
+    EXPECT_EQ(countColour(pane.picture(), red), 0);
+    EXPECT_EQ(countColour(pane.picture(), black), 0);
+}
+
+TEST_F(FlowWindowTest, WindowWalksMakeTheSameDrawsAsTheHeadlessRun)
+{
+    FlowWindow& window = openFlow();
+    setLayers(window, "7");
+    std::vector<FlowWalkResult> shown;
+    for (int i = 0; i < 4; ++i) shown.push_back(walkToRim(window));
+
+    helioflux::RandomSource random(seed);
+    EXPECT_EQ(shown, helioflux::runFlowWalks(random, 7, 4));
+    EXPECT_EQ(main->random.seed(), random.seed());
+}
+
+TEST_F(FlowWindowTest, StopLeavesTheWalkOnViewAndRunStartsAfresh)
+{
+    FlowWindow& window = openFlow();
+    FlowAnimation& pane = window.animation();
+    window.pressButton(idRun);
+    for (int i = 0; i < 6; ++i) pane.tickTimer(FlowAnimation::walkTimer);
+    const helioflux::PixelPoint stopped = photonPixel(pane);
+
+    ASSERT_TRUE(window.pressButton(idStop));
+    EXPECT_EQ(ui().beeps, 1);
+    EXPECT_FALSE(pane.timerActive(FlowAnimation::walkTimer));
+    EXPECT_EQ(window.counts().interactions, 6);
+    EXPECT_TRUE(showsText(window.snapshot(), 509, 150, "     6"));
+    EXPECT_TRUE(dotAt(pane.snapshot(), stopped, red));
+    EXPECT_TRUE(window.buttonEnabled(idRun));
+    EXPECT_FALSE(window.menu()->isTopGrayed(0));
+
+    window.pressButton(idRun);
+    EXPECT_EQ(window.counts().interactions, 0);
+    EXPECT_EQ(photonPixel(pane), (helioflux::PixelPoint{192, 192}));
+    EXPECT_TRUE(centreCell.contains(colourBounds(pane.snapshot(), red)));  // only the new dot
+    pane.tickTimer(FlowAnimation::walkTimer);
+    EXPECT_EQ(window.counts().interactions, 1);
+}
+
+TEST_F(FlowWindowTest, TrailsMarkEveryPositionUntilRunOrAParameterChange)
+{
+    FlowWindow& window = openFlow();
+    FlowAnimation& pane = window.animation();
+    ASSERT_TRUE(window.chooseMenuItem(FlowWindow::cmTrailsOn));
+    EXPECT_TRUE(window.menu()->isChecked(FlowWindow::cmTrailsOn));
+    EXPECT_FALSE(window.menu()->isChecked(FlowWindow::cmTrailsOff));
+    EXPECT_TRUE(showsText(window.snapshot(), 517, 110, " YES "));
+
+    window.pressButton(idRun);
+    std::vector<helioflux::PixelPoint> visited{photonPixel(pane)};
+    while (pane.tickTimer(FlowAnimation::walkTimer)) visited.push_back(photonPixel(pane));
+    for (const helioflux::PixelPoint p : visited)
+        EXPECT_TRUE(dotAt(pane.picture(), p, black)) << p.x << ", " << p.y;
+    EXPECT_EQ(countColour(pane.picture(), red), 0);
+
+    // Choosing the checked item again still starts over: counts at 0, trail gone.
+    ASSERT_TRUE(window.chooseMenuItem(FlowWindow::cmTrailsOn));
+    EXPECT_EQ(window.counts().interactions, 0);
+    EXPECT_EQ(window.counts().percentOut, 0);
+    EXPECT_TRUE(showsText(window.snapshot(), 509, 150, "     0"));
+    EXPECT_EQ(countColour(pane.picture(), black), 0);
+    EXPECT_EQ(pane.snapshot(), pane.picture());
+
+    window.pressButton(idRun);
+    for (int i = 0; i < 5; ++i) pane.tickTimer(FlowAnimation::walkTimer);
+    window.pressButton(idStop);
+    window.pressButton(idRun);  // a new walk wipes the old trail
+    EXPECT_TRUE(dotAt(pane.picture(), {192, 192}, black));
+    EXPECT_TRUE(centreCell.contains(colourBounds(pane.picture(), black)));
+
+    ASSERT_TRUE(window.pressButton(idStop));
+    ASSERT_TRUE(window.chooseMenuItem(FlowWindow::cmTrailsOff));
+    EXPECT_TRUE(window.menu()->isChecked(FlowWindow::cmTrailsOff));
+    EXPECT_FALSE(window.menu()->isChecked(FlowWindow::cmTrailsOn));
+    EXPECT_TRUE(showsText(window.snapshot(), 517, 110, " NO  "));
+    window.pressButton(idRun);
+    for (int i = 0; i < 5; ++i) pane.tickTimer(FlowAnimation::walkTimer);
+    EXPECT_EQ(countColour(pane.picture(), black), 0);
+}
+
+TEST_F(FlowWindowTest, LayersDialogTakesIntegersFrom5To80)
+{
+    FlowWindow& window = openFlow();
+    struct Case {
+        const char* typed;
+        std::optional<int> accepted;
+        const char* shownInRefusal;  // the entry as the edit field kept it
+    };
+    const Case cases[] = {
+        {"abc", {}, "abc"}, {"4", {}, "4"},   {"81", {}, "81"},   {"20 ", {}, "20 "}, {"", {}, ""},
+        {"1234", {}, "123"}, {"5", 5, nullptr}, {"80", 80, nullptr}, {" 20", 20, nullptr}, {"$14", 20, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
+        ui().clear();
+        const int before = window.layers();
+        answerInput(true, c.typed);
+        if (!c.accepted) answer(IDCANCEL);
+        ASSERT_TRUE(window.chooseMenuItem(FlowWindow::cmLayers));
+        ASSERT_EQ(ui().inputs.size(), 1u);
+        EXPECT_EQ(ui().inputs[0].owner, &window);
+        EXPECT_EQ(ui().inputs[0].caption, "Set # of Layers");
+        EXPECT_EQ(ui().inputs[0].prompt, "Enter Number of Layers for Simulation (5 ... 80)");
+        EXPECT_EQ(ui().inputs[0].text, std::to_string(before));
+        EXPECT_EQ(ui().inputs[0].maxChars, 3);
+        if (c.accepted) {
+            EXPECT_EQ(window.layers(), *c.accepted);
+            EXPECT_TRUE(ui().boxes.empty());
+            EXPECT_EQ(ui().beeps, 0);
+        } else {
+            EXPECT_EQ(window.layers(), before);
+            EXPECT_EQ(lastBox().text, std::string("# of Layers (=") + c.shownInRefusal + ") is Invalid or Out of Range!");
+            EXPECT_EQ(lastBox().caption, "Input Error!");
+            EXPECT_EQ(lastBox().style, MB_OKCANCEL | MB_ICONEXCLAMATION);
+            EXPECT_EQ(ui().beeps, 1);
+            EXPECT_EQ(lastBox().beepsBefore, 1);  // the beep comes first
+        }
+        EXPECT_EQ(window.animation().discDiameter(), 4 * window.layers());
+        EXPECT_EQ(window.animation().walk().radiusPx(), 2 * window.layers());
+        EXPECT_TRUE(showsText(window.snapshot(), 517, 90, sims::numberField(window.layers(), 2)));
+    }
+}
+
+TEST_F(FlowWindowTest, LayersDialogAsksAgainAfterARefusalAndCancelStillStartsOver)
+{
+    FlowWindow& window = openFlow();
+    answerInput(true, "99");
+    answer(IDOK);
+    answerInput(true, "5");
+    ASSERT_TRUE(window.chooseMenuItem(FlowWindow::cmLayers));
+    ASSERT_EQ(ui().inputs.size(), 2u);
+    EXPECT_EQ(ui().inputs[1].text, "99");  // the refused entry, to be corrected
+    EXPECT_EQ(window.layers(), 5);
+    EXPECT_EQ(window.animation().discLeft(), 182);
+    EXPECT_EQ(window.animation().discDiameter(), 20);
+    EXPECT_TRUE(showsText(window.snapshot(), 517, 90, "  5"));  // covers the old " 20"
+
+    walkToRim(window);
+    ASSERT_GT(window.counts().interactions, 0);
+    answerInput(false);
+    ASSERT_TRUE(window.chooseMenuItem(FlowWindow::cmLayers));
+    EXPECT_EQ(window.layers(), 5);
+    EXPECT_EQ(window.counts().interactions, 0);
+    EXPECT_EQ(window.counts().percentOut, 0);
+    EXPECT_FALSE(window.animation().finished());
+    EXPECT_EQ(countColour(window.animation().snapshot(), red), 0);
+    EXPECT_TRUE(showsText(window.snapshot(), 509, 150, "     0"));
+
+    setLayers(window, "80");
+    EXPECT_EQ(window.animation().discLeft(), 32);
+    EXPECT_EQ(window.animation().discDiameter(), 320);
+}
+
+TEST_F(FlowWindowTest, CoveredPaneShowsItsLastFrameExactly)
+{
+    FlowWindow& window = openFlow();
+    FlowAnimation& pane = window.animation();
+    window.chooseMenuItem(FlowWindow::cmTrailsOn);
+    window.pressButton(idRun);
+    for (int i = 0; i < 30; ++i) pane.tickTimer(FlowAnimation::walkTimer);
+    const QImage shown = pane.snapshot();
+    const std::uint32_t draws = main->random.seed();
+    pane.invalidate();
+    EXPECT_EQ(pane.snapshot(), shown);
+    EXPECT_EQ(main->random.seed(), draws);  // repainting takes no step
+    EXPECT_EQ(window.counts().interactions, 30);
+
+    while (pane.tickTimer(FlowAnimation::walkTimer)) {
+    }
+    const QImage escaped = pane.snapshot();
+    pane.invalidate();
+    EXPECT_EQ(pane.snapshot(), escaped);
+}
+
+TEST(PanelNumber, BlanksForUnfilledPositionsAndOneMore)
+{
+    struct Case {
+        int value, positions;
+        const char* text;
+    };
+    const Case cases[] = {
+        {7, 5, "     7"}, {12345, 5, " 12345"}, {123456, 5, " 123456"}, {5, 2, "  5"},
+        {20, 2, " 20"},   {0, 3, "   0"},       {100, 3, " 100"},      {1000, 4, " 1000"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(sims::numberField(c.value, c.positions), c.text) << c.value;
+}
