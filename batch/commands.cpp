@@ -6,6 +6,8 @@ const std::vector<Subcommand>& subcommands()
 {
     static const std::vector<Subcommand> all = {
         randomCommand(),
+        flowCommand(),
+        diffusionCommand(),
         interactionCommand(),
         emissionCommand(),
         experimentCommand(),

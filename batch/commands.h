@@ -5,6 +5,8 @@
 namespace batch {
 
 Subcommand randomCommand();
+Subcommand flowCommand();
+Subcommand diffusionCommand();
 Subcommand interactionCommand();
 Subcommand emissionCommand();
 Subcommand experimentCommand();
