@@ -1,0 +1,44 @@
+// One step of the energy-flow walk at the largest disc: the model alone, and
+// as the window's pane takes it (sprite, trail and panel drawn).
+#include "scratch_main_window.h"
+#include "simframe/sim_window.h"
+#include "sims/flow/flow_window.h"
+#include "sims/flow/model/flow_walk.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int largestDisc = helioflux::FlowWalk::maxLayers;
+
+void BM_FlowStepModel(benchmark::State& state)
+{
+    helioflux::RandomSource random(12345);
+    helioflux::FlowWalk walk(largestDisc);
+    walk.start();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(walk.step(random));
+        if (walk.finished()) walk.start();
+    }
+    state.counters["photon_steps"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                        benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FlowStepModel);
+
+void BM_FlowStepDrawn(benchmark::State& state)
+{
+    ScratchMainWindow scratch(12345);
+    auto& window = scratch.open<sims::FlowWindow>(1);
+    ScratchMainWindow::enter(window, sims::FlowWindow::cmLayers, std::to_string(largestDisc));
+    window.chooseMenuItem(sims::FlowWindow::cmTrailsOn);
+    window.pressButton(simframe::idRun);
+    for (auto _ : state) {
+        window.animation().tickTimer(sims::FlowAnimation::walkTimer);
+        if (!window.animation().running()) window.pressButton(simframe::idRun);
+    }
+    state.counters["photon_steps"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                        benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FlowStepDrawn);
+
+} // namespace

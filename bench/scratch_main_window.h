@@ -1,0 +1,49 @@
+#pragma once
+// A main window whose options file lives in a scratch directory, for
+// benchmarks that drive simulation windows.
+#include "app/main_window.h"
+#include "platform/automation.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+class ScratchMainWindow {
+public:
+    explicit ScratchMainWindow(std::uint32_t seed) : main_(directory_)
+    {
+        main_.create();
+        main_.random.setSeed(seed);
+    }
+    ~ScratchMainWindow()
+    {
+        main_.closeAllSimulations();
+        std::filesystem::remove_all(directory_);
+    }
+    ScratchMainWindow(const ScratchMainWindow&) = delete;
+    ScratchMainWindow& operator=(const ScratchMainWindow&) = delete;
+
+    // Opens simulation `index` and returns its window.
+    template <class Sim>
+    Sim& open(int index)
+    {
+        main_.openSimulation(index);
+        return static_cast<Sim&>(*main_.simWindows[static_cast<std::size_t>(index)]);
+    }
+
+    // Sets a numeric parameter through its input dialog.
+    static void enter(platform::Window& window, int command, const std::string& text)
+    {
+        platform::automation().inputAnswers.push_back({true, text});
+        window.chooseMenuItem(command);
+    }
+
+private:
+    static std::string makeDirectory()
+    {
+        char pattern[] = "/tmp/helioflux-bench-XXXXXX";
+        return mkdtemp(pattern);
+    }
+    std::string directory_ = makeDirectory();
+    app::MainWindow main_;
+};
