@@ -90,11 +90,10 @@ void Menu::attach(QMenuBar* bar, std::function<void(int)> onCommand)
                 fill(sub, item.items);
             } else {
                 QAction* action = menu->addAction(menuText(item.text));
-                action->setCheckable(true);
                 const int id = item.id;
-                // Choosing a checkable item toggles it; check marks are the program's to set.
+                // Choosing a checked item toggles it; check marks are the program's to set.
                 QObject::connect(action, &QAction::triggered, action, [onCommand, id, action](bool checked) {
-                    action->setChecked(!checked);
+                    if (action->isCheckable()) action->setChecked(!checked);
                     onCommand(id);
                 });
                 actions_[&item] = action;
@@ -122,7 +121,10 @@ void Menu::sync()
 {
     for (auto& [item, action] : actions_) {
         action->setEnabled(!item->grayed);
-        if (action->isCheckable()) action->setChecked(item->checked);
+        if (!item->items.empty()) continue;
+        // Only a checked item shows a mark; an unchecked one shows no empty box.
+        action->setCheckable(item->checked);
+        action->setChecked(item->checked);
     }
 }
 
