@@ -74,15 +74,22 @@ TEST_F(InteractionWindowTest, OpensOnFiveHundredDotsWithLinePhotons)
                                                        {390, 190, "Interactions:", true},
                                                        {390, 210, "Max    \"    :", true}}));
 
-    // Each dot's disc is ORed in around (x - 1, y - 1); the rest of the pane stays black.
+    // Each dot's 15 x 15 image is ORed in from (x - 8, y - 8), its disc
+    // around (x - 1, y - 1); outside the images the pane stays black.
     const QImage& picture = w.pane().picture();
     ASSERT_EQ(w.session().pane().dots().size(), 500u);
+    std::vector<bool> covered(385 * 385, false);
     for (const helioflux::PanePoint& d : w.session().pane().dots()) {
+        for (int y = std::max(d.y - 8, 0); y < std::min(d.y + 7, 385); ++y)
+            for (int x = std::max(d.x - 8, 0); x < std::min(d.x + 7, 385); ++x) covered[y * 385 + x] = true;
         if (d.x < 1 || d.y < 1) continue;
         const COLORREF c = pixel(picture, d.x - 1, d.y - 1);
         EXPECT_TRUE(GetRValue(c) == 255 && GetBValue(c) == 255) << d.x << "," << d.y;
     }
-    EXPECT_EQ(pixel(picture, 0, 0) == RGB(0, 0, 0) || pixel(picture, 384, 384) == RGB(0, 0, 0), true);
+    int strays = 0;
+    for (int y = 0; y < 385; ++y)
+        for (int x = 0; x < 385; ++x) strays += !covered[y * 385 + x] && pixel(picture, x, y) != RGB(0, 0, 0);
+    EXPECT_EQ(strays, 0);
     EXPECT_EQ(w.pane().snapshot(), picture);
 }
 
