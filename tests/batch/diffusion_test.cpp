@@ -1,25 +1,10 @@
 #include "batch/subcommand.h"
 #include "sims/diffusion/model/headless_diffusion.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
 
 #include <numeric>
-
-namespace {
-
-struct ToolRun {
-    int status;
-    std::string out, err;
-};
-
-ToolRun run(std::vector<std::string> words)
-{
-    ToolRun r;
-    r.status = batch::runTool(words, r.out, r.err);
-    return r;
-}
-
-} // namespace
 
 TEST(DiffusionCommand, OnePulseToItsEndOnTheSeededGenerator)
 {

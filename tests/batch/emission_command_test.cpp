@@ -1,5 +1,6 @@
 #include "batch/subcommand.h"
 #include "sims/emission/model/emission_run.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
 
@@ -7,18 +8,6 @@
 #include <vector>
 
 namespace {
-
-struct ToolRun {
-    int status;
-    std::string out, err;
-};
-
-ToolRun run(std::vector<std::string> words)
-{
-    ToolRun r;
-    r.status = batch::runTool(words, r.out, r.err);
-    return r;
-}
 
 std::string photonsText(const helioflux::EmissionRunResult& run)
 {

@@ -1,21 +1,10 @@
 #include "batch/subcommand.h"
 #include "sims/flow/model/headless_flow.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct ToolRun {
-    int status;
-    std::string out, err;
-};
-
-ToolRun run(std::vector<std::string> words)
-{
-    ToolRun r;
-    r.status = batch::runTool(words, r.out, r.err);
-    return r;
-}
 
 // The tool's output for walks as the windows make them.
 std::string expectedOutput(std::uint32_t seed, int layers, int walks)

@@ -1,26 +1,11 @@
 #include "batch/subcommand.h"
 #include "sims/interaction/model/interaction_run.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-namespace {
-
-struct ToolRun {
-    int status;
-    std::string out, err;
-};
-
-ToolRun run(std::vector<std::string> words)
-{
-    ToolRun r;
-    r.status = batch::runTool(words, r.out, r.err);
-    return r;
-}
-
-} // namespace
 
 TEST(InteractionCommand, ViewAndTypeRunTheWindowsModelFromTheSeed)
 {

@@ -1,23 +1,8 @@
 #include "batch/subcommand.h"
 #include "support/random_source.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-struct ToolRun {
-    int status;
-    std::string out, err;
-};
-
-ToolRun run(std::vector<std::string> words)
-{
-    ToolRun r;
-    r.status = batch::runTool(words, r.out, r.err);
-    return r;
-}
-
-} // namespace
 
 TEST(BatchTool, RandomDrawsFollowTheGenerator)
 {
