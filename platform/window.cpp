@@ -70,8 +70,11 @@ void Window::create()
     if (widget_) return;
     QWidget* parentWidget = parent_ ? parent_->widget() : nullptr;
     if (style_.popup) {
-        auto* frame = new QWidget(parentWidget, Qt::Window);
-        Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        // A window owned by another is a dialog-type window for the window
+        // manager, which keeps it above its owner.
+        const Qt::WindowType type = parentWidget ? Qt::Dialog : Qt::Window;
+        auto* frame = new QWidget(parentWidget, type);
+        Qt::WindowFlags flags = type | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         if (style_.minimizeBox) flags |= Qt::WindowMinimizeButtonHint;
         if (style_.maximizeBox) flags |= Qt::WindowMaximizeButtonHint;
         if (style_.sysMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
