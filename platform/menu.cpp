@@ -101,7 +101,21 @@ void Menu::attach(QMenuBar* bar, std::function<void(int)> onCommand)
         }
     };
     for (const auto& item : items_) {
-        if (!item.items.empty()) {
+        if (item.helpRight) {
+            // The help item stands at the right end, in a bar of its own in the corner.
+            auto* corner = new QMenuBar(bar);
+            if (!item.items.empty()) {
+                QMenu* sub = corner->addMenu(menuText(item.text));
+                actions_[&item] = sub->menuAction();
+                fill(sub, item.items);
+            } else {
+                QAction* action = corner->addAction(menuText(item.text));
+                const int id = item.id;
+                QObject::connect(action, &QAction::triggered, action, [onCommand, id] { onCommand(id); });
+                actions_[&item] = action;
+            }
+            bar->setCornerWidget(corner, Qt::TopRightCorner);
+        } else if (!item.items.empty()) {
             QMenu* sub = bar->addMenu(menuText(item.text));
             actions_[&item] = sub->menuAction();
             fill(sub, item.items);
