@@ -80,8 +80,9 @@ private:
 // The action of a menu item, found by its text along the path of pop-ups.
 QAction* menuAction(const platform::Window& window, std::initializer_list<QString> path)
 {
-    QMenuBar* bar = window.widget()->findChild<QMenuBar*>();
-    QList<QAction*> actions = bar ? bar->actions() : QList<QAction*>();
+    // The menu bar and the corner bar that holds the help item.
+    QList<QAction*> actions;
+    for (QMenuBar* bar : window.widget()->findChildren<QMenuBar*>()) actions += bar->actions();
     QAction* found = nullptr;
     for (const QString& text : path) {
         found = nullptr;
