@@ -80,9 +80,10 @@ private:
 // The action of a menu item, found by its text along the path of pop-ups.
 QAction* menuAction(const platform::Window& window, std::initializer_list<QString> path)
 {
-    // The menu bar and the corner bar that holds the help item.
+    // The window's menu bar and the corner bar that holds its help item (not those of owned windows).
     QList<QAction*> actions;
-    for (QMenuBar* bar : window.widget()->findChildren<QMenuBar*>()) actions += bar->actions();
+    for (QMenuBar* bar : window.widget()->findChildren<QMenuBar*>())
+        if (bar->window() == window.widget()) actions += bar->actions();
     QAction* found = nullptr;
     for (const QString& text : path) {
         found = nullptr;
