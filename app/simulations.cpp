@@ -11,7 +11,6 @@ namespace app {
 // The window of each simulation, by its index in simWindows.
 std::unique_ptr<simframe::SimWindow> makeSimulation(int index, MainWindow& mainWindow)
 {
-    (void)mainWindow;
     switch (index) {
     case 0:  // interaction
         return std::make_unique<sims::InteractionWindow>(mainWindow);

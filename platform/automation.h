@@ -42,7 +42,6 @@ struct Automation {
     std::deque<InputAnswer> inputAnswers;
 
     std::vector<ShownBox> boxes;
-    std::vector<std::string> inputPrompts;
     std::vector<ShownInput> inputs;
     int beeps = 0;
 
@@ -53,7 +52,6 @@ struct Automation {
         dialogActions.clear();
         inputAnswers.clear();
         boxes.clear();
-        inputPrompts.clear();
         inputs.clear();
         beeps = 0;
     }

@@ -104,7 +104,6 @@ bool InputDialog(const Window* owner, std::string_view caption, std::string_view
                  int maxChars)
 {
     Automation& a = automation();
-    a.inputPrompts.emplace_back(prompt);
     a.inputs.push_back({owner, std::string(caption), std::string(prompt), text, maxChars});
     if (a.scripted) {
         if (a.inputAnswers.empty())

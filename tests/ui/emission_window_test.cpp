@@ -195,8 +195,8 @@ TEST_F(EmissionWindowTest, NumberOfPhotonsIsAskedUntilValidOrCancelled)
         EXPECT_EQ(w.session().runCount(), c.runCount == 15 ? before : c.runCount);
         EXPECT_EQ(static_cast<int>(ui().boxes.size()), c.errors);
         EXPECT_EQ(ui().beeps, c.errors);
-        EXPECT_EQ(ui().inputPrompts.size(), c.inputs.size());
-        EXPECT_EQ(ui().inputPrompts.back(), "Enter Number of Photons for \"Run\" (1..100)");
+        EXPECT_EQ(ui().inputs.size(), c.inputs.size());
+        EXPECT_EQ(ui().inputs.back().prompt, "Enter Number of Photons for \"Run\" (1..100)");
         if (c.errors) {
             EXPECT_EQ(ui().boxes[0].text, invalid + c.inputs[0].text + ") is Invalid or Out of Range!");
             EXPECT_EQ(ui().boxes[0].caption, "Input Error!");
