@@ -81,7 +81,7 @@ IoResult writeOptionsFile(const OptionsRecord& record, const std::string& direct
 
     const std::string temporary = target + ".new";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return ioResultFromErrno(errno);
+    if (fd < 0) return ioResultForOpenError(errno, temporary);
     IoResult result = ioresult::ok;
     if (!writeAll(fd, &record, sizeof record) || ::fsync(fd) != 0) result = ioResultFromErrno(errno);
     if (::close(fd) != 0 && result == ioresult::ok) result = ioResultFromErrno(errno);

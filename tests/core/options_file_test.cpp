@@ -91,7 +91,7 @@ TEST_F(OptionsFileTest, WriteIntoAMissingDirectoryReportsTheResult)
 {
     OptionsRecord r;
     fillDefaultOptions(r);
-    EXPECT_EQ(writeOptionsFile(r, dir + "/absent"), ioresult::fileNotFound);
+    EXPECT_EQ(writeOptionsFile(r, dir + "/absent"), ioresult::pathNotFound);
 }
 
 TEST_F(OptionsFileTest, ReadChecksLengthAndVersion)
