@@ -21,14 +21,14 @@ Arguments::Arguments(const std::vector<std::string>& words, const std::vector<Op
         if (s.required && !values_.count(s.name)) throw UsageError("--" + s.name + " is required: " + s.accepts);
 }
 
-const OptionSpec& Arguments::spec(const std::string& name) const
+const OptionSpec& Arguments::optionNamed(const std::string& name) const
 {
     return *std::find_if(specs_.begin(), specs_.end(), [&](const OptionSpec& s) { return s.name == name; });
 }
 
 void Arguments::reject(const std::string& name) const
 {
-    throw UsageError("--" + name + " accepts " + spec(name).accepts + ", not '" + values_.at(name) + "'");
+    throw UsageError("--" + name + " accepts " + optionNamed(name).accepts + ", not '" + values_.at(name) + "'");
 }
 
 std::int64_t Arguments::integer(const std::string& name, std::int64_t min, std::int64_t max, std::int64_t fallback) const

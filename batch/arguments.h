@@ -34,7 +34,7 @@ public:
     [[noreturn]] void reject(const std::string& name) const;
 
 private:
-    const OptionSpec& spec(const std::string& name) const;
+    const OptionSpec& optionNamed(const std::string& name) const;
     std::vector<OptionSpec> specs_;
     std::map<std::string, std::string> values_;
 };
