@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 #include "app/start_cancelled.h"
 #include "config/options_file.h"
+#include "simframe/sim_window.h"
 #include "ui/ui_fixture.h"
 
 #include <QWidget>
@@ -139,4 +140,41 @@ TEST_F(MainWindowTest, HelpOpensCascadingViewersOrSaysThereIsNone)
         EXPECT_EQ(lastBox().caption, c.caption);
         EXPECT_EQ(lastBox().style, MB_OK | MB_ICONEXCLAMATION);
     }
+}
+
+TEST_F(MainWindowTest, SimulationsCascadeReuseFreedSlotsAndOpenOnce)
+{
+    MainWindow main;
+    main.create();
+    auto position = [&](int command) {
+        return main.simWindows[static_cast<std::size_t>(command - app::cmInteraction)]->widget()->pos();
+    };
+    main.onCommand(app::cmInteraction);
+    main.onCommand(app::cmFlow);
+    main.onCommand(app::cmDiffusion);
+    EXPECT_EQ(main.titleState, app::TitleScreenState::Blank);
+    EXPECT_EQ(position(app::cmInteraction), QPoint(5, 45));
+    EXPECT_EQ(position(app::cmFlow), QPoint(25, 65));
+    EXPECT_EQ(position(app::cmDiffusion), QPoint(45, 85));
+
+    // Quitting flow frees its slot for the next window; its check mark stays.
+    answer(IDYES);
+    main.simWindows[1]->onCommand(simframe::cmQuit);
+    EXPECT_EQ(main.simWindows[1], nullptr);
+    EXPECT_TRUE(main.menu()->isChecked(app::cmFlow));
+    main.onCommand(app::cmExperiment);
+    EXPECT_EQ(position(app::cmExperiment), QPoint(25, 65));
+
+    // An open simulation is brought up, not made again.
+    const simframe::SimWindow* interaction = main.simWindows[0].get();
+    main.onCommand(app::cmInteraction);
+    EXPECT_EQ(main.simWindows[0].get(), interaction);
+
+    answer(IDYES);
+    main.onCommand(app::cmCloseAll);
+    for (const auto& window : main.simWindows) EXPECT_EQ(window, nullptr);
+    for (int id = app::cmInteraction; id <= app::cmExperiment; ++id) EXPECT_FALSE(main.menu()->isChecked(id));
+    EXPECT_EQ(main.titleState, app::TitleScreenState::Blank);
+    main.onCommand(app::cmContinuum);
+    EXPECT_EQ(position(app::cmContinuum), QPoint(5, 45));
 }
