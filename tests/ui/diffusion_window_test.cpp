@@ -60,19 +60,12 @@ struct Heap {
 
 } // namespace
 
-class DiffusionWindowTest : public UiTest {
+class DiffusionWindowTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
-        main = std::make_unique<MainWindow>();
-        main->create();
+        MainWindowFixture::SetUp();
         main->random.setSeed(seed);
-    }
-    void TearDown() override
-    {
-        main.reset();
-        UiTest::TearDown();
     }
 
     DiffusionWindow& openDiffusion()
@@ -101,8 +94,6 @@ protected:
         return {w.layers(), w.pulsePhotons(), t.ticksPerInterval(), t.photonsPerScale(), t.pixelsPerPhoton(),
                 t.interactions(), t.escaped(), t.escapeCounts()};
     }
-
-    std::unique_ptr<MainWindow> main;
 };
 
 TEST_F(DiffusionWindowTest, StartsIdleWithTheDefaultPanelAndAnEmptyGraph)

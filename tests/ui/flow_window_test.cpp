@@ -41,19 +41,12 @@ bool dotAt(const QImage& image, helioflux::PixelPoint p, COLORREF colour)
 
 } // namespace
 
-class FlowWindowTest : public UiTest {
+class FlowWindowTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
-        main = std::make_unique<MainWindow>();
-        main->create();
+        MainWindowFixture::SetUp();
         main->random.setSeed(seed);
-    }
-    void TearDown() override
-    {
-        main.reset();
-        UiTest::TearDown();
     }
 
     FlowWindow& openFlow()
@@ -77,8 +70,6 @@ protected:
         const helioflux::PixelPoint last = photonPixel(window.animation());
         return {window.counts().interactions, window.counts().percentOut, last.x, last.y};
     }
-
-    std::unique_ptr<MainWindow> main;
 };
 
 TEST_F(FlowWindowTest, OpensInTheFirstFreeSlotsAndCloseAllEndsThem)

@@ -15,20 +15,8 @@ constexpr int nameIds[] = {1011, 1012, 1013, 1014};
 constexpr int tableId = 1015;
 const std::string notLoggedIn = "*** Student Did Not Log In Properly ***";
 
-class LoginTest : public UiTest {
+class LoginTest : public MainWindowFixture {
 protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        main = std::make_unique<MainWindow>();
-        main->create();
-    }
-    void TearDown() override
-    {
-        main.reset();
-        UiTest::TearDown();
-    }
-
     // Queues one showing of the login dialog: records what it showed, types, presses OK or Cancel.
     void queueShowing(std::vector<std::pair<int, std::string>> typing, int button = IDOK)
     {
@@ -49,7 +37,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<MainWindow> main;
     std::vector<std::string> dialogs;                       // captions of the dialogs shown, in order
     std::vector<std::pair<std::string, std::string>> shown;  // name 1 and table number at each showing
 };

@@ -23,19 +23,12 @@ const std::string password = "Stars&Sun";
 
 std::string recordBytes(const helioflux::OptionsRecord& r) { return {reinterpret_cast<const char*>(&r), sizeof r}; }
 
-class OptionsTest : public UiTest {
+class OptionsTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
-        main = std::make_unique<MainWindow>();
-        main->create();
+        MainWindowFixture::SetUp();
         helioflux::storePassword(main->options, password);
-    }
-    void TearDown() override
-    {
-        main.reset();
-        UiTest::TearDown();
     }
 
     void runSupervisor(const std::string& directory = {})
@@ -62,7 +55,6 @@ protected:
     }
     std::string storedPassword() const { return helioflux::currentPassword(main->options); }
 
-    std::unique_ptr<MainWindow> main;
     std::vector<std::string> shown;
     QWidget* optionsWidget = nullptr;
 };

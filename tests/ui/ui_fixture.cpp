@@ -1,5 +1,6 @@
 #include "ui/ui_fixture.h"
 
+#include "app/main_window.h"
 #include "platform/window.h"
 
 #include <cstdlib>
@@ -53,4 +54,17 @@ void UiTest::expectQueuesEmpty()
     EXPECT_TRUE(ui().boxAnswers.empty()) << "unused message box answers";
     EXPECT_TRUE(ui().dialogActions.empty()) << "unused dialog actions";
     EXPECT_TRUE(ui().inputAnswers.empty()) << "unused input answers";
+}
+
+void MainWindowFixture::SetUp()
+{
+    UiTest::SetUp();
+    main = std::make_unique<app::MainWindow>();
+    main->create();
+}
+
+void MainWindowFixture::TearDown()
+{
+    main.reset();
+    UiTest::TearDown();
 }

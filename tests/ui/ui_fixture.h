@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+
+namespace app {
+class MainWindow;
+}
 
 class UiTest : public ::testing::Test {
 protected:
@@ -31,4 +36,13 @@ protected:
 
 private:
     std::string previousDir_;
+};
+
+// A main window, created, in the fresh working directory; it goes before the directory does.
+class MainWindowFixture : public UiTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::unique_ptr<app::MainWindow> main;
 };
