@@ -2,6 +2,7 @@
 #include "sims/diffusion/diffusion_window.h"
 
 #include "sims/diffusion/percent_field.h"
+#include "simframe/panel_text.h"
 #include "sims/flow/panel_number.h"
 
 #include <algorithm>
@@ -34,32 +35,30 @@ void DiffusionWindow::paint(Dc& dc)
 void DiffusionWindow::paintLabels(Dc& dc)
 {
     paintPanelBackground(dc);
-    const BkMode oldMode = dc.setBkMode(BkMode::TRANSPARENT);
-    const Font oldFont = dc.selectFont(Font::ANSI_FIXED_FONT);
-    dc.textOut(390, 90, "  # of Layers:");
-    dc.textOut(390, 110, "Pulse Photons:");
-    dc.textOut(390, 150, "Interactions:");
-    dc.textOut(390, 170, "   # Escaped:");
-    dc.textOut(390, 190, "   % Escaped:");
-    dc.textOut(415, 210, "Escaping Photons");
-    dc.textOut(470, 355, "Time ->");
-    dc.textOut(415, 365, "T(n )");
-    dc.textOut(440, 360, "2");  // raised into the gap: T(n²)
-    dc.textOut(428, 355, "^");  // under the marker line
+    simframe::drawPanelTexts(dc, {
+        {390, 90, "  # of Layers:", true},
+        {390, 110, "Pulse Photons:", true},
+        {390, 150, "Interactions:", true},
+        {390, 170, "   # Escaped:", true},
+        {390, 190, "   % Escaped:", true},
+        {415, 210, "Escaping Photons", true},
+        {470, 355, "Time ->", true},
+        {415, 365, "T(n )", true},
+        {440, 360, "2", true},  // raised into the gap: T(n²)
+        {428, 355, "^", true},  // under the marker line
+    });
     drawEscapeGraph(dc);
-    dc.setBkMode(oldMode);
-    dc.selectFont(oldFont);
 }
 
 void DiffusionWindow::paintValues(Dc& dc)
 {
-    const Font oldFont = dc.selectFont(Font::ANSI_FIXED_FONT);
-    dc.textOut(517, 90, numberField(layers_, 2));
-    dc.textOut(517, 110, numberField(pulsePhotons_, 4));
-    dc.textOut(509, 150, numberField(tally_.interactions(), 5));
-    dc.textOut(509, 170, numberField(tally_.escaped(), 4));
-    dc.textOut(509, 190, percentField(tally_.percentEscaped()));
-    dc.selectFont(oldFont);
+    simframe::drawPanelTexts(dc, {
+        {517, 90, numberField(layers_, 2)},
+        {517, 110, numberField(pulsePhotons_, 4)},
+        {509, 150, numberField(tally_.interactions(), 5)},
+        {509, 170, numberField(tally_.escaped(), 4)},
+        {509, 190, percentField(tally_.percentEscaped())},
+    });
     if (tally_.currentInterval() != tally_.previousInterval() || animation_->finished()) drawEscapeGraph(dc);
 }
 

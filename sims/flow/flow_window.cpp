@@ -1,6 +1,7 @@
 #include "sims/flow/flow_window.h"
 
 #include "app/main_window.h"
+#include "simframe/panel_text.h"
 #include "sims/flow/panel_number.h"
 #include "sims/flow/parameter_entry.h"
 #include "resources/menus.h"
@@ -102,24 +103,22 @@ void FlowWindow::updateValues()
 void FlowWindow::paintLabels(Dc& dc)
 {
     paintPanelBackground(dc);
-    const BkMode oldMode = dc.setBkMode(BkMode::TRANSPARENT);
-    const Font oldFont = dc.selectFont(Font::ANSI_FIXED_FONT);
-    dc.textOut(390, 90, "  # of Layers:");
-    dc.textOut(390, 110, "  Show Trails:");
-    dc.textOut(390, 150, "Interactions:");
-    dc.textOut(390, 170, " Percent Out:");
-    dc.setBkMode(oldMode);
-    dc.selectFont(oldFont);
+    simframe::drawPanelTexts(dc, {
+        {390, 90, "  # of Layers:", true},
+        {390, 110, "  Show Trails:", true},
+        {390, 150, "Interactions:", true},
+        {390, 170, " Percent Out:", true},
+    });
 }
 
 void FlowWindow::paintValues(Dc& dc)
 {
-    const Font oldFont = dc.selectFont(Font::ANSI_FIXED_FONT);
-    dc.textOut(517, 90, numberField(layers_, 2));
-    dc.textOut(517, 110, showTrails_ ? " YES " : " NO  ");
-    dc.textOut(509, 150, numberField(counts_.interactions, 5));
-    dc.textOut(509, 170, numberField(counts_.percentOut, 3));
-    dc.selectFont(oldFont);
+    simframe::drawPanelTexts(dc, {
+        {517, 90, numberField(layers_, 2)},
+        {517, 110, showTrails_ ? " YES " : " NO  "},
+        {509, 150, numberField(counts_.interactions, 5)},
+        {509, 170, numberField(counts_.percentOut, 3)},
+    });
 }
 
 } // namespace sims
