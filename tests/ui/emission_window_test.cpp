@@ -1,6 +1,7 @@
 #include "core/forced_draws.h"
 #include "sims/emission/line_emission_window.h"
 #include "sims/emission/model/emission_run.h"
+#include "ui/emission_flights.h"
 #include "ui/sim_window_driver.h"
 #include "ui/ui_fixture.h"
 
@@ -142,15 +143,7 @@ TEST_F(EmissionWindowTest, TheWindowsFlightsAreTheToolsForTheSameSeed)
         constexpr std::uint32_t seed = 8086;
         constexpr int photons = 30;
         auto& w = open(main, c.index, seed);
-        std::vector<helioflux::EmissionPhotonRecord> seen;
-        for (int i = 0; i < photons; ++i) {
-            const int notDetected = w.session().notDetectedCount();
-            ASSERT_TRUE(w.pressButton(simframe::idStep));
-            const auto flight = flyOut(w.pane(), sims::emissionPaneTimer);
-            const helioflux::EmissionPhoton& p = *w.session().pane().photon();
-            // Beeps: one for each interaction and one at the end.
-            seen.push_back({flight.ticks, flight.beeps - 1, w.session().notDetectedCount() == notDetected, p.x(), p.y()});
-        }
+        const std::vector<helioflux::EmissionPhotonRecord> seen = testing_support::stepPhotons(w, photons);
         helioflux::RandomSource twin(seed);
         const helioflux::EmissionRunResult tool = helioflux::runEmission(twin, c.type, photons);
         EXPECT_TRUE(seen == tool.photons) << w.title();

@@ -3,6 +3,7 @@
 #include "sims/emission/model/emission_run.h"
 #include "sims/emission/model/experiment_table.h"
 #include "sims/emission/photon_energy_dialog.h"
+#include "ui/emission_flights.h"
 #include "ui/sim_window_driver.h"
 #include "ui/ui_fixture.h"
 
@@ -179,14 +180,7 @@ TEST_F(ExperimentWindowTest, TheWindowsFlightsAreTheToolsForTheSameSeed)
         ASSERT_TRUE(w.chooseMenuItem(sims::cmFirstGas + c.gas));
         setEnergy(c.position);
         ASSERT_TRUE(w.chooseMenuItem(sims::cmPhotonEnergy));
-        std::vector<helioflux::EmissionPhotonRecord> seen;
-        for (int i = 0; i < photons; ++i) {
-            const int notDetected = w.session().notDetectedCount();
-            ASSERT_TRUE(w.pressButton(simframe::idStep));
-            const auto flight = flyOut(w.pane(), sims::emissionPaneTimer);
-            const helioflux::EmissionPhoton& p = *w.session().pane().photon();
-            seen.push_back({flight.ticks, flight.beeps - 1, w.session().notDetectedCount() == notDetected, p.x(), p.y()});
-        }
+        const std::vector<helioflux::EmissionPhotonRecord> seen = testing_support::stepPhotons(w, photons);
         helioflux::RandomSource twin(seed);
         const helioflux::EnergyScale scale(helioflux::lowestEnergy, helioflux::highestEnergy, helioflux::energyDecimals);
         const auto tool = helioflux::runExperiment(twin, c.gas, scale.energyAt(c.position), photons);
