@@ -51,10 +51,7 @@ LineEmissionWindow& open(app::MainWindow& main, int index, std::uint32_t seed)
 
 } // namespace
 
-class EmissionWindowTest : public UiTest {
-protected:
-    app::MainWindow main;
-};
+using EmissionWindowTest = MainWindowFixture;
 
 TEST_F(EmissionWindowTest, LineAndContinuumOpenAlikeButForTheirGasAndHeading)
 {
@@ -71,7 +68,7 @@ TEST_F(EmissionWindowTest, LineAndContinuumOpenAlikeButForTheirGasAndHeading)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
-        auto& w = open(main, c.index, 1);
+        auto& w = open(*main, c.index, 1);
         EXPECT_EQ(w.title(), c.title);
         EXPECT_EQ(w.simName(), c.simName);
         EXPECT_EQ(w.session().pane().interactionProbability(), c.probability);
@@ -111,7 +108,7 @@ TEST_F(EmissionWindowTest, AnUntouchedPhotonCrossesOnTheCentreLineAndIsDetected)
         helioflux::RandomSource r(seed);
         if (r.nextReal() >= 0.05L && r.nextReal() >= 0.05L && r.nextReal() >= 0.05L) break;
     }
-    auto& w = open(main, continuumIndex, seed);
+    auto& w = open(*main, continuumIndex, seed);
     ASSERT_TRUE(w.pressButton(simframe::idStep));
     EXPECT_EQ(ui().beeps, 1);
     EXPECT_EQ(counts(w), (std::vector<std::string>{" 15 ", " 1 ", " 0 ", " 0 "}));  // Detected waits for the end
@@ -131,7 +128,7 @@ TEST_F(EmissionWindowTest, AnUntouchedPhotonCrossesOnTheCentreLineAndIsDetected)
     ASSERT_TRUE(w.pane().tickTimer(sims::emissionPaneTimer));  // to x = 412: out
     EXPECT_FALSE(w.pane().timerActive(sims::emissionPaneTimer));
     EXPECT_EQ(ui().beeps, 2);
-    EXPECT_EQ(main.random.seed(), helioflux::testing::seedAfter(seed, 3));
+    EXPECT_EQ(main->random.seed(), helioflux::testing::seedAfter(seed, 3));
     EXPECT_EQ(counts(w), (std::vector<std::string>{" 15 ", " 1 ", " 1 ", " 0 "}));
     EXPECT_EQ(w.pane().snapshot(), w.pane().picture());
 }
@@ -142,15 +139,15 @@ TEST_F(EmissionWindowTest, TheWindowsFlightsAreTheToolsForTheSameSeed)
     for (const Case c : {Case{lineIndex, PhotonType::Line}, Case{continuumIndex, PhotonType::Continuum}}) {
         constexpr std::uint32_t seed = 8086;
         constexpr int photons = 30;
-        auto& w = open(main, c.index, seed);
+        auto& w = open(*main, c.index, seed);
         const std::vector<helioflux::EmissionPhotonRecord> seen = testing_support::stepPhotons(w, photons);
         helioflux::RandomSource twin(seed);
         const helioflux::EmissionRunResult tool = helioflux::runEmission(twin, c.type, photons);
         EXPECT_TRUE(seen == tool.photons) << w.title();
         EXPECT_EQ(counts(w), (std::vector<std::string>{" 15 ", " 30 ", simframe::panelNumber(tool.detected),
                                                        simframe::panelNumber(tool.notDetected)}));
-        EXPECT_EQ(main.random.seed(), twin.seed());
-        main.closeSimulation(c.index);
+        EXPECT_EQ(main->random.seed(), twin.seed());
+        main->closeSimulation(c.index);
     }
 }
 
@@ -177,7 +174,7 @@ TEST_F(EmissionWindowTest, NumberOfPhotonsIsAskedUntilValidOrCancelled)
         {"-5, letters, trailing blank, cancel", {{true, "-5"}, {true, "abc"}, {true, "7 "}, {false, ""}},
          {IDOK, IDOK, IDOK}, 15, 3},
     };
-    auto& w = open(main, lineIndex, 1);
+    auto& w = open(*main, lineIndex, 1);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ui().clear();
@@ -202,7 +199,7 @@ TEST_F(EmissionWindowTest, NumberOfPhotonsIsAskedUntilValidOrCancelled)
 
 TEST_F(EmissionWindowTest, RunSendsItsPhotonsOneAfterAnotherAndEndsOnTheNextTick)
 {
-    auto& w = open(main, lineIndex, 5);
+    auto& w = open(*main, lineIndex, 5);
     answerInput(true, "2");
     ASSERT_TRUE(w.chooseMenuItem(sims::cmRunCount));
     ASSERT_TRUE(w.pressButton(simframe::idStep));
@@ -254,7 +251,7 @@ TEST_F(EmissionWindowTest, ResetDuringAFlightLeavesThatPhotonOutOfTheCounts)
         helioflux::RandomSource r(seed);
         if (!helioflux::runEmission(r, PhotonType::Line, 1).photons[0].detected) break;
     }
-    auto& w = open(main, lineIndex, seed);
+    auto& w = open(*main, lineIndex, seed);
     ASSERT_TRUE(w.pressButton(simframe::idStep));
     while (w.session().pane().unscattered()) ASSERT_TRUE(w.pane().tickTimer(sims::emissionPaneTimer));
     const helioflux::EmissionPhoton& p = *w.session().pane().photon();
@@ -270,10 +267,10 @@ TEST_F(EmissionWindowTest, ResetDuringAFlightLeavesThatPhotonOutOfTheCounts)
 TEST_F(EmissionWindowTest, HelpUsesEachWindowsOwnFileAndQuitClosesAFlyingPane)
 {
     writeFile("CNSim.hlp", "Continuum help\r\n");
-    auto& line = open(main, lineIndex, 1);
+    auto& line = open(*main, lineIndex, 1);
     ASSERT_TRUE(line.chooseMenuItem(simframe::cmHelp));
     EXPECT_EQ(lastBox().text, "No Help Available for this Simulation");
-    auto& continuum = open(main, continuumIndex, 1);
+    auto& continuum = open(*main, continuumIndex, 1);
     ui().boxes.clear();
     ASSERT_TRUE(continuum.chooseMenuItem(simframe::cmHelp));
     EXPECT_TRUE(ui().boxes.empty());
@@ -282,6 +279,6 @@ TEST_F(EmissionWindowTest, HelpUsesEachWindowsOwnFileAndQuitClosesAFlyingPane)
     answer(IDYES);
     ASSERT_TRUE(continuum.chooseMenuItem(simframe::cmQuit));
     EXPECT_EQ(lastBox().text, "Finished With Continuum Simulation?");
-    EXPECT_EQ(main.simWindows[continuumIndex], nullptr);
-    EXPECT_NE(main.simWindows[lineIndex], nullptr);
+    EXPECT_EQ(main->simWindows[continuumIndex], nullptr);
+    EXPECT_NE(main->simWindows[lineIndex], nullptr);
 }

@@ -34,14 +34,11 @@ COLORREF pixel(const QImage& image, int x, int y)
 
 } // namespace
 
-class ExperimentWindowTest : public UiTest {
-protected:
-    app::MainWindow main;
-};
+using ExperimentWindowTest = MainWindowFixture;
 
 TEST_F(ExperimentWindowTest, OpensWithHydrogenAtTwoElectronVolts)
 {
-    auto& w = openSimulation<ExperimentWindow>(main, experimentIndex, 1);
+    auto& w = openSimulation<ExperimentWindow>(*main, experimentIndex, 1);
     EXPECT_EQ(w.title(), "Experiment Simulation");
     EXPECT_EQ(w.simName(), "Experiment");
     EXPECT_TRUE(w.menu()->isChecked(sims::cmFirstGas));
@@ -78,7 +75,7 @@ TEST_F(ExperimentWindowTest, EachGasAbsorbsAtItsOwnLinesAndColoursTheTube)
         {3, " Na ", RGB(255, 255, 0), {21}},
         {4, " Ca ", RGB(0, 255, 0), {31, 32}},
     };
-    auto& w = openSimulation<ExperimentWindow>(main, experimentIndex, 1);
+    auto& w = openSimulation<ExperimentWindow>(*main, experimentIndex, 1);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(w.chooseMenuItem(sims::cmFirstGas + c.gas));
@@ -98,7 +95,7 @@ TEST_F(ExperimentWindowTest, EachGasAbsorbsAtItsOwnLinesAndColoursTheTube)
 
 TEST_F(ExperimentWindowTest, TheEnergyDialogStepsByLinesAndPagesWithinItsRange)
 {
-    auto& w = openSimulation<ExperimentWindow>(main, experimentIndex, 1);
+    auto& w = openSimulation<ExperimentWindow>(*main, experimentIndex, 1);
     struct Step { ScrollCode code; int thumb; int position; const char* ev; const char* nm; };
     const Step steps[] = {
         {SB_LINEDOWN, 0, 21, "2.1", "591"}, {SB_PAGEDOWN, 0, 31, "3.1", "401"},
@@ -139,7 +136,7 @@ TEST_F(ExperimentWindowTest, TheEnergyDialogStepsByLinesAndPagesWithinItsRange)
 
 TEST_F(ExperimentWindowTest, CancelKeepsTheEnergyButRestartsTheCounts)
 {
-    auto& w = openSimulation<ExperimentWindow>(main, experimentIndex, 3);
+    auto& w = openSimulation<ExperimentWindow>(*main, experimentIndex, 3);
     ASSERT_TRUE(w.pressButton(simframe::idStep));
     flyOut(w.pane(), sims::emissionPaneTimer);
     ASSERT_TRUE(w.pressButton(simframe::idStep));
@@ -160,7 +157,7 @@ TEST_F(ExperimentWindowTest, CancelKeepsTheEnergyButRestartsTheCounts)
 
 TEST_F(ExperimentWindowTest, DuringARunNoParameterCanChange)
 {
-    auto& w = openSimulation<ExperimentWindow>(main, experimentIndex, 3);
+    auto& w = openSimulation<ExperimentWindow>(*main, experimentIndex, 3);
     ASSERT_TRUE(w.pressButton(simframe::idRun));
     for (int id : {int{sims::cmPhotonEnergy}, sims::cmFirstGas + 2, int{sims::cmRunCount}})
         EXPECT_FALSE(w.chooseMenuItem(id)) << id;
@@ -176,7 +173,7 @@ TEST_F(ExperimentWindowTest, TheWindowsFlightsAreTheToolsForTheSameSeed)
     constexpr int photons = 25;
     struct Case { int gas; int position; };
     for (const Case c : {Case{3, 21}, Case{1, 30}}) {  // sodium at its line; oxygen off its line
-        auto& w = openSimulation<ExperimentWindow>(main, experimentIndex, seed);
+        auto& w = openSimulation<ExperimentWindow>(*main, experimentIndex, seed);
         ASSERT_TRUE(w.chooseMenuItem(sims::cmFirstGas + c.gas));
         setEnergy(c.position);
         ASSERT_TRUE(w.chooseMenuItem(sims::cmPhotonEnergy));
@@ -190,7 +187,7 @@ TEST_F(ExperimentWindowTest, TheWindowsFlightsAreTheToolsForTheSameSeed)
         EXPECT_TRUE(seen == tool.emission.photons) << c.gas;
         EXPECT_EQ(w.session().detectedCount(), tool.emission.detected);
         EXPECT_EQ(w.session().notDetectedCount(), tool.emission.notDetected);
-        EXPECT_EQ(main.random.seed(), twin.seed());
-        main.closeSimulation(experimentIndex);
+        EXPECT_EQ(main->random.seed(), twin.seed());
+        main->closeSimulation(experimentIndex);
     }
 }

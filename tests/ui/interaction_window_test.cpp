@@ -43,14 +43,11 @@ int flyPhoton(InteractionWindow& w) { return flyOut(w.pane(), sims::interactionP
 
 } // namespace
 
-class InteractionWindowTest : public UiTest {
-protected:
-    app::MainWindow main;
-};
+using InteractionWindowTest = MainWindowFixture;
 
 TEST_F(InteractionWindowTest, OpensOnFiveHundredDotsWithLinePhotons)
 {
-    auto& w = open(main, 99);
+    auto& w = open(*main, 99);
     EXPECT_EQ(w.title(), "Photon/Atom Interaction Simulation");
     EXPECT_EQ(w.simName(), "Interaction");
     EXPECT_TRUE(w.menu()->isChecked(sims::cmLargeScale));
@@ -60,7 +57,7 @@ TEST_F(InteractionWindowTest, OpensOnFiveHundredDotsWithLinePhotons)
     for (int id : {simframe::idStep, simframe::idRun, simframe::idStop, simframe::idReset})
         EXPECT_TRUE(w.buttonEnabled(id)) << id;
     EXPECT_EQ(w.session().pane().interactionProbability(), 0.2L);
-    EXPECT_EQ(main.random.seed(), helioflux::testing::seedAfter(99, 1000));  // x and y of each dot
+    EXPECT_EQ(main->random.seed(), helioflux::testing::seedAfter(99, 1000));  // x and y of each dot
     EXPECT_EQ(w.panelValues(), (std::vector<PanelText>{{500, 90, "  Line   "},
                                                        {440, 110, " Large Scale "},
                                                        {517, 150, " 0 "},
@@ -95,7 +92,7 @@ TEST_F(InteractionWindowTest, OpensOnFiveHundredDotsWithLinePhotons)
 
 TEST_F(InteractionWindowTest, CloseUpMakesFifteenAtomsThatHoldAndReleaseThePhoton)
 {
-    auto& w = open(main, 2718);
+    auto& w = open(*main, 2718);
     ASSERT_TRUE(w.pressButton(simframe::idStep));
     EXPECT_TRUE(w.chooseMenuItem(sims::cmLargeScale));  // already shown: nothing changes
     EXPECT_TRUE(w.pane().timerActive(sims::interactionPaneTimer));
@@ -144,7 +141,7 @@ TEST_F(InteractionWindowTest, CloseUpMakesFifteenAtomsThatHoldAndReleaseThePhoto
 
 TEST_F(InteractionWindowTest, PanelCountsScatteredPhotonsAndTheMostInteractions)
 {
-    auto& w = open(main, 31);
+    auto& w = open(*main, 31);
     int most = 0, scattered = 0;
     for (int i = 1; i <= 12; ++i) {
         ASSERT_TRUE(w.pressButton(simframe::idStep));
@@ -170,7 +167,7 @@ TEST_F(InteractionWindowTest, ResetAndTypeChangesCountAFlyingPhotonInTheNewTotal
 {
     // The photon's first test (draw 0.1, after the draw of its start) scatters it.
     const std::uint32_t seed = helioflux::testing::seedForReal(0.1L, 1001);
-    auto& w = open(main, seed);
+    auto& w = open(*main, seed);
     ASSERT_TRUE(w.pressButton(simframe::idStep));
     ASSERT_TRUE(w.pane().tickTimer(sims::interactionPaneTimer));
     ASSERT_EQ(w.session().pane().photonInteractions(), 1);
@@ -189,7 +186,7 @@ TEST_F(InteractionWindowTest, ResetAndTypeChangesCountAFlyingPhotonInTheNewTotal
 
 TEST_F(InteractionWindowTest, RunTriesAStepOnEveryTickUntilStopped)
 {
-    auto& w = open(main, 7);
+    auto& w = open(*main, 7);
     ASSERT_TRUE(w.pressButton(simframe::idRun));
     EXPECT_EQ(w.session().photonsSent(), 1);
     EXPECT_FALSE(w.buttonEnabled(simframe::idStep));
@@ -228,7 +225,7 @@ TEST_F(InteractionWindowTest, TheWindowsFlightsAreTheToolsForTheSameSeed)
     constexpr std::uint32_t seed = 1234567;
     constexpr int photons = 25;
     for (const auto& c : cases) {
-        auto& w = open(main, seed);
+        auto& w = open(*main, seed);
         if (c.type == PhotonType::Continuum) {
             ASSERT_TRUE(w.chooseMenuItem(sims::cmContinuumPhotons));
         }
@@ -252,7 +249,7 @@ TEST_F(InteractionWindowTest, TheWindowsFlightsAreTheToolsForTheSameSeed)
         EXPECT_EQ(values(w)[3], simframe::panelNumber(tool.scattered));
         EXPECT_EQ(values(w)[4], simframe::panelNumber(tool.lastInteractions));
         EXPECT_EQ(values(w)[5], simframe::panelNumber(tool.maxInteractions));
-        EXPECT_EQ(main.random.seed(), twin.seed());
-        main.closeSimulation(interactionIndex);
+        EXPECT_EQ(main->random.seed(), twin.seed());
+        main->closeSimulation(interactionIndex);
     }
 }
