@@ -140,7 +140,7 @@ void MainWindow::showMainHelp(int command)
                           ? Help{start.c_str(), "Help - Getting Started", "No Help Available", "Getting Started"}
                           : Help{user.c_str(), "Help - User Help", "No User Help Available for this Exercise",
                                  "User Help"};
-    if (*help.field != '\0' && viewers_.open(*this, help.title, help.field).fileOpen()) return;
+    if (*help.field != '\0' && viewers_.open(*this, help.title, help.field)) return;
     MessageBox(this, help.message, help.caption, MB_OK | MB_ICONEXCLAMATION);
 }
 

@@ -85,13 +85,14 @@ void TextViewWindow::onClose()
     if (list_) list_->close(this);
 }
 
-TextViewWindow& ViewerList::open(platform::Window& owner, const std::string& title, const std::string& fileName)
+TextViewWindow* ViewerList::open(platform::Window& owner, const std::string& title, const std::string& fileName)
 {
-    viewers_.push_back(std::make_unique<TextViewWindow>(owner, title, fileName, this));
-    TextViewWindow& viewer = *viewers_.back();
-    viewer.create();
-    if (viewer.fileOpen()) viewer.show(platform::SW_SHOWNORMAL);
-    return viewer;
+    auto viewer = std::make_unique<TextViewWindow>(owner, title, fileName, this);
+    if (!viewer->fileOpen()) return nullptr;
+    viewer->create();
+    viewer->show(platform::SW_SHOWNORMAL);
+    viewers_.push_back(std::move(viewer));
+    return viewers_.back().get();
 }
 
 void ViewerList::close(TextViewWindow* viewer)

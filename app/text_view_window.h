@@ -43,8 +43,9 @@ private:
 // The viewers a window opened; they are destroyed with it, or when the user closes one.
 class ViewerList {
 public:
-    // Constructs and creates a viewer; shows it if it could open its file.
-    TextViewWindow& open(platform::Window& owner, const std::string& title, const std::string& fileName);
+    // Constructs and creates a viewer and shows it; a viewer that cannot open
+    // its file is released at once and the result is null.
+    TextViewWindow* open(platform::Window& owner, const std::string& title, const std::string& fileName);
     void close(TextViewWindow* viewer);
     const std::vector<std::unique_ptr<TextViewWindow>>& viewers() const { return viewers_; }
 

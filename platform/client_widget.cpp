@@ -2,18 +2,21 @@
 
 #include "platform/window.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimerEvent>
+#include <QWheelEvent>
 
 namespace platform {
 
-ClientWidget::ClientWidget(Window* owner, QWidget* parent, QSize size, bool scrollBars)
-    : QWidget(parent), owner_(owner), initialSize_(size)
+ClientWidget::ClientWidget(Window* owner, QWidget* parent, QSize size, bool scrollBars, bool border)
+    : QWidget(parent), owner_(owner), initialSize_(size), border_(border ? 1 : 0)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(size);
     if (scrollBars) {
+        setFocusPolicy(Qt::StrongFocus);  // the keys scroll the view
         horizontal_ = new QScrollBar(Qt::Horizontal, this);
         vertical_ = new QScrollBar(Qt::Vertical, this);
         for (QScrollBar* bar : {horizontal_, vertical_}) {
@@ -45,7 +48,11 @@ void ClientWidget::paintEvent(QPaintEvent*)
 {
     paintIfDue();
     QPainter painter(this);
-    painter.drawImage(0, 0, surface_);
+    if (border_) {
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    painter.drawImage(border_, border_, surface_);
 }
 
 void ClientWidget::layoutScrollBars()
@@ -62,7 +69,7 @@ void ClientWidget::layoutScrollBars()
 
 void ClientWidget::fitSurface()
 {
-    int w = width(), h = height();
+    int w = width() - 2 * border_, h = height() - 2 * border_;
     if (vertical_ && vertical_->isVisibleTo(this)) w -= vertical_->width();
     if (horizontal_ && horizontal_->isVisibleTo(this)) h -= horizontal_->height();
     w = std::max(w, 1);
@@ -88,6 +95,51 @@ void ClientWidget::resizeEvent(QResizeEvent*)
 void ClientWidget::timerEvent(QTimerEvent* event)
 {
     if (owner_) owner_->deliverTimer(event->timerId());
+}
+
+} // namespace platform
+
+namespace platform {
+
+void ClientWidget::keyPressEvent(QKeyEvent* event)
+{
+    using Action = QAbstractSlider::SliderAction;
+    QScrollBar* bar = vertical_;
+    Action action;
+    switch (event->key()) {
+    case Qt::Key_Up: action = Action::SliderSingleStepSub; break;
+    case Qt::Key_Down: action = Action::SliderSingleStepAdd; break;
+    case Qt::Key_PageUp: action = Action::SliderPageStepSub; break;
+    case Qt::Key_PageDown: action = Action::SliderPageStepAdd; break;
+    case Qt::Key_Home: action = Action::SliderToMinimum; break;
+    case Qt::Key_End: action = Action::SliderToMaximum; break;
+    case Qt::Key_Left: bar = horizontal_; action = Action::SliderSingleStepSub; break;
+    case Qt::Key_Right: bar = horizontal_; action = Action::SliderSingleStepAdd; break;
+    default: bar = nullptr; action = Action::SliderNoAction; break;
+    }
+    if (!bar) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    bar->triggerAction(action);
+}
+
+void ClientWidget::wheelEvent(QWheelEvent* event)
+{
+    if (!vertical_) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    // Three steps of a bar for each notch (120 units) of the wheel, as desktops scroll three lines.
+    constexpr int unitsPerStep = 40;
+    const QPoint turn = wheelRest_ + event->angleDelta();
+    const QPoint steps(turn.x() / unitsPerStep, turn.y() / unitsPerStep);
+    wheelRest_ = turn - steps * unitsPerStep;
+    for (int i = 0; i < std::abs(steps.y()); ++i)
+        vertical_->triggerAction(steps.y() > 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
+    for (int i = 0; i < std::abs(steps.x()); ++i)
+        horizontal_->triggerAction(steps.x() > 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
+    event->accept();
 }
 
 } // namespace platform

@@ -12,7 +12,8 @@ class Window;
 // and shows it; forwards paint, size and timer events to the window object.
 class ClientWidget : public QWidget {
 public:
-    ClientWidget(Window* owner, QWidget* parent, QSize size, bool scrollBars);
+    // A bordered client sits inside a one-pixel black line drawn round the window.
+    ClientWidget(Window* owner, QWidget* parent, QSize size, bool scrollBars, bool border);
 
     void detach() { owner_ = nullptr; }
     QImage& surface() { return surface_; }
@@ -28,6 +29,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    // With scroll bars: the keys and the wheel scroll as the bars' arrows and troughs do.
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void fitSurface();
@@ -35,8 +39,10 @@ private:
     QSize initialSize_;
     QImage surface_;
     bool paintDue_ = true;
+    int border_ = 0;
     QScrollBar* horizontal_ = nullptr;
     QScrollBar* vertical_ = nullptr;
+    QPoint wheelRest_;  // wheel turns smaller than one step, kept for the next
 };
 
 } // namespace platform

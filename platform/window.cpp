@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace platform {
 
@@ -59,7 +60,13 @@ void Window::SetMenu()
 {
     if (!widget_ || !menu_ || !style_.popup) return;
     auto* layout = static_cast<QVBoxLayout*>(widget_->layout());
-    delete layout->menuBar();
+    // The old bar may be running the very command that asked for this
+    // (Log In rebuilds the bar from its own item): hide it now, delete it later.
+    if (QWidget* old = layout->menuBar()) {
+        layout->setMenuBar(nullptr);
+        old->hide();
+        old->deleteLater();
+    }
     auto* bar = new QMenuBar(widget_);
     menu_->attach(bar, [this](int id) { onCommand(id); });
     layout->setMenuBar(bar);
@@ -79,11 +86,17 @@ void Window::create()
         if (style_.maximizeBox) flags |= Qt::WindowMaximizeButtonHint;
         if (style_.sysMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         frame->setWindowFlags(flags);
+        if (!style_.sysMenu) {
+            // Qt adds a system menu to any window with a frame button; ask the
+            // window manager for exactly the frame chosen, on the native window.
+            frame->winId();
+            frame->windowHandle()->setFlags(flags);
+        }
         frame->setWindowTitle(QString::fromLatin1(title_.c_str()));
         auto* layout = new QVBoxLayout(frame);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
-        client_ = new ClientWidget(this, frame, QSize(width_, height_), style_.scrollBars);
+        client_ = new ClientWidget(this, frame, QSize(width_, height_), style_.scrollBars, false);
         layout->addWidget(client_);
         widget_ = frame;
         closeFilter_ = new CloseFilter(frame, this);
@@ -95,7 +108,7 @@ void Window::create()
         frame->move(x_, y_);
     } else {
         QWidget* host = parent_ ? parent_->clientWidget() : nullptr;
-        client_ = new ClientWidget(this, host, QSize(width_, height_), style_.scrollBars);
+        client_ = new ClientWidget(this, host, QSize(width_, height_), style_.scrollBars, style_.border);
         client_->move(x_, y_);
         client_->show();
         for (auto& [id, button] : buttons_) makeButton(id, button);

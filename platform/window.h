@@ -26,6 +26,7 @@ struct WindowStyle {
     bool maximizeBox = false;
     bool sysMenu = false;     // the frame's close button
     bool scrollBars = false;  // a scroller with vertical and horizontal bars
+    bool border = false;      // a child framed by a one-pixel line, its client area inside it
 };
 
 class Window {

@@ -12,6 +12,7 @@ PhotonAnimation::PhotonAnimation(SimWindow& owner, int x, int y, int width, int 
 {
     WindowStyle style;
     style.popup = false;
+    style.border = true;
     setStyle(style);
     setPlacement(x, y, width, height);
 }

@@ -80,7 +80,7 @@ void SimWindow::enterStopped()
 
 void SimWindow::showSimulationHelp(const std::string& fileName)
 {
-    if (!fileName.empty() && viewers_->open(*this, "Help for Simulation", fileName).fileOpen()) return;
+    if (!fileName.empty() && viewers_->open(*this, "Help for Simulation", fileName)) return;
     MessageBox(this, "No Help Available for this Simulation", "No Help!", MB_OK | MB_ICONEXCLAMATION);
 }
 

@@ -2,6 +2,7 @@
 #include "sims/emission/line_emission_window.h"
 #include "sims/emission/model/emission_run.h"
 #include "ui/emission_flights.h"
+#include "ui/pixel_checks.h"
 #include "ui/sim_window_driver.h"
 #include "ui/ui_fixture.h"
 
@@ -96,7 +97,7 @@ TEST_F(EmissionWindowTest, LineAndContinuumOpenAlikeButForTheirGasAndHeading)
         EXPECT_EQ(picture.getPixel(192, 50), RGB(0, 0, 0));
         EXPECT_EQ(picture.getPixel(6, 192), RGB(0, 255, 0));
         EXPECT_EQ(picture.getPixel(20, 192), RGB(255, 255, 0));
-        EXPECT_EQ(w.pane().snapshot(), w.pane().picture());
+        EXPECT_EQ(w.pane().snapshot(), paneView(w.pane().picture()));
     }
 }
 
@@ -130,7 +131,7 @@ TEST_F(EmissionWindowTest, AnUntouchedPhotonCrossesOnTheCentreLineAndIsDetected)
     EXPECT_EQ(ui().beeps, 2);
     EXPECT_EQ(main->random.seed(), helioflux::testing::seedAfter(seed, 3));
     EXPECT_EQ(counts(w), (std::vector<std::string>{" 15 ", " 1 ", " 1 ", " 0 "}));
-    EXPECT_EQ(w.pane().snapshot(), w.pane().picture());
+    EXPECT_EQ(w.pane().snapshot(), paneView(w.pane().picture()));
 }
 
 TEST_F(EmissionWindowTest, TheWindowsFlightsAreTheToolsForTheSameSeed)

@@ -161,7 +161,7 @@ TEST_F(FlowWindowTest, StartsIdleWithTheDefaultDiscAndPanel)
     EXPECT_TRUE(isColour(pane.picture(), 192, 153, yellow));
     EXPECT_TRUE(isColour(pane.picture(), 192, 150, blue));
     EXPECT_TRUE(isColour(pane.picture(), 0, 0, blue));
-    EXPECT_EQ(pane.snapshot(), pane.picture());
+    EXPECT_EQ(pane.snapshot(), paneView(pane.picture()));
 }
 
 TEST_F(FlowWindowTest, RunWalksToTheRimThenStopsWithASecondBeep)
@@ -268,7 +268,7 @@ TEST_F(FlowWindowTest, TrailsMarkEveryPositionUntilRunOrAParameterChange)
     EXPECT_EQ(window.counts().percentOut, 0);
     EXPECT_TRUE(showsText(window.snapshot(), 509, 150, "     0"));
     EXPECT_EQ(countColour(pane.picture(), black), 0);
-    EXPECT_EQ(pane.snapshot(), pane.picture());
+    EXPECT_EQ(pane.snapshot(), paneView(pane.picture()));
 
     window.pressButton(idRun);
     for (int i = 0; i < 5; ++i) pane.tickTimer(FlowAnimation::walkTimer);

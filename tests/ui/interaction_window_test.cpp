@@ -1,6 +1,7 @@
 #include "core/forced_draws.h"
 #include "sims/interaction/interaction_window.h"
 #include "sims/interaction/model/interaction_run.h"
+#include "ui/pixel_checks.h"
 #include "ui/sim_window_driver.h"
 #include "ui/ui_fixture.h"
 
@@ -87,7 +88,7 @@ TEST_F(InteractionWindowTest, OpensOnFiveHundredDotsWithLinePhotons)
     for (int y = 0; y < 385; ++y)
         for (int x = 0; x < 385; ++x) strays += !covered[y * 385 + x] && pixel(picture, x, y) != RGB(0, 0, 0);
     EXPECT_EQ(strays, 0);
-    EXPECT_EQ(w.pane().snapshot(), picture);
+    EXPECT_EQ(w.pane().snapshot(), paneView(picture));
 }
 
 TEST_F(InteractionWindowTest, CloseUpMakesFifteenAtomsThatHoldAndReleaseThePhoton)
@@ -136,7 +137,7 @@ TEST_F(InteractionWindowTest, CloseUpMakesFifteenAtomsThatHoldAndReleaseThePhoto
     EXPECT_EQ(w.session().pane().photon()->x(), hit->x);
     EXPECT_EQ(w.session().pane().photon()->y(), hit->y);
     flyPhoton(w);
-    EXPECT_EQ(w.pane().snapshot(), w.pane().picture());
+    EXPECT_EQ(w.pane().snapshot(), paneView(w.pane().picture()));
 }
 
 TEST_F(InteractionWindowTest, PanelCountsScatteredPhotonsAndTheMostInteractions)

@@ -8,6 +8,10 @@
 
 #include <string>
 
+// What a pane shows of its picture: its one-pixel border takes the last two
+// rows and columns from the client area, which shows the picture from (0, 0).
+inline QImage paneView(const QImage& picture) { return picture.copy(0, 0, picture.width() - 2, picture.height() - 2); }
+
 inline bool isColour(const QImage& image, int x, int y, platform::COLORREF colour)
 {
     return image.pixel(x, y) == platform::toQColor(colour).rgb();

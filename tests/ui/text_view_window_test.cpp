@@ -1,6 +1,9 @@
 #include "app/text_view_window.h"
 #include "ui/ui_fixture.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWheelEvent>
 #include <QWidget>
 
 using app::TextViewWindow;
@@ -20,9 +23,10 @@ protected:
     TextViewWindow& open(const std::string& bytes)
     {
         writeFile("help.hlp", bytes);
-        TextViewWindow& viewer = viewers.open(owner, "Help", "help.hlp");
-        viewer.snapshot();  // the first paint measures the text
-        return viewer;
+        TextViewWindow* viewer = viewers.open(owner, "Help", "help.hlp");
+        EXPECT_NE(viewer, nullptr);
+        viewer->snapshot();  // the first paint measures the text
+        return *viewer;
     }
     Owner owner;
     ViewerList viewers;
@@ -44,7 +48,7 @@ TEST_F(TextViewTest, MeasuresAtFirstPaintAndShowsScrollBarsOnlyWhenNeeded)
     EXPECT_TRUE(big.scrollBarVisible(false));
 }
 
-TEST_F(TextViewTest, EmptyFileShowsNothingAndAMissingOneIsNotShown)
+TEST_F(TextViewTest, EmptyFileShowsNothingAndAMissingOneIsReleasedAtOnce)
 {
     owner.create();
     TextViewWindow& empty = open("");
@@ -52,12 +56,16 @@ TEST_F(TextViewTest, EmptyFileShowsNothingAndAMissingOneIsNotShown)
     EXPECT_EQ(empty.textHeight(), 0);
     EXPECT_FALSE(empty.scrollBarVisible(true));
 
-    TextViewWindow& missing = viewers.open(owner, "Help", "absent.hlp");
-    EXPECT_FALSE(missing.fileOpen());
-    EXPECT_FALSE(missing.visible());
-    // A hidden viewer still counts for the cascade.
-    TextViewWindow& third = open("x\r\n");
-    EXPECT_EQ(third.widget()->pos(), QPoint(45, 85));
+    // However often Help is asked for a missing file, no hidden viewer is left behind.
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(viewers.open(owner, "Help", "absent.hlp"), nullptr);
+    EXPECT_EQ(viewers.viewers().size(), 1u);
+    EXPECT_EQ(TextViewWindow::openViewerCount(), 1);
+    platform::flushDeferredDeletes();
+    int helpWindows = 0;
+    for (const QWidget* w : QApplication::topLevelWidgets()) helpWindows += w->windowTitle() == "Help";
+    EXPECT_EQ(helpWindows, 1);
+    TextViewWindow& second = open("x\r\n");
+    EXPECT_EQ(second.widget()->pos(), QPoint(25, 65));
 }
 
 TEST_F(TextViewTest, ClosingViewersFreesTheirPlaces)
@@ -70,4 +78,54 @@ TEST_F(TextViewTest, ClosingViewersFreesTheirPlaces)
     first.onClose();
     EXPECT_TRUE(viewers.viewers().empty());
     EXPECT_EQ(open("c\r\n").widget()->pos(), QPoint(5, 45));
+}
+
+TEST_F(TextViewTest, KeysAndTheWheelScrollTheText)
+{
+    owner.create();
+    std::string tall;
+    for (int i = 0; i < 80; ++i) tall += "A line of a long help text, wider than most lines in the file, to be scrolled\r\n";
+    TextViewWindow& viewer = open(tall);
+    QWidget* client = viewer.clientWidget();
+    EXPECT_NE(client->focusPolicy() & Qt::TabFocus, 0);
+    const int unit = viewer.lineHeight() / 2;
+    const auto press = [client](int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(client, &event);
+    };
+    const auto wheel = [client](QPoint delta) {
+        QWheelEvent event(QPointF(10, 10), QPointF(10, 10), QPoint(), delta, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(client, &event);
+    };
+    press(Qt::Key_Down);
+    EXPECT_EQ(viewer.scrollY(), unit);
+    press(Qt::Key_PageDown);
+    const int page = viewer.scrollY() - unit;
+    EXPECT_GT(page, 10 * unit);
+    press(Qt::Key_Up);
+    EXPECT_EQ(viewer.scrollY(), page);
+    press(Qt::Key_End);
+    const int end = viewer.scrollY();
+    EXPECT_GT(end, page);
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(viewer.scrollY(), end);
+    press(Qt::Key_Home);
+    EXPECT_EQ(viewer.scrollY(), 0);
+    press(Qt::Key_Right);
+    EXPECT_GT(viewer.scrollX(), 0);
+    press(Qt::Key_Left);
+    EXPECT_EQ(viewer.scrollX(), 0);
+
+    // A notch of the wheel down is three steps; half a notch waits for the other half.
+    wheel(QPoint(0, -120));
+    EXPECT_EQ(viewer.scrollY(), 3 * unit);
+    wheel(QPoint(0, 60));
+    EXPECT_EQ(viewer.scrollY(), 2 * unit);
+    wheel(QPoint(0, 60));
+    EXPECT_EQ(viewer.scrollY(), 0);
+    // What is shown follows the scroller.
+    const QImage top = viewer.snapshot();
+    press(Qt::Key_PageDown);
+    EXPECT_NE(viewer.snapshot(), top);
 }

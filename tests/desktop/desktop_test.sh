@@ -1,0 +1,320 @@
+#!/usr/bin/env bash
+# The exercise on a real X display: Xvfb with the IceWM window manager, the
+# real program in a scratch lab folder, driven only with real key presses and
+# clicks through the X server (xdotool), as a class would use it.
+#
+#   desktop_test.sh HELIOFLUX CONTENT_DIR [ROUNDS]
+#
+# Every login path runs ROUNDS times (default 3), then one whole session opens
+# the six simulations, runs and stops one, reads a help text, closes them all
+# and quits. With VALGRIND=1 the whole session runs once more under memcheck,
+# and any invalid read, write or free fails the test.
+set -uo pipefail
+
+# The real window system, whatever the other tests use.
+export QT_QPA_PLATFORM=xcb
+app=$(realpath "$1")
+content=$(realpath "$2")
+rounds=${3:-3}
+password=${HELIOFLUX_TEST_PASSWORD:-MOJR}
+work=$(mktemp -d /tmp/helioflux-desktop-XXXXXX)
+main_title="TAVI Exercise - Helioflux"
+step_timeout=20     # seconds to wait for a window or for the program to end
+runner=()           # what the program is started under (valgrind in its pass)
+failures=0
+pid=""
+
+cleanup() {
+    [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
+    [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null
+    [ -n "${x_pid:-}" ] && kill "$x_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+say() { printf '%s\n' "$*"; }
+
+# --- The display -----------------------------------------------------------
+
+start_display() {
+    exec 3<> <(:)
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    x_pid=$!
+    local n=""
+    read -r -t 20 n <&3 || { say "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+    exec 3<&-
+    export DISPLAY=":$n"
+    icewm >"$work/icewm.log" 2>&1 &
+    wm_pid=$!
+    # The window manager is up once it answers for the desktops it manages.
+    for _ in $(seq 100); do
+        xdotool get_desktop >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    say "the window manager did not start"; exit 1
+}
+
+# --- Windows and input -----------------------------------------------------
+
+title_re() { printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\.*^$?+(){}|/]/\\&/g')"; }
+
+visible() { [ -n "$(xdotool search --onlyvisible --name "$(title_re "$1")" 2>/dev/null)" ]; }
+
+# Waits, while the program lives, for the visible window with exactly this
+# title; its id goes into `wid`.
+wid=""
+window() {
+    wid=""
+    [ -n "$broken" ] && return 1
+    for _ in $(seq $((step_timeout * 10))); do
+        if [ -n "$pid" ] && ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid"
+            fail "the program ended with status $? while \"$1\" was awaited"
+            return 1
+        fi
+        wid=$(xdotool search --onlyvisible --name "$(title_re "$1")" 2>/dev/null | tail -n 1)
+        [ -n "$wid" ] && return 0
+        sleep 0.1
+    done
+    fail "no window \"$1\""
+    return 1
+}
+
+# Brings the window with this title to the front with the keyboard focus.
+focus() {
+    window "$1" || return 1
+    xdotool windowactivate --sync "$wid" >/dev/null 2>&1
+    # Let the toolkit see the focus before keys arrive.
+    sleep 0.15
+}
+
+# Keys pressed in the window with this title.
+keys() {
+    local title=$1; shift
+    focus "$title" || return 1
+    xdotool key --delay 60 "$@"
+}
+
+# Text typed into the focused field of the window with this title.
+type_in() {
+    focus "$1" || return 1
+    xdotool type --delay 20 "$2"
+}
+
+# A click at client coordinates (x, y) of a window whose client area is `h`
+# pixels high and sits at the bottom of the frame, under the menu bar.
+click_client() {
+    local title=$1 x=$2 y=$3 h=$4 height
+    focus "$title" || return 1
+    height=$(xdotool getwindowgeometry --shell "$wid" | sed -n 's/^HEIGHT=//p')
+    xdotool mousemove --window "$wid" "$x" $((height - h + y)) click 1
+}
+
+gone() {
+    [ -n "$broken" ] && return 1
+    for _ in $(seq $((step_timeout * 10))); do
+        visible "$1" || return 0
+        sleep 0.1
+    done
+    fail "window \"$1\" is still shown"
+    return 1
+}
+
+# --- The program -----------------------------------------------------------
+
+scenario=""
+broken=""   # set at a scenario's first failure: its remaining steps are skipped
+fail() {
+    broken=1
+    say "FAIL [$scenario]: $*"
+    say "  windows shown: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
+    failures=$((failures + 1))
+}
+
+# Starts the program in a fresh lab folder holding the shipped content.
+launch() {
+    scenario=$1
+    broken=""
+    lab="$work/$scenario"
+    rm -rf "$lab"
+    mkdir -p "$lab"
+    cp "$content"/* "$lab"/
+    (cd "$lab" && exec "${runner[@]}" "$app" >"$lab/out.log" 2>&1) &
+    pid=$!
+    focus "$main_title"
+    # The options file as the program found or made it at start-up.
+    started_options=$(md5sum <"$lab/sunopts.ini" 2>/dev/null)
+}
+
+# Quits through the reminder and checks that the program ended with status 0.
+quit_and_check() {
+    keys "$main_title" alt+q || { end_program; return 1; }
+    keys "** Exercise Finished? **" Return || { end_program; return 1; }
+    end_program
+}
+
+end_program() {
+    local status=""
+    # After a failed step nothing more is waited for.
+    [ -n "$broken" ] && kill -9 "$pid" 2>/dev/null
+    for _ in $(seq $((step_timeout * 10))); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid"; status=$?
+            break
+        fi
+        sleep 0.1
+    done
+    if [ -n "$broken" ]; then
+        status=broken
+    elif [ -z "$status" ]; then
+        fail "the program did not end"
+        kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+        status=timeout
+    elif [ "$status" != 0 ]; then
+        fail "the program ended with status $status"
+        sed 's/^/  | /' "$lab/out.log" | tail -n 20
+    fi
+    pid=""
+    [ "$status" = 0 ]
+}
+
+# The lab-table field of the saved options record: its last five bytes.
+saved_table() { tail -c 5 "$lab/sunopts.ini" | tr -d '\0'; }
+
+# --- The login paths -------------------------------------------------------
+
+login_student() {
+    launch student
+    keys "$main_title" alt+l
+    type_in "Student Accounting" "Ada Lovelace"
+    keys "Student Accounting" Return
+    keys "Login Complete" alt+y
+    quit_and_check
+}
+
+login_no_then_yes() {
+    launch no-then-yes
+    keys "$main_title" alt+l
+    type_in "Student Accounting" "Grace Hopper"
+    keys "Student Accounting" Return
+    keys "Login Complete" alt+n
+    keys "Student Accounting" Tab Tab
+    type_in "Student Accounting" "Alan Turing"
+    keys "Student Accounting" Return
+    keys "Login Complete" alt+y
+    quit_and_check
+}
+
+login_empty_first() {
+    launch empty-first
+    keys "$main_title" alt+l
+    keys "Student Accounting" Return
+    keys "No Input" Escape
+    type_in "Student Accounting" "Emmy Noether"
+    keys "Student Accounting" Return
+    keys "Login Complete" alt+y
+    quit_and_check
+}
+
+supervisor_saves() {
+    launch supervisor
+    keys "$main_title" alt+l
+    type_in "Student Accounting" "Supervisor"
+    keys "Student Accounting" Return
+    keys "Login Complete" alt+y
+    type_in "Password Required!" "$password"
+    keys "Password Required!" Return
+    # From the directory field to the lab table: fourteen fields on.
+    keys "Startup Parameters/Options" $(printf 'Tab %.0s' $(seq 14)) ctrl+a
+    type_in "Startup Parameters/Options" "12"
+    keys "Startup Parameters/Options" Return
+    keys "Options OK" alt+y
+    quit_and_check || return 1
+    [ "$(saved_table)" = 12 ] || fail "sunopts.ini holds table \"$(saved_table)\", not the saved 12"
+}
+
+supervisor_refused() {
+    launch refused
+    keys "$main_title" alt+l
+    type_in "Student Accounting" "supervisor"
+    keys "Student Accounting" Return
+    keys "Login Complete" alt+y
+    for wrong in one two three; do
+        type_in "Password Required!" "$wrong"
+        keys "Password Required!" Return
+    done
+    keys "Options Access Denied!" Return
+    quit_and_check || return 1
+    [ "$(md5sum <"$lab/sunopts.ini")" = "$started_options" ] || fail "a refused supervisor changed sunopts.ini"
+}
+
+# --- One whole session -----------------------------------------------------
+
+open_simulation() {
+    local title=$1; shift
+    keys "$main_title" alt+s "$@"
+    window "$title"
+}
+
+whole_session() {
+    launch "session${1:-}"
+    keys "$main_title" alt+l
+    type_in "Student Accounting" "Ada Lovelace"
+    keys "Student Accounting" Return
+    keys "Login Complete" alt+y
+    open_simulation "Photon/Atom Interaction Simulation" i
+    open_simulation "Solar Energy Flow Simulation" f p
+    open_simulation "Solar Photon Diffusion Simulation" f d
+    open_simulation "Line Photon Simulation" e
+    open_simulation "Continuum Photon Simulation" c
+    open_simulation "Experiment Simulation" x
+
+    # Run Simulation and, a moment later, Stop Simulation in the flow window.
+    click_client "Solar Energy Flow Simulation" 485 22 385
+    sleep 1
+    click_client "Solar Energy Flow Simulation" 485 57 385
+    # Its help, read a page on and closed again.
+    keys "Solar Energy Flow Simulation" alt+h
+    keys "Help for Simulation" Next End Home
+    keys "Help for Simulation" alt+F4
+    gone "Help for Simulation"
+
+    keys "$main_title" alt+s a
+    keys "** End All Simulations? **" alt+y
+    gone "Experiment Simulation"
+    gone "Solar Energy Flow Simulation"
+    quit_and_check
+}
+
+# --- The runs --------------------------------------------------------------
+
+start_display
+say "display $DISPLAY; $rounds rounds of every login path"
+for round in $(seq "$rounds"); do
+    for path in login_student login_no_then_yes login_empty_first supervisor_saves supervisor_refused; do
+        before=$failures
+        "$path"
+        [ "$failures" = "$before" ] && say "ok   round $round $path" || say "FAIL round $round $path"
+    done
+done
+before=$failures
+whole_session
+[ "$failures" = "$before" ] && say "ok   whole session" || say "FAIL whole session"
+
+if [ "${VALGRIND:-0}" = 1 ]; then
+    step_timeout=90
+    vlog="$work/memcheck.log"
+    runner=(valgrind --tool=memcheck --leak-check=no --track-origins=no --num-callers=40 "--log-file=$vlog")
+    before=$failures
+    whole_session -memcheck
+    # An invalid access anywhere counts: the program's own frames sit under
+    # every event the toolkit handles, so each one is in our call chain.
+    if grep -E -A40 'Invalid (read|write|free)|Mismatched free' "$vlog" >"$work/invalid.txt"; then
+        fail "memcheck saw invalid memory use:"
+        head -n 60 "$work/invalid.txt"
+    fi
+    [ "$failures" = "$before" ] && say "ok   whole session under memcheck" || say "FAIL whole session under memcheck"
+fi
+
+[ "$failures" = 0 ] && say "desktop test passed" || say "desktop test: $failures failures"
+[ "$failures" = 0 ]
