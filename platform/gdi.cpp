@@ -4,7 +4,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace platform {
 
@@ -61,6 +63,93 @@ public:
     }
 };
 
+// The pixels of the ellipse inscribed in the box (left, top, right, bottom),
+// right and bottom edges excluded: those whose centres lie inside it. The test
+// is exact in integers, in units of half a pixel from the box's centre, so the
+// shape is symmetric about both axes. Row-major, box-sized.
+struct EllipseMask {
+    int left, top, width, height;
+    std::vector<char> inside;
+    bool at(int x, int y) const
+    {
+        return x >= 0 && y >= 0 && x < width && y < height && inside[std::size_t(y * width + x)];
+    }
+};
+
+EllipseMask ellipseMask(int left, int top, int right, int bottom)
+{
+    EllipseMask m{left, top, std::max(right - left, 0), std::max(bottom - top, 0), {}};
+    m.inside.assign(std::size_t(m.width) * std::size_t(m.height), 0);
+    const long long w = m.width, h = m.height;
+    for (int y = 0; y < m.height; ++y)
+        for (int x = 0; x < m.width; ++x) {
+            const long long dx = 2LL * x + 1 - w, dy = 2LL * y + 1 - h;
+            m.inside[std::size_t(y * m.width + x)] = dx * dx * h * h + dy * dy * w * w <= w * w * h * h;
+        }
+    return m;
+}
+
+// The rim of a mask `thickness` pixels deep: the pixels peeled off, layer by
+// layer, where a pixel with a side-neighbour outside belongs to the layer.
+std::vector<QPoint> rim(EllipseMask m, int thickness)
+{
+    std::vector<QPoint> out;
+    for (int layer = 0; layer < thickness; ++layer) {
+        std::vector<QPoint> edge;
+        for (int y = 0; y < m.height; ++y)
+            for (int x = 0; x < m.width; ++x)
+                if (m.at(x, y) && (!m.at(x - 1, y) || !m.at(x + 1, y) || !m.at(x, y - 1) || !m.at(x, y + 1)))
+                    edge.push_back(QPoint(x, y));
+        for (const QPoint& p : edge) m.inside[std::size_t(p.y() * m.width + p.x())] = 0;
+        out.insert(out.end(), edge.begin(), edge.end());
+    }
+    for (QPoint& p : out) p += QPoint(m.left, m.top);
+    return out;
+}
+
+QRegion ellipseRegion(int left, int top, int right, int bottom)
+{
+    const EllipseMask m = ellipseMask(left, top, right, bottom);
+    QRegion region;
+    for (int y = 0; y < m.height; ++y) {
+        int x = 0;
+        while (x < m.width && !m.at(x, y)) ++x;
+        if (x < m.width) region += QRect(left + x, top + y, m.width - 2 * x, 1);
+    }
+    return region;
+}
+
+// Every other pixel of a dotted outline, in order round the centre.
+std::vector<QPoint> dotted(std::vector<QPoint> points, QPointF centre)
+{
+    std::stable_sort(points.begin(), points.end(), [centre](const QPoint& a, const QPoint& b) {
+        return std::atan2(a.y() + 0.5 - centre.y(), a.x() + 0.5 - centre.x())
+               < std::atan2(b.y() + 0.5 - centre.y(), b.x() + 0.5 - centre.x());
+    });
+    std::vector<QPoint> out;
+    for (std::size_t i = 0; i < points.size(); i += 2) out.push_back(points[i]);
+    return out;
+}
+
+// The pixels of a one-pixel line from its start up to, not including, its
+// end, stepping along the longer axis and rounding the other halfway up.
+std::vector<QPoint> linePixels(QPoint from, QPoint to)
+{
+    std::vector<QPoint> out;
+    const int dx = to.x() - from.x(), dy = to.y() - from.y();
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    for (int i = 0; i < steps; ++i) {
+        // Exact in integers: x = from + dx * i / steps rounded half up.
+        const auto along = [steps, i](int from0, int d) {
+            const long long num = 2LL * d * i + steps;
+            const long long twice = 2LL * steps;
+            return from0 + static_cast<int>(num >= 0 ? num / twice : -((-num + twice - 1) / twice));
+        };
+        out.push_back(QPoint(along(from.x(), dx), along(from.y(), dy)));
+    }
+    return out;
+}
+
 } // namespace
 
 Region Region::rect(int left, int top, int right, int bottom)
@@ -70,7 +159,7 @@ Region Region::rect(int left, int top, int right, int bottom)
 
 Region Region::ellipse(int left, int top, int right, int bottom)
 {
-    return Region(QRegion(left, top, right - left, bottom - top, QRegion::Ellipse));
+    return Region(ellipseRegion(left, top, right, bottom));
 }
 
 Region Region::united(const Region& other) const { return Region(region_.united(other.region_)); }
@@ -115,19 +204,21 @@ void Dc::rectangle(int left, int top, int right, int bottom)
 void Dc::ellipse(int left, int top, int right, int bottom)
 {
     if (!target_ || right <= left || bottom <= top) return;
-    Painter p(target_, originX_, originY_, bkMode_, bkColour_);
-    const QRegion inside(left, top, right - left, bottom - top, QRegion::Ellipse);
     if (brush_.style != BrushStyle::Null) {
+        Painter p(target_, originX_, originY_, bkMode_, bkColour_);
+        const QRegion inside = ellipseRegion(left, top, right, bottom);
         p.setClipRegion(inside);
         p.fillRect(inside.boundingRect(), qtBrush(brush_));
-        p.setClipping(false);
     }
     if (pen_.style != PenStyle::Null) {
-        p.setPen(qtPen(pen_));
-        p.setBrush(Qt::NoBrush);
-        // An inside-frame pen keeps its whole width within the box.
-        const int inset = pen_.style == PenStyle::InsideFrame ? pen_.width / 2 : 0;
-        p.drawEllipse(QRect(left + inset, top + inset, right - left - 1 - 2 * inset, bottom - top - 1 - 2 * inset));
+        // Every pen keeps within the box here, as an inside-frame pen does.
+        std::vector<QPoint> outline = rim(ellipseMask(left, top, right, bottom), std::max(pen_.width, 1));
+        if (pen_.style == PenStyle::Dot) outline = dotted(std::move(outline), QPointF((left + right) / 2.0, (top + bottom) / 2.0));
+        const QRgb colour = toQColor(pen_.colour).rgb();
+        for (const QPoint& p : outline) {
+            const QPoint at = p + QPoint(originX_, originY_);
+            if (target_->rect().contains(at)) target_->setPixel(at, colour);
+        }
     }
     touched();
 }
@@ -151,17 +242,28 @@ void Dc::arc(int left, int top, int right, int bottom, int xStart, int yStart, i
 void Dc::lineTo(int x, int y)
 {
     if (target_ && pen_.style != PenStyle::Null) {
-        Painter p(target_, originX_, originY_, bkMode_, bkColour_);
-        QPen pen = qtPen(pen_);
-        pen.setCapStyle(Qt::FlatCap);
-        p.setPen(pen);
-        // The end point belongs to the next segment: put back what was there.
-        const QPoint end(x + originX_, y + originY_);
-        const bool keepEnd = target_->rect().contains(end) && (x != curX_ || y != curY_);
-        const QRgb before = keepEnd ? target_->pixel(end) : 0;
-        p.drawLine(QPoint(curX_, curY_), QPoint(x, y));
-        p.end();
-        if (keepEnd) target_->setPixel(end, before);
+        if (pen_.width <= 1) {
+            // One pixel wide: the start drawn, the end left to the next segment, in every direction.
+            const QRgb colour = toQColor(pen_.colour).rgb();
+            const std::vector<QPoint> pixels = linePixels(QPoint(curX_, curY_), QPoint(x, y));
+            for (std::size_t i = 0; i < pixels.size(); ++i) {
+                if (pen_.style == PenStyle::Dot && i % 2) continue;
+                const QPoint at = pixels[i] + QPoint(originX_, originY_);
+                if (target_->rect().contains(at)) target_->setPixel(at, colour);
+            }
+        } else {
+            Painter p(target_, originX_, originY_, bkMode_, bkColour_);
+            QPen pen = qtPen(pen_);
+            pen.setCapStyle(Qt::FlatCap);
+            p.setPen(pen);
+            // The end point belongs to the next segment: put back what was there.
+            const QPoint end(x + originX_, y + originY_);
+            const bool keepEnd = target_->rect().contains(end) && (x != curX_ || y != curY_);
+            const QRgb before = keepEnd ? target_->pixel(end) : 0;
+            p.drawLine(QPoint(curX_, curY_), QPoint(x, y));
+            p.end();
+            if (keepEnd) target_->setPixel(end, before);
+        }
         touched();
     }
     curX_ = x;

@@ -6,7 +6,11 @@
 #include "ui/ui_fixture.h"
 
 #include <QLabel>
+#include <QWindow>
 #include <QScrollBar>
+
+#include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -79,13 +83,99 @@ TEST(Drawing, FixedFontTextCoversEightPixelCellsWhenOpaque)
     EXPECT_EQ(p.dc().getPixel(41, 3), LTGRAY_BRUSH.colour);
 }
 
-TEST(Drawing, LinesLeaveOutTheirEndPoint)
+// Rows of a picture as text: '#' for `ink`, '.' for anything else.
+std::vector<std::string> rows(Picture& p, COLORREF ink)
 {
-    Picture p(10, 10);
-    p.dc().moveTo(0, 5);
-    p.dc().lineTo(5, 5);
-    EXPECT_EQ(p.dc().getPixel(4, 5), RGB(0, 0, 0));
-    EXPECT_EQ(p.dc().getPixel(5, 5), white);
+    std::vector<std::string> out;
+    for (int y = 0; y < p.height(); ++y) {
+        std::string row;
+        for (int x = 0; x < p.width(); ++x) row += p.dc().getPixel(x, y) == ink ? '#' : '.';
+        out.push_back(row);
+    }
+    return out;
+}
+
+// Whether a shape is the same after a left-right flip and after an upside-down flip.
+bool symmetric(const std::vector<std::string>& shape, int left, int top, int right, int bottom)
+{
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (shape[std::size_t(y)][std::size_t(x)] != shape[std::size_t(y)][std::size_t(left + right - 1 - x)]
+                || shape[std::size_t(y)][std::size_t(x)] != shape[std::size_t(top + bottom - 1 - y)][std::size_t(x)])
+                return false;
+    return true;
+}
+
+TEST(Drawing, EllipticRegionsFillTheirBoxSymmetrically)
+{
+    struct Case {
+        const char* name;
+        int left, top, right, bottom;
+    };
+    // The dot, the photon, and discs of 5 and 20 layers as the panes make them.
+    const Case cases[] = {{"dot", 1, 1, 5, 5},     {"photon", 0, 0, 12, 12}, {"odd box", 2, 3, 9, 8},
+                          {"5 layers", 3, 3, 58, 58}, {"20 layers", 2, 2, 83, 83}, {"wide", 1, 10, 60, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Picture p(c.right + 2, c.bottom + 2);
+        p.dc().fillRgn(Region::ellipse(c.left, c.top, c.right, c.bottom), CreateSolidBrush(red));
+        const std::vector<std::string> shape = rows(p, red);
+        EXPECT_TRUE(symmetric(shape, c.left, c.top, c.right, c.bottom));
+        // Every row and column of the box is reached, and nothing outside it.
+        for (int y = 0; y < p.height(); ++y) {
+            const bool inBox = y >= c.top && y < c.bottom;
+            EXPECT_EQ(shape[std::size_t(y)].find('#') != std::string::npos, inBox) << "row " << y;
+        }
+        for (int x = 0; x < p.width(); ++x) {
+            bool inked = false;
+            for (const std::string& row : shape) inked = inked || row[std::size_t(x)] == '#';
+            EXPECT_EQ(inked, x >= c.left && x < c.right) << "column " << x;
+        }
+        // Each row is one run of pixels, with no spur.
+        for (const std::string& row : shape) {
+            const auto first = row.find('#');
+            if (first == std::string::npos) continue;
+            EXPECT_EQ(row.find('.', first), row.rfind('#') + 1);
+        }
+    }
+}
+
+TEST(Drawing, TheDotIsRoundedAndTheEllipseOutlineIsItsRim)
+{
+    Picture p(6, 6);
+    p.dc().fillRgn(Region::ellipse(1, 1, 5, 5), CreateSolidBrush(red));
+    EXPECT_EQ(rows(p, red), (std::vector<std::string>{"......", "..##..", ".####.", ".####.", "..##..", "......"}));
+
+    // A filled ellipse with a one-pixel pen: the rim in the pen's colour, the inside in the brush's.
+    Picture q(12, 12);
+    q.dc().selectPen(CreatePen(PenStyle::InsideFrame, 1, RGB(0, 0, 255)));
+    q.dc().selectBrush(CreateSolidBrush(red));
+    q.dc().ellipse(0, 0, 12, 12);
+    const std::vector<std::string> rim = rows(q, RGB(0, 0, 255)), inside = rows(q, red);
+    EXPECT_TRUE(symmetric(rim, 0, 0, 12, 12));
+    EXPECT_EQ(rim[0], "....####....");
+    EXPECT_EQ(rim[5], "#..........#");
+    EXPECT_EQ(inside[5], ".##########.");
+}
+
+TEST(Drawing, OnePixelLinesKeepTheirStartAndLeaveOutTheirEndInEveryDirection)
+{
+    struct Case {
+        const char* name;
+        int x0, y0, x1, y1;
+    };
+    const Case cases[] = {{"right", 1, 5, 6, 5}, {"left", 6, 5, 1, 5},     {"down", 5, 1, 5, 6},
+                          {"up", 5, 6, 5, 1},    {"down right", 1, 1, 8, 4}, {"up left", 8, 8, 1, 5},
+                          {"steep up", 2, 9, 4, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Picture p(10, 10);
+        p.dc().moveTo(c.x0, c.y0);
+        p.dc().lineTo(c.x1, c.y1);
+        EXPECT_EQ(p.dc().getPixel(c.x0, c.y0), RGB(0, 0, 0));
+        EXPECT_EQ(p.dc().getPixel(c.x1, c.y1), white);
+        EXPECT_EQ(countColour(p, RGB(0, 0, 0)), std::max(std::abs(c.x1 - c.x0), std::abs(c.y1 - c.y0)));
+    }
 }
 
 TEST(Menus, StatesByCommandAndPosition)
@@ -113,6 +203,22 @@ TEST(MessageBoxes, LineBreakPairsInEitherOrderAreOneBreak)
 }
 
 using WindowLayerTest = UiTest;
+
+TEST_F(WindowLayerTest, OnlyAWindowWithASystemMenuAsksForOne)
+{
+    for (const bool sysMenu : {false, true}) {
+        SCOPED_TRACE(sysMenu ? "with" : "without");
+        Counter window;
+        WindowStyle style;
+        style.minimizeBox = true;
+        style.sysMenu = sysMenu;
+        window.setStyle(style);
+        window.create();
+        const Qt::WindowFlags flags = window.widget()->windowHandle()->flags();
+        EXPECT_EQ((flags & Qt::WindowSystemMenuHint) != 0, sysMenu);
+        EXPECT_NE(flags & Qt::WindowMinimizeButtonHint, 0);
+    }
+}
 
 TEST_F(WindowLayerTest, TimersTickOnlyWhileSet)
 {
