@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include <functional>
 #include <stdexcept>
 
 namespace platform {
@@ -26,6 +27,38 @@ public:
 
 private:
     Dialog* owner_;
+};
+
+// A scroll-bar control that takes the focus, as dialog controls do, and turns
+// its keys into the interface's scroll codes: arrows a line, Page keys a page,
+// Home and End to the ends.
+class ScrollBarControl : public QScrollBar {
+public:
+    ScrollBarControl(QWidget* parent, std::function<void(ScrollCode)> onKey)
+        : QScrollBar(Qt::Horizontal, parent), onKey_(std::move(onKey))
+    {
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up: onKey_(SB_LINEUP); break;
+        case Qt::Key_Right:
+        case Qt::Key_Down: onKey_(SB_LINEDOWN); break;
+        case Qt::Key_PageUp: onKey_(SB_PAGEUP); break;
+        case Qt::Key_PageDown: onKey_(SB_PAGEDOWN); break;
+        case Qt::Key_Home: onKey_(SB_TOP); break;
+        case Qt::Key_End: onKey_(SB_BOTTOM); break;
+        default: QScrollBar::keyPressEvent(event); return;
+        }
+        onKey_(SB_ENDSCROLL);
+    }
+
+private:
+    std::function<void(ScrollCode)> onKey_;
 };
 
 constexpr int unlimitedText = 32767;
@@ -49,6 +82,12 @@ QWidget* Dialog::parentWidget() const
     return parent_ ? parent_->widget() : nullptr;
 }
 
+QWidget* Dialog::originWidget() const
+{
+    if (parentDialog_) return parentDialog_->widget();
+    return parent_ ? parent_->clientWidget() : nullptr;
+}
+
 void Dialog::build()
 {
     QWidget* parentWidget = this->parentWidget();
@@ -56,7 +95,9 @@ void Dialog::build()
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     dialog->setWindowTitle(latin1(desc_.caption));
     dialog->setFixedSize(dialogUnitsX(desc_.width), dialogUnitsY(desc_.height));
-    if (parentWidget) dialog->move(parentWidget->mapToGlobal(QPoint(dialogUnitsX(desc_.x), dialogUnitsY(desc_.y))));
+    // Placed from the top-left corner of the owner's client area, below its caption and menu bar.
+    if (QWidget* origin = originWidget())
+        dialog->move(origin->mapToGlobal(QPoint(dialogUnitsX(desc_.x), dialogUnitsY(desc_.y))));
     dialog_ = dialog;
     for (const ControlDesc& c : desc_.controls) {
         QWidget* w = nullptr;
@@ -90,8 +131,8 @@ void Dialog::build()
             break;
         }
         case ControlKind::ScrollBar: {
-            auto* bar = new QScrollBar(Qt::Horizontal, dialog);
             const int id = c.id;
+            auto* bar = new ScrollBarControl(dialog, [this, id](ScrollCode code) { onScroll(id, code, 0); });
             QObject::connect(bar, &QScrollBar::actionTriggered, dialog, [this, bar, id](int action) {
                 // Keep the position where the handler puts it, as the interface does.
                 const int before = bar->value();

@@ -84,6 +84,7 @@ private:
     QWidget* control(int id) const;
     void build();
     QWidget* parentWidget() const;
+    QWidget* originWidget() const;  // whose corner the dialog's position counts from
     const Window* parent_ = nullptr;
     const Dialog* parentDialog_ = nullptr;
     DialogDesc desc_;

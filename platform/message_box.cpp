@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -22,6 +24,19 @@ namespace {
 QWidget* ownerWidget(const Window* owner) { return owner ? owner->widget() : nullptr; }
 
 QString latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Makes a box wide enough that the window manager's title bar shows its whole
+// caption: the caption in bold, and room for the frame's icon and buttons.
+void fitCaption(QMessageBox& box)
+{
+    constexpr int frameAllowance = 110;
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + frameAllowance;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0,
+                      1, grid->columnCount());
+}
 
 int showMessageBox(QWidget* parent, const Window* owner, std::string_view text, std::string_view caption, UINT style)
 {
@@ -53,6 +68,7 @@ int showMessageBox(QWidget* parent, const Window* owner, std::string_view text, 
     case MB_YESNOCANCEL: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
     default: box.setStandardButtons(QMessageBox::Ok); break;
     }
+    fitCaption(box);
     const int result = box.exec();
     switch (result) {
     case QMessageBox::Ok: return IDOK;

@@ -1,4 +1,9 @@
 #include "platform/automation.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
+
 #include "sims/emission/experiment_window.h"
 #include "sims/emission/model/emission_run.h"
 #include "sims/emission/model/experiment_table.h"
@@ -132,6 +137,31 @@ TEST_F(ExperimentWindowTest, TheEnergyDialogStepsByLinesAndPagesWithinItsRange)
         EXPECT_EQ(dialog.scrollPos(sims::idEnergyScroll), energy < 2 ? 15 : 32);
         EXPECT_EQ(e, energy);  // Cancel stores nothing
     }
+}
+
+TEST_F(ExperimentWindowTest, TheEnergyDialogSitsOnTheClientAreaAndItsBarTakesTheKeys)
+{
+    auto& w = openSimulation<ExperimentWindow>(*main, experimentIndex, 1);
+    struct Key { int key; int position; const char* ev; };
+    const Key keys[] = {{Qt::Key_Right, 21, "2.1"}, {Qt::Key_PageDown, 31, "3.1"}, {Qt::Key_Home, 15, "1.5"},
+                        {Qt::Key_Up, 15, "1.5"},    {Qt::Key_End, 32, "3.2"},       {Qt::Key_PageUp, 22, "2.2"},
+                        {Qt::Key_Left, 21, "2.1"},  {Qt::Key_Down, 22, "2.2"}};
+    onDialog([&w, &keys](Dialog& d) {
+        // 18 dialog units right and down from the corner of the window's client area.
+        EXPECT_EQ(d.widget()->pos(), w.clientWidget()->mapToGlobal(QPoint(36, 36)));
+        auto* bar = d.widget()->findChild<QScrollBar*>();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_NE(bar->focusPolicy() & Qt::TabFocus, 0);
+        for (const Key& k : keys) {
+            QKeyEvent press(QEvent::KeyPress, k.key, Qt::NoModifier);
+            QApplication::sendEvent(bar, &press);
+            EXPECT_EQ(d.scrollPos(sims::idEnergyScroll), k.position) << k.ev;
+            EXPECT_EQ(d.text(sims::idElectronVolts), k.ev);
+        }
+        d.press(IDOK);
+    });
+    ASSERT_TRUE(w.chooseMenuItem(sims::cmPhotonEnergy));
+    EXPECT_EQ(w.photonEnergy(), 22 / 10.0L);
 }
 
 TEST_F(ExperimentWindowTest, CancelKeepsTheEnergyButRestartsTheCounts)
