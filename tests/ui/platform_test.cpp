@@ -214,6 +214,7 @@ TEST_F(WindowLayerTest, OnlyAWindowWithASystemMenuAsksForOne)
         style.sysMenu = sysMenu;
         window.setStyle(style);
         window.create();
+        window.widget()->winId();  // the native window, whose flags the window manager reads
         const Qt::WindowFlags flags = window.widget()->windowHandle()->flags();
         EXPECT_EQ((flags & Qt::WindowSystemMenuHint) != 0, sysMenu);
         EXPECT_NE(flags & Qt::WindowMinimizeButtonHint, 0);
