@@ -4,6 +4,8 @@ set -euo pipefail
 
 packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-dejavu-core)
+# For scripts/check-install.sh: validators, the package tools and the manual reader.
+packages+=(desktop-file-utils appstream lintian dpkg-dev file groff-base man-db gzip)
 
 missing=()
 for p in "${packages[@]}"; do
