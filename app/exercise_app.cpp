@@ -4,9 +4,13 @@
 #include "platform/application.h"
 #include "resources/icon.h"
 
+#include <QTimer>
+
+#include <cstdio>
+
 namespace app {
 
-int ExerciseApp::run()
+int ExerciseApp::run(const QString& snapshotFile)
 {
     platform::setProgramIcon(resources::TAVIICON());
     try {
@@ -14,9 +18,17 @@ int ExerciseApp::run()
     } catch (const StartCancelled&) {
         return 0;
     }
+    bool snapshotWritten = true;
+    if (!snapshotFile.isEmpty()) {
+        QTimer::singleShot(0, [&] {
+            snapshotWritten = mainWindow_->snapshot().save(snapshotFile, "PNG");
+            if (!snapshotWritten) std::fprintf(stderr, "helioflux: cannot write %s\n", snapshotFile.toLocal8Bit().constData());
+            mainWindow_->destroyNative();
+        });
+    }
     const int status = platform::runMessageLoop(*mainWindow_);
     mainWindow_.reset();
-    return status;
+    return snapshotWritten ? status : 1;
 }
 
 } // namespace app

@@ -1,6 +1,8 @@
 #pragma once
 #include "app/main_window.h"
 
+#include <QString>
+
 #include <memory>
 
 namespace app {
@@ -10,7 +12,9 @@ namespace app {
 class ExerciseApp {
 public:
     // Returns the program's exit status; 0 also when the start was declined.
-    int run();
+    // With a `snapshotFile`, the main window's first picture is written there
+    // as PNG and the run ends at once (for checks of an installed program).
+    int run(const QString& snapshotFile = {});
 
 private:
     std::unique_ptr<MainWindow> mainWindow_;

@@ -1,5 +1,7 @@
 #include "app/text_view_window.h"
 
+#include "support/shared_content.h"
+
 #include <QWidget>
 
 #include <algorithm>
@@ -18,7 +20,7 @@ TextViewWindow::TextViewWindow(platform::Window& owner, const std::string& title
                                ViewerList* list)
     : Window(&owner, title), list_(list), fileName_(fileName.substr(0, 79))
 {
-    fileOpen_ = textFile_.open(fileName_) == helioflux::ioresult::ok;
+    fileOpen_ = textFile_.open(helioflux::locateContent(fileName_)) == helioflux::ioresult::ok;
     platform::WindowStyle style;
     style.sysMenu = true;
     style.minimizeBox = true;

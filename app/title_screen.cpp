@@ -3,6 +3,7 @@
 #include "platform/message_box.h"
 #include "support/dib_image.h"
 #include "support/formatting.h"
+#include "support/shared_content.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -55,7 +56,7 @@ void MainWindow::paint(Dc& dc)
 
     const std::string path = helioflux::prefixedPath(options, fileName);
     helioflux::DibImage image;
-    helioflux::loadDib(path, image);
+    helioflux::loadDib(helioflux::locateContent(path), image);
     if (!image.loaded) {
         MessageBox(this, "Cannot Access File \r\n" + path + "\r\nIOResult = " + helioflux::formatInteger(image.ioResult),
                    "BMP File Error", MB_OK | MB_ICONEXCLAMATION);

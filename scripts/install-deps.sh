@@ -3,8 +3,11 @@
 set -euo pipefail
 
 packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-dejavu-core
-          xvfb icewm xdotool valgrind)
+          fonts-dejavu-core)
+# For the desktop test: a virtual display, a window manager, input and memcheck.
+packages+=(xvfb icewm xdotool valgrind)
+# For scripts/check-install.sh: validators, the package tools and the manual reader.
+packages+=(desktop-file-utils appstream lintian dpkg-dev file groff-base man-db gzip)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -11,6 +11,7 @@ export QT_QPA_PLATFORM=offscreen
 cmake -S "$root" -B "$root/build-tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build-tests" -j"$jobs"
 ctest --test-dir "$root/build-tests" --output-on-failure -j"$jobs"
+"$root/scripts/check-install.sh" "$root/build-tests"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "config/options_record.h"
+#include "ui/bitmap_file.h"
 #include "ui/ui_fixture.h"
 
 #include <QImage>
@@ -17,47 +18,6 @@ namespace {
 
 constexpr COLORREF lightGrey = RGB(192, 192, 192);
 constexpr COLORREF white = RGB(255, 255, 255);
-constexpr COLORREF topColour = RGB(200, 30, 40);
-constexpr COLORREF bottomColour = RGB(20, 90, 220);
-
-// A bitmap file of width × height whose top row has colour index 1 and every
-// other row index 2, stored bottom row first.
-std::string bitmapFile(int width, int height, int bitCount)
-{
-    std::string b;
-    auto put16 = [&](unsigned v) { b += char(v & 0xFF); b += char((v >> 8) & 0xFF); };
-    auto put32 = [&](unsigned v) { put16(v & 0xFFFF); put16(v >> 16); };
-    const unsigned entries = 1u << bitCount;
-    const unsigned rowSize = (unsigned(width) * unsigned(bitCount) + 31) / 32 * 4;
-    const unsigned pixelStart = 54 + 4 * entries;
-    b += "BM";
-    put32(pixelStart + rowSize * unsigned(height));
-    put32(0);
-    put32(pixelStart);
-    put32(40);
-    put32(unsigned(width));
-    put32(unsigned(height));
-    put16(1);
-    put16(unsigned(bitCount));
-    for (int i = 0; i < 6; ++i) put32(0);
-    for (unsigned i = 0; i < entries; ++i) {
-        const COLORREF c = i == 1 ? topColour : i == 2 ? bottomColour : RGB(0, 0, 0);
-        b += char(GetBValue(c));
-        b += char(GetGValue(c));
-        b += char(GetRValue(c));
-        b += '\0';
-    }
-    for (int stored = 0; stored < height; ++stored) {
-        const unsigned index = stored == height - 1 ? 1 : 2;
-        std::string row(rowSize, '\0');
-        for (int x = 0; x < width; ++x) {
-            const unsigned bit = unsigned(x) * unsigned(bitCount);
-            row[bit / 8] = char(row[bit / 8] | char(index << (8 - unsigned(bitCount) - bit % 8)));
-        }
-        b += row;
-    }
-    return b;
-}
 
 COLORREF pixel(const QImage& image, int x, int y)
 {

@@ -1,0 +1,61 @@
+#include "support/shared_content.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+using helioflux::locateContent;
+
+class SharedContentTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "helioflux-shared-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        fs::create_directories(root_ / "lab" / "pics");
+        fs::create_directories(root_ / "share" / "Folder.bmp");
+        for (const char* name : {"lab/Here.bmp", "lab/pics/Here.bmp", "share/Here.bmp", "share/Shared.bmp", "share/Mixed.HLP"})
+            std::ofstream(root_ / name) << "x";
+        previous_ = fs::current_path();
+        fs::current_path(root_ / "lab");
+        helioflux::setSharedContentFolder((root_ / "share").string());
+    }
+    void TearDown() override
+    {
+        helioflux::setSharedContentFolder({});
+        fs::current_path(previous_);
+        fs::remove_all(root_);
+    }
+
+    fs::path root_, previous_;
+};
+
+TEST_F(SharedContentTest, ConfiguredPlaceFirstThenTheSharedFolderByName)
+{
+    const std::string share = (root_ / "share").string();
+    struct Case { std::string configured; std::string expected; };
+    const Case cases[] = {
+        {"Here.bmp", "Here.bmp"},                       // at its configured place: opened there
+        {"pics\\Here.bmp", "pics\\Here.bmp"},
+        {"Shared.bmp", share + "/Shared.bmp"},          // missing: the installed copy of that name
+        {"pics\\Shared.bmp", share + "/Shared.bmp"},    // whatever the configured directory
+        {"nodir\\SHARED.BMP", share + "/Shared.bmp"},   // names match as the options' names always did
+        {"mixed.hlp", share + "/Mixed.HLP"},
+        {"Missing.bmp", "Missing.bmp"},                 // nowhere: the configured place is reported
+        {"Folder.bmp", "Folder.bmp"},                   // a folder is no content file
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(locateContent(c.configured), c.expected) << c.configured;
+}
+
+TEST_F(SharedContentTest, WithoutASharedFolderNamesStayAsConfigured)
+{
+    helioflux::setSharedContentFolder({});
+    EXPECT_EQ(locateContent("Shared.bmp"), "Shared.bmp");
+    EXPECT_EQ(locateContent("Here.bmp"), "Here.bmp");
+}
