@@ -2,8 +2,9 @@
 # Installs the Debian packages the exercise needs to build, run and test, if any are missing.
 set -euo pipefail
 
+# clang and its runtime libraries (libFuzzer, the sanitizers) build the fuzz targets.
 packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-dejavu-core)
+          fonts-dejavu-core clang libclang-rt-dev)
 
 missing=()
 for p in "${packages[@]}"; do
