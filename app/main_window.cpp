@@ -30,8 +30,7 @@ MainWindow::MainWindow(std::string directory)
     }
     if (status != OptionsReadStatus::Read) {
         helioflux::fillDefaultOptions(options);
-        const helioflux::IoResult written = helioflux::writeOptionsFile(options, directory_);
-        if (written != helioflux::ioresult::ok) reportFileError(nullptr, "Cannot Save File", "sunopts.ini", written);
+        reportOptionsSaveError(nullptr, helioflux::writeOptionsFile(options, directory_));
     }
 
     login.tableNumber = helioflux::fieldText(options.labTable);

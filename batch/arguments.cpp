@@ -2,19 +2,97 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 namespace batch {
+
+namespace {
+
+bool isOptionWord(const std::string& word) { return word.rfind("--", 0) == 0; }
+
+std::string hexEscape(const char* format, unsigned value)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+// The length of the UTF-8 sequence at `i` and its code point; 0 when the bytes there are not UTF-8.
+std::size_t utf8Sequence(const std::string& text, std::size_t i, unsigned& codePoint)
+{
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = 0;
+    unsigned minimum = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) { length = 2; codePoint = lead & 0x1Fu; minimum = 0x80; }
+    else if (lead >= 0xE0 && lead <= 0xEF) { length = 3; codePoint = lead & 0x0Fu; minimum = 0x800; }
+    else if (lead >= 0xF0 && lead <= 0xF4) { length = 4; codePoint = lead & 0x07u; minimum = 0x10000; }
+    else return 0;
+    if (i + length > text.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + k]);
+        if ((next & 0xC0u) != 0x80u) return 0;
+        codePoint = (codePoint << 6) | (next & 0x3Fu);
+    }
+    if (codePoint < minimum || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return 0;
+    return length;
+}
+
+} // namespace
+
+std::string shownValue(const std::string& text)
+{
+    std::string shown;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7F) {
+            shown.push_back(static_cast<char>(c));
+            ++i;
+            continue;
+        }
+        switch (c) {
+        case '\n': shown += "\\n"; ++i; continue;
+        case '\r': shown += "\\r"; ++i; continue;
+        case '\t': shown += "\\t"; ++i; continue;
+        case 0x1B: shown += "\\e"; ++i; continue;
+        default: break;
+        }
+        if (c < 0x80) {  // the other C0 controls and DEL
+            shown += hexEscape("\\x%02X", c);
+            ++i;
+            continue;
+        }
+        unsigned codePoint = 0;
+        const std::size_t length = utf8Sequence(text, i, codePoint);
+        if (length == 0) {
+            shown += hexEscape("\\x%02X", c);
+            ++i;
+        } else if (codePoint < 0xA0) {  // C1 controls, such as the one-character CSI
+            shown += hexEscape("\\u%04X", codePoint);
+            i += length;
+        } else {
+            shown.append(text, i, length);
+            i += length;
+        }
+    }
+    return shown;
+}
 
 Arguments::Arguments(const std::vector<std::string>& words, const std::vector<OptionSpec>& specs) : specs_(specs)
 {
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
-        if (word.rfind("--", 0) != 0) throw UsageError("unexpected argument '" + word + "': options are --name value");
+        if (word == "--help") {
+            helpAsked_ = true;
+            return;
+        }
+        if (!isOptionWord(word))
+            throw UsageError("unexpected argument '" + shownValue(word) + "': options are --name value");
         const std::string name = word.substr(2);
         const auto found = std::find_if(specs_.begin(), specs_.end(), [&](const OptionSpec& s) { return s.name == name; });
-        if (found == specs_.end()) throw UsageError("unknown option --" + name);
+        if (found == specs_.end()) throw UsageError("unknown option --" + shownValue(name));
         if (values_.count(name)) throw UsageError("--" + name + " given twice; it accepts " + found->accepts);
-        if (i + 1 >= words.size()) throw UsageError("--" + name + " needs a value: " + found->accepts);
+        if (i + 1 >= words.size() || isOptionWord(words[i + 1]))
+            throw UsageError("missing value for --" + name + ": it accepts " + found->accepts);
         values_[name] = words[++i];
     }
     for (const OptionSpec& s : specs_)
@@ -28,7 +106,7 @@ const OptionSpec& Arguments::optionNamed(const std::string& name) const
 
 void Arguments::reject(const std::string& name) const
 {
-    throw UsageError("--" + name + " accepts " + optionNamed(name).accepts + ", not '" + values_.at(name) + "'");
+    throw UsageError("--" + name + " accepts " + optionNamed(name).accepts + ", not '" + shownValue(values_.at(name)) + "'");
 }
 
 std::int64_t Arguments::integer(const std::string& name, std::int64_t min, std::int64_t max, std::int64_t fallback) const

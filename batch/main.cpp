@@ -8,7 +8,5 @@ int main(int argc, char** argv)
     std::vector<std::string> words(argv + 1, argv + argc);
     std::string out, err;
     const int status = batch::runTool(words, out, err);
-    std::fputs(out.c_str(), stdout);
-    std::fputs(err.c_str(), stderr);
-    return status;
+    return batch::writeOutput(out, err, status, stdout, stderr);
 }

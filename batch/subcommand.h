@@ -4,6 +4,7 @@
 #include "batch/json_writer.h"
 #include "support/random_source.h"
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,5 +25,10 @@ const std::vector<Subcommand>& subcommands();
 
 // Runs the tool on the words after the program name; returns the exit status.
 int runTool(const std::vector<std::string>& words, std::string& out, std::string& err);
+
+// Writes what the run printed and closes `outStream`. Returns the run's status,
+// or 1 when the output could not be written whole (a write, the flush or the
+// close failed: a full disk, /dev/full); then one line on `errStream` says so.
+int writeOutput(const std::string& out, const std::string& err, int status, std::FILE* outStream, std::FILE* errStream);
 
 } // namespace batch

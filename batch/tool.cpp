@@ -1,6 +1,8 @@
 #include "batch/subcommand.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace batch {
 
@@ -38,18 +40,18 @@ int runTool(const std::vector<std::string>& words, std::string& out, std::string
     const auto& all = subcommands();
     const auto command = std::find_if(all.begin(), all.end(), [&](const Subcommand& c) { return c.name == words[0]; });
     if (command == all.end()) {
-        err = "unknown subcommand '" + words[0] + "'; helioflux-sim --help lists them\n";
+        err = "unknown subcommand '" + shownValue(words[0]) + "'; helioflux-sim --help lists them\n";
         return 2;
     }
     const std::vector<std::string> rest(words.begin() + 1, words.end());
-    if (std::find(rest.begin(), rest.end(), "--help") != rest.end()) {
-        out = helpText(*command);
-        return 0;
-    }
     try {
         std::vector<OptionSpec> specs = command->options;
         specs.push_back(seedOption);
         const Arguments args(rest, specs);
+        if (args.helpAsked()) {
+            out = helpText(*command);
+            return 0;
+        }
         const auto seed = static_cast<std::uint32_t>(
             args.has("seed") ? args.integer("seed", 0, 4294967295LL) : helioflux::RandomSource::seedFromClock());
         helioflux::RandomSource random(seed);
@@ -63,6 +65,36 @@ int runTool(const std::vector<std::string>& words, std::string& out, std::string
         err = std::string(e.what()) + "\n";
         return 2;
     }
+}
+
+int writeOutput(const std::string& out, const std::string& err, int status, std::FILE* outStream, std::FILE* errStream)
+{
+    errno = 0;
+    bool written = std::fwrite(out.data(), 1, out.size(), outStream) == out.size();
+    int error = errno;
+    if (std::fflush(outStream) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (std::ferror(outStream) && written) {
+        written = false;
+        error = errno;
+    }
+    if (std::fclose(outStream) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    std::fwrite(err.data(), 1, err.size(), errStream);
+    if (!written && !out.empty()) {
+        std::string line = "helioflux-sim: the output could not be written whole";
+        if (error != 0) line += std::string(": ") + std::strerror(error);
+        line += "\n";
+        std::fwrite(line.data(), 1, line.size(), errStream);
+        std::fflush(errStream);
+        return 1;
+    }
+    std::fflush(errStream);
+    return status;
 }
 
 } // namespace batch

@@ -36,7 +36,25 @@ constexpr FileNameControl fileNameControls[] = {
     {209, &OptionsRecord::reminderFile},
 };
 
-bool endsInSeparator(const std::string& path) { return path.back() == '\\' || path.back() == ':'; }
+// Every edit control and the name its label gives it.
+struct EditControl {
+    int id;
+    const char* label;
+};
+constexpr EditControl editControls[] = {
+    {directoryId, "Directory Path"},   {202, "256-Color Logo"},        {203, "16-Color Logo"},
+    {204, "256-Color Title"},          {205, "16-Color Title"},        {206, "Start Help File"},
+    {208, "User Help File"},           {209, "Reminder File"},         {210, "Interaction Sim Help"},
+    {211, "Flow Sim Help"},            {212, "Diffusion Sim Help"},    {213, "Emission Sim Help"},
+    {214, "Continuum Sim Help"},       {215, "Expmnt. Sim Help"},      {labTableId, "Lab Table #"},
+    {passwordId, "Password"},
+};
+
+// A slash separates directories as a backslash does.
+bool endsInSeparator(const std::string& path)
+{
+    return path.back() == '\\' || path.back() == '/' || path.back() == ':';
+}
 
 } // namespace
 
@@ -70,13 +88,23 @@ void OptionsDialog::onCommand(int id)
 
 void OptionsDialog::onOk()
 {
+    // The record holds Latin-1 bytes: a character without one would be stored as '?'.
+    for (const EditControl& c : editControls) {
+        if (textIsLatin1(c.id)) continue;
+        MessageBeep(0);
+        MessageBox(*this,
+                   std::string(c.label) + " Holds a Character That SUNOPTS.INI Cannot Store.\r\n"
+                   "Use Only Letters, Digits and Signs of Western European Languages (Latin-1).",
+                   "Character Not Allowed", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     std::string path;
     if (!readDirectoryPath(path)) {
         // Nothing is taken yet and the dialog stays open with everything as typed.
         MessageBeep(0);
         MessageBox(*this,
                    "A Directory Path of 80 Characters Leaves No Room for the Closing \\.\r\n"
-                   "End It with \\ or : or Make It Shorter.",
+                   "End It with \\ or / or : or Make It Shorter.",
                    "Directory Path Too Long", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
@@ -118,9 +146,7 @@ void OptionsDialog::offerToSave()
     if (answer == IDCANCEL) {
         accepted_ = false;
     } else if (answer == IDYES) {
-        const helioflux::IoResult result = helioflux::writeOptionsFile(options_, directory_);
-        if (result != helioflux::ioresult::ok)
-            app::reportFileError(parent_, "Cannot Save File", helioflux::optionsFileName, result);
+        app::reportOptionsSaveError(parent_, helioflux::writeOptionsFile(options_, directory_));
     }
 }
 

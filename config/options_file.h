@@ -9,9 +9,12 @@ namespace helioflux {
 inline constexpr const char* optionsFileName = "sunopts.ini";
 inline constexpr const char* optionsBackupName = "sunopts.bak";
 
+// Both files are found in any letter case, as every other name is (see
+// findDirectoryEntry): where several variants exist, the exact name wins.
+
 enum class OptionsReadStatus {
     Read,      // the record holds the file's first record
-    Missing,   // no file, or it cannot be opened: use the defaults
+    Missing,   // no file, or it cannot be opened (a folder cannot): use the defaults
     Obsolete,  // too short, unreadable or of another version
 };
 
@@ -19,12 +22,37 @@ enum class OptionsReadStatus {
 OptionsReadStatus readOptionsFile(OptionsRecord& record, std::string_view expectedVersion,
                                   const std::string& directory = {});
 
-// Replaces the options file by the record. The previous file is first copied to
-// sunopts.bak; the new one is written to a temporary file, flushed and renamed
-// over the old, so a failure leaves the old file whole. Returns the I/O result.
-IoResult writeOptionsFile(const OptionsRecord& record, const std::string& directory = {});
+// What a save did.
+struct OptionsWriteResult {
+    IoResult ioResult = ioresult::ok;
+    // The previous file could not be kept as the backup (or a backup older than
+    // every sunopts.ini could not be removed): sunopts.ini was not replaced.
+    bool backupFailed = false;
 
-// Deletes the options file (after an obsolete one was declined); returns the I/O result.
+    bool ok() const { return ioResult == ioresult::ok; }
+};
+
+// Replaces the options file by the record, keeping the previous file as the
+// backup. Whatever fails and whenever the process dies, sunopts.ini is the whole
+// old file or the whole new one, and sunopts.bak the whole previous file or the
+// whole one before it:
+// 1. The record is written to a temporary file of a unique name beside the
+//    file it replaces, and flushed to the disk.
+// 2. The previous file is kept by hard-linking it as the backup (through a
+//    temporary name renamed over the old backup); where no hard link can be
+//    made, by exchanging it with the new file and renaming it to the backup;
+//    where that is not supported either, by copying it. When there is no
+//    previous file, an old backup is deleted. If this step fails, nothing is
+//    replaced.
+// 3. The temporary file is renamed over the options file, and the folder is
+//    flushed.
+// A symbolic link sunopts.ini is kept: its target is replaced. Leftover
+// temporary files of our own from an interrupted save are removed; those of
+// other accounts are left alone and do not stand in the way.
+OptionsWriteResult writeOptionsFile(const OptionsRecord& record, const std::string& directory = {});
+
+// Deletes the options file (after an obsolete one was declined); returns the I/O
+// result. A symbolic link is kept and its target deleted, so the next save makes it anew.
 IoResult deleteOptionsFile(const std::string& directory = {});
 
 } // namespace helioflux

@@ -34,12 +34,13 @@ static_assert(sizeof(OptionsRecord) == 298, "the options file holds 298-byte rec
 // The version this program writes and the only one it accepts.
 inline constexpr std::string_view optionsVersion = "0.50";
 
-// The text of a fixed-width field, up to its terminator.
+// The text of a fixed-width field, up to its terminator. A damaged field
+// without one still gives at most N-1 characters, the width of its text.
 template <std::size_t N>
 std::string fieldText(const char (&field)[N])
 {
     std::size_t length = 0;
-    while (length < N && field[length] != '\0') ++length;
+    while (length < N - 1 && field[length] != '\0') ++length;
     return std::string(field, length);
 }
 

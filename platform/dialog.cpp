@@ -239,6 +239,28 @@ std::string Dialog::text(int id) const
     return {};
 }
 
+bool Dialog::textIsLatin1(int id) const
+{
+    QString text;
+    QWidget* w = control(id);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) text = edit->text();
+    else if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
+    else if (auto* button = qobject_cast<QPushButton*>(w)) text = button->text();
+    for (const QChar c : text)
+        if (c.unicode() > 0xFF) return false;
+    return true;
+}
+
+void Dialog::typeUtf8(int id, const std::string& utf8)
+{
+    auto* edit = qobject_cast<QLineEdit*>(control(id));
+    if (!edit) return;
+    QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    const int limit = textLimit(id);
+    if (limit > 0 && text.size() > limit) text.truncate(limit);
+    edit->setText(text);
+}
+
 void Dialog::limitText(int id, int limit)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(control(id))) {

@@ -59,6 +59,9 @@ public:
     // Control access (WM_SETTEXT, EM_LIMITTEXT, WM_GETTEXT).
     void setText(int id, const std::string& text);
     std::string text(int id) const;
+    // Whether every character of the control's text has a Latin-1 byte, as the
+    // program's texts hold them; text() gives '?' for any other.
+    bool textIsLatin1(int id) const;
     void limitText(int id, int limit);
     int textLimit(int id) const;
     bool isPassword(int id) const;
@@ -68,6 +71,8 @@ public:
 
     // As the user would: typing (cut at the control's limit), a button press, a scroll-bar action.
     void type(int id, const std::string& text);
+    // Typing any characters, given as UTF-8 (the keyboard is not bound to Latin-1).
+    void typeUtf8(int id, const std::string& utf8);
     void press(int id) { onCommand(id); }
     void scroll(int id, ScrollCode code, int thumb = 0) { onScroll(id, code, thumb); }
 

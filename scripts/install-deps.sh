@@ -2,8 +2,9 @@
 # Installs the Debian packages the exercise needs to build, run and test, if any are missing.
 set -euo pipefail
 
+# clang and its runtime libraries (libFuzzer, the sanitizers) build the fuzz targets.
 packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-dejavu-core)
+          fonts-dejavu-core clang libclang-rt-dev)
 # For the desktop test: a virtual display, a window manager, input and memcheck.
 packages+=(xvfb icewm xdotool valgrind)
 # For scripts/check-install.sh: validators, the package tools and the manual reader.

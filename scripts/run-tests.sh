@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test headless: once in a plain build, once with
-# AddressSanitizer and UndefinedBehaviorSanitizer; any failure or report fails.
+# AddressSanitizer and UndefinedBehaviorSanitizer; then fuzzes each file reader
+# for 30 seconds (scripts/fuzz.sh). Any failure, report or finding fails.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -19,3 +20,5 @@ export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppress
 cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DHELIOFLUX_SANITIZE=ON -DHELIOFLUX_BENCH=OFF >/dev/null
 cmake --build "$root/build-sanitize" -j"$jobs"
 ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$jobs"
+
+"$root/scripts/fuzz.sh" 30

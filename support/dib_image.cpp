@@ -78,9 +78,13 @@ std::int64_t rowCount(const DibHeader& h)
     return h.height < 0 ? -static_cast<std::int64_t>(h.height) : h.height;
 }
 
+constexpr std::uint32_t uncompressed = 0;  // BI_RGB; RLE8, RLE4 and bit-fields are not decoded
+
 // Whether the loader can honour the header without reading beyond reason.
 bool headerSupported(const DibHeader& h)
 {
+    if (h.compression != uncompressed || h.planes != 1)
+        return false;
     if (h.bitCount != 1 && h.bitCount != 4 && h.bitCount != 8)
         return false;
     if (h.width <= 0 || h.width > maxDibSide)

@@ -56,9 +56,10 @@ std::uint32_t dibRowSize(std::int32_t width, std::uint16_t bitCount);
 // Reads the bitmap file named `path` (a DOS-style name, see resolveDosPath)
 // into `image`, replacing what it held. Afterwards `loaded` tells whether it
 // can be drawn, and `ioResult` is:
-//   0    opened; if not loaded, the header is not one this loader can honour
-//        (header size other than 40, bit count other than 1, 4 or 8, width or
-//        height out of range, colours-used above 2^bitCount)
+//   0    opened; if not loaded, the header is not one this loader can decode
+//        (header size other than 40, a compression other than none (RLE4, RLE8,
+//        bit-fields), planes other than 1, bit count other than 1, 4 or 8,
+//        width or height out of range, colours-used above 2^bitCount)
 //   2, 3, 5 ...  the open failed (file not found, path not found, access denied)
 //   2    also for an empty path: there is no file to open
 //   100  the file ends inside its header, colour table or pixel rows

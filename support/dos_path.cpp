@@ -39,9 +39,32 @@ bool exists(const std::string& path)
 
 } // namespace
 
+std::string latin1ToUtf8(const std::string& latin1)
+{
+    std::string utf8;
+    utf8.reserve(latin1.size());
+    for (const char c : latin1) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            utf8.push_back(c);
+        } else {
+            utf8.push_back(static_cast<char>(0xC0 | (byte >> 6)));
+            utf8.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
+        }
+    }
+    return utf8;
+}
+
+std::string findDirectoryEntry(const std::string& directory, const std::string& name)
+{
+    const std::string exact = directory.empty() ? name : directory + "/" + name;
+    if (exists(exact)) return name;
+    return matchInDirectory(directory, name);
+}
+
 std::string resolveDosPath(const std::string& dosName)
 {
-    std::string path = dosName;
+    std::string path = latin1ToUtf8(dosName);
     std::replace(path.begin(), path.end(), '\\', '/');
     if (path.empty() || exists(path))
         return path;

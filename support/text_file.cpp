@@ -3,15 +3,23 @@
 #include "support/dos_path.h"
 
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace helioflux {
 
 IoResult TextFile::open(const std::string& path)
 {
     close();
+    const std::string hostPath = resolveDosPath(path);
     errno = 0;
-    file_ = std::fopen(resolveDosPath(path).c_str(), "rb");
-    if (!file_) return ioResultForOpenError(errno == 0 ? ENOENT : errno, resolveDosPath(path));
+    file_ = std::fopen(hostPath.c_str(), "rb");
+    if (!file_) return ioResultForOpenError(errno == 0 ? ENOENT : errno, hostPath);
+    struct stat st {};
+    if (::fstat(::fileno(file_), &st) == 0 && S_ISDIR(st.st_mode)) {
+        // A folder opens for reading here, but it is no text: it cannot be opened as one.
+        close();
+        return ioresult::accessDenied;
+    }
     ended_ = false;
     return ioresult::ok;
 }
@@ -47,7 +55,8 @@ std::optional<std::string> TextFile::nextLine()
     if (c == EOF) return std::nullopt;
     std::string line;
     while (c != EOF && c != '\r' && c != '\n') {
-        if (line.size() < maxLineLength) line.push_back(static_cast<char>(c));
+        // A NUL byte would end the text wherever it is passed on as a C string: it shows as a blank.
+        if (line.size() < maxLineLength) line.push_back(c == 0 ? ' ' : static_cast<char>(c));
         c = nextByte();
     }
     if (c == '\r') {

@@ -9,8 +9,10 @@ namespace helioflux {
 
 // A plain text file read line by line the way help and reminder files are read:
 // a line ends at CR (a following LF is skipped) or at a lone LF; byte 26 ends
-// the text; at most 255 characters of a line are kept, the rest is skipped.
-// A read error ends the text where it happened.
+// the text; at most 255 characters of a line are kept, the rest is skipped;
+// a NUL byte shows as a blank. A read error ends the text where it happened.
+// The name is DOS-style, in the record's Latin-1 (see resolveDosPath); a
+// folder cannot be opened (access denied).
 class TextFile {
 public:
     static constexpr std::size_t maxLineLength = 255;

@@ -64,3 +64,60 @@ TEST(BatchTool, HelpForTheToolAndEachSubcommand)
     EXPECT_EQ(sub.status, 0);
     EXPECT_NE(sub.out.find("--bound"), std::string::npos);
 }
+
+TEST(BatchTool, AMissingValueIsNamedAsSuch)
+{
+    struct Case { std::vector<std::string> words; const char* message; };
+    const Case cases[] = {
+        {{"experiment", "--gas", "--energy", "2.4", "--photons", "5"}, "missing value for --gas"},
+        {{"random", "--count"}, "missing value for --count"},
+        {{"random", "--count", "--bound", "5"}, "missing value for --count"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun r = run(c.words);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("2.4"), std::string::npos) << r.err;
+    }
+}
+
+TEST(BatchTool, HelpOnlyWhereItStandsAsAnOption)
+{
+    const ToolRun asValue = run({"random", "--count", "--help"});
+    EXPECT_EQ(asValue.status, 2);
+    EXPECT_TRUE(asValue.out.empty());
+    EXPECT_NE(asValue.err.find("missing value for --count"), std::string::npos) << asValue.err;
+
+    const ToolRun asOption = run({"random", "--count", "3", "--help"});
+    EXPECT_EQ(asOption.status, 0);
+    EXPECT_NE(asOption.out.find("usage: helioflux-sim random"), std::string::npos);
+    const ToolRun alone = run({"experiment", "--help"});
+    EXPECT_EQ(alone.status, 0);
+    EXPECT_NE(alone.out.find("--gas"), std::string::npos);
+}
+
+TEST(BatchTool, EchoedValuesShowControlCharactersEscaped)
+{
+    struct Case { std::vector<std::string> words; const char* shown; };
+    const Case cases[] = {
+        {{"dance\n\x1b[2J"}, "dance\\n\\e[2J"},
+        {{"random", "--count", "3\r\x07"}, "3\\r\\x07"},
+        {{"random", "--col\tour", "1"}, "--col\\tour"},
+        {{"random", "stray\x7f"}, "stray\\x7F"},
+        {{"random", "--count", "\xc2\x9b" "31m"}, "\\u009B31m"},    // the one-character CSI, in UTF-8
+        {{"random", "--count", "\x9b" "31m"}, "\\x9B31m"},           // the same byte alone is no UTF-8
+        {{"experiment", "--gas", "N\xc3\xa4", "--energy", "2.1", "--photons", "5"}, "N\xc3\xa4"},  // letters stay
+    };
+    for (const auto& c : cases) {
+        const ToolRun r = run(c.words);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find(c.shown), std::string::npos) << r.err;
+        for (std::size_t i = 0; i + 1 < r.err.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(r.err[i]);
+            EXPECT_FALSE(byte < 0x20 || byte == 0x7F) << "control byte " << int(byte) << " in " << r.err;
+        }
+        EXPECT_EQ(r.err.find("\xc2\x9b"), std::string::npos);
+        EXPECT_EQ(r.err.back(), '\n');
+    }
+}

@@ -27,6 +27,8 @@ struct BmpFile {
     std::uint16_t bitCount = 8;
     std::uint32_t headerSize = 40;
     std::uint32_t coloursUsed = 0;
+    std::uint32_t compression = 0;
+    std::uint16_t planes = 1;
     std::optional<std::uint32_t> tableEntries;  // default 2^bitCount
     std::uint32_t gap = 0;                      // bytes between colour table and pixels
     std::optional<std::uint32_t> pixelOffset;   // default: where the pixels really start
@@ -56,9 +58,9 @@ struct BmpFile {
         put32(headerSize);
         put32(std::uint32_t(width));
         put32(std::uint32_t(height));
-        put16(1);
+        put16(planes);
         put16(bitCount);
-        put32(0);
+        put32(compression);
         put32(imageSize);
         put32(2835);
         put32(2835);
@@ -277,6 +279,12 @@ TEST_F(DibImageTest, DamagedOrUnsupportedFilesAreNotLoaded)
         {"1-bit colours used 3", [](BmpFile& f) { f.bitCount = 1; f.coloursUsed = 3; }, fullSize, ioresult::ok},
         {"24 bits per pixel", [](BmpFile& f) { f.bitCount = 24; f.tableEntries = 0; }, fullSize, ioresult::ok},
         {"2 bits per pixel", [](BmpFile& f) { f.bitCount = 2; }, fullSize, ioresult::ok},
+        {"RLE8", [](BmpFile& f) { f.compression = 1; }, fullSize, ioresult::ok},
+        {"RLE4", [](BmpFile& f) { f.bitCount = 4; f.compression = 2; }, fullSize, ioresult::ok},
+        {"bit-fields", [](BmpFile& f) { f.compression = 3; }, fullSize, ioresult::ok},
+        {"RLE8, cut short", [](BmpFile& f) { f.compression = 1; }, fullSize / 2, ioresult::ok},
+        {"JPEG inside", [](BmpFile& f) { f.compression = 4; }, fullSize, ioresult::ok},
+        {"no planes", [](BmpFile& f) { f.planes = 0; }, fullSize, ioresult::ok},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -319,6 +327,15 @@ TEST_F(DibImageTest, OpenFailuresReportDosNumbers)
         EXPECT_FALSE(image.loaded);
         EXPECT_EQ(image.ioResult, c.ioResult);
     }
+}
+
+TEST_F(DibImageTest, ANameOutsideAsciiIsOpenedByItsFileSystemName)
+{
+    write(BmpFile{}.bytes(), "Sonne\xC3\xA9t\xC3\xA9.bmp");  // UTF-8 on disk
+    DibImage image;
+    loadDib(dir_.string() + "\\SONNE\xE9T\xE9.BMP", image);  // Latin-1 in the record
+    EXPECT_TRUE(image.loaded);
+    EXPECT_EQ(image.ioResult, 0);
 }
 
 TEST_F(DibImageTest, DosStyleNameFindsTheFile)

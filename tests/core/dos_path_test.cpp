@@ -52,3 +52,21 @@ TEST_F(DosPathTest, RelativeNamesResolveInTheCurrentDirectory)
     EXPECT_EQ(resolveDosPath("..\\pictures\\lab"), "../Pictures/Lab");
     fs::current_path(previous);
 }
+
+TEST_F(DosPathTest, LatinOneNamesBecomeUtf8)
+{
+    std::ofstream(root_ / "Pictures" / "Zo\xC3\xAB.bmp") << "x";
+    const std::string r = root_.string();
+    EXPECT_EQ(helioflux::latin1ToUtf8("Zo\xEB \xA9 \xFF"), "Zo\xC3\xAB \xC2\xA9 \xC3\xBF");
+    EXPECT_EQ(resolveDosPath(r + "\\Pictures\\zo\xEB.BMP"), r + "/Pictures/Zo\xC3\xAB.bmp");
+    EXPECT_EQ(resolveDosPath(r + "\\Pictures\\none\xEB.bmp"), r + "/Pictures/none\xC3\xAB.bmp");
+}
+
+TEST_F(DosPathTest, DirectoryEntriesInAnyCaseTheExactNameFirst)
+{
+    const std::string pictures = (root_ / "Pictures").string();
+    EXPECT_EQ(helioflux::findDirectoryEntry(pictures, "a.bmp"), "a.bmp");
+    EXPECT_EQ(helioflux::findDirectoryEntry(pictures, "A.bmp"), "A.BMP");
+    EXPECT_EQ(helioflux::findDirectoryEntry(pictures, "none.bmp"), "none.bmp");
+    EXPECT_EQ(helioflux::findDirectoryEntry((root_ / "absent").string(), "a.bmp"), "a.bmp");
+}

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
+#include <unistd.h>
 #include <vector>
 
 using namespace helioflux;
@@ -91,4 +93,43 @@ TEST(ReminderText, LongFilesAreCutAt1023)
     EXPECT_EQ(text->size(), 1023u);
     EXPECT_EQ(text->find("Select"), std::string::npos);
     EXPECT_FALSE(reminderText("/tmp/helioflux-no-such-dir/r.sun").has_value());
+}
+
+TEST(TextFile, AFolderCannotBeOpenedAsAText)
+{
+    char pattern[] = "/tmp/helioflux-folder-XXXXXX";
+    const std::string folder = mkdtemp(pattern);
+    TextFile file;
+    EXPECT_EQ(file.open(folder), ioresult::accessDenied);
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_FALSE(file.nextLine().has_value());
+    EXPECT_FALSE(reminderText(folder).has_value());
+    rmdir(folder.c_str());
+}
+
+TEST(TextFile, ANulByteShowsAsABlank)
+{
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(linesOf(std::string("a\0b\r\n\0\r\n", 7)), (Lines{"a b", " "}));
+    const std::string path = writeTemp(std::string("Write\0it down\r\n", 15));
+    const auto text = reminderText(path);
+    std::remove(path.c_str());
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(text->find('\0'), std::string::npos);
+    EXPECT_EQ(text->rfind("Write it down\r\n\r\nSelect", 0), 0u) << *text;
+}
+
+TEST(TextFile, ANameOutsideAsciiIsOpenedByItsFileSystemName)
+{
+    char pattern[] = "/tmp/helioflux-names-XXXXXX";
+    const std::string folder = mkdtemp(pattern);
+    std::ofstream(folder + "/zo\xC3\xAB.hlp", std::ios::binary) << "Zo\xEB's notes\r\n";  // UTF-8 on disk
+    TextFile file;
+    // The record holds the name in Latin-1: 0xEB is the ë.
+    EXPECT_EQ(file.open(folder + "/zo\xEB.hlp"), ioresult::ok);
+    EXPECT_EQ(file.nextLine(), std::optional<std::string>("Zo\xEB's notes"));
+    EXPECT_EQ(file.open(folder + "/ZO\xEB.HLP"), ioresult::ok);  // in any letter case
+    EXPECT_TRUE(reminderText(folder + "/zo\xEB.hlp").has_value());
+    std::remove((folder + "/zo\xC3\xAB.hlp").c_str());
+    rmdir(folder.c_str());
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <cstring>
+#include <filesystem>
 
 using namespace platform;
 using app::MainWindow;
@@ -140,6 +141,57 @@ TEST_F(MainWindowTest, HelpOpensCascadingViewersOrSaysThereIsNone)
         EXPECT_EQ(lastBox().caption, c.caption);
         EXPECT_EQ(lastBox().style, MB_OK | MB_ICONEXCLAMATION);
     }
+}
+
+TEST_F(MainWindowTest, OptionsAreFoundUnderACapitalisedName)
+{
+    writeFile("SUNOPTS.INI", recordBytes([](helioflux::OptionsRecord& r) { helioflux::setField(r.labTable, "12"); }));
+    MainWindow main;
+    EXPECT_EQ(main.login.tableNumber, "12");
+    EXPECT_FALSE(exists("sunopts.ini"));  // no second file with the defaults
+    EXPECT_TRUE(ui().boxes.empty());
+}
+
+TEST_F(MainWindowTest, ADamagedTableNumberKeepsToItsWidth)
+{
+    writeFile("sunopts.ini", recordBytes([](helioflux::OptionsRecord& r) { std::memcpy(r.labTable, "12345", 5); }));
+    MainWindow main;
+    EXPECT_EQ(main.login.tableNumber, "1234");
+}
+
+TEST_F(MainWindowTest, AFolderNamedAsHelpHasNoHelp)
+{
+    std::filesystem::create_directory(dir + "/TAVIHelp.hlp");
+    MainWindow main;
+    main.create();
+    ASSERT_TRUE(main.chooseMenuItem(app::cmOnHelp));
+    EXPECT_EQ(lastBox().text, "No Help Available");
+    EXPECT_EQ(lastBox().caption, "On Help");
+    ASSERT_EQ(main.viewers().viewers().size(), 1u);
+    EXPECT_FALSE(main.viewers().viewers()[0]->visible());
+}
+
+TEST_F(MainWindowTest, AHelpFileNamedOutsideAsciiIsFound)
+{
+    writeFile("Zo\xC3\xAB.hlp", "Help for Zo\xEB\r\n");  // the file system's name is UTF-8
+    MainWindow main;
+    helioflux::setField(main.options.userHelpFile, "zo\xEB.hlp");  // the record's is Latin-1
+    main.create();
+    ASSERT_TRUE(main.chooseMenuItem(app::cmUserHelp));
+    ASSERT_EQ(main.viewers().viewers().size(), 1u);
+    EXPECT_TRUE(main.viewers().viewers()[0]->visible());
+    EXPECT_TRUE(ui().boxes.empty());
+}
+
+TEST_F(MainWindowTest, AReminderWithANulByteIsShownWhole)
+{
+    writeFile("Reminder.sun", std::string("Hand in\0your sheet\r\n", 20));
+    MainWindow main;
+    main.create();
+    answer(IDCANCEL);
+    ASSERT_TRUE(main.chooseMenuItem(app::cmQuit));
+    EXPECT_EQ(lastBox().text.rfind("Hand in your sheet\r\n\r\nSelect", 0), 0u) << lastBox().text;
+    EXPECT_EQ(lastBox().caption, "** Exercise Finished? **");
 }
 
 TEST_F(MainWindowTest, SimulationsCascadeReuseFreedSlotsAndOpenOnce)

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -201,6 +202,9 @@ TEST_F(OptionsTest, DirectoryPathEndsInASeparatorThatIsNotShown)
         {d79, d79 + "\\", d79},
         {d79 + "\\", d79 + "\\", d79},
         {d79 + ":", d79 + ":", d79 + ":"},
+        {"/srv/lab/", "/srv/lab/", "/srv/lab/"},  // a slash separates as a backslash does
+        {"/srv/lab", "/srv/lab\\", "/srv/lab"},
+        {d79 + "/", d79 + "/", d79 + "/"},         // 80 characters ending in a slash fit
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -328,4 +332,50 @@ TEST_F(OptionsTest, DialogShowsTheRecordWithItsLimits)
         d.press(IDCANCEL);
     });
     runSupervisor();
+}
+
+TEST_F(OptionsTest, NamesOutsideLatinOneAreRefusedWithABox)
+{
+    constexpr int userHelpId = 208;
+    constexpr int reminderId = 209;
+    enterPassword();
+    onDialog([&](Dialog& d) {
+        d.typeUtf8(userHelpId, "zo\xC3\xAB.hlp");     // ë has a Latin-1 byte
+        d.typeUtf8(reminderId, "\xE2\x82\xAC.sun");  // € has none
+        d.press(IDOK);
+    });
+    onDialog([&](Dialog& d) {
+        // Still the same showing, nothing taken; the supervisor changes the name.
+        EXPECT_EQ(helioflux::fieldText(main->options.reminderFile), "Reminder.sun");
+        EXPECT_EQ(helioflux::fieldText(main->options.userHelpFile), "");
+        EXPECT_FALSE(d.textIsLatin1(reminderId));
+        d.typeUtf8(reminderId, "Euro.sun");
+        d.press(IDOK);
+    });
+    answer(IDNO);
+    runSupervisor();
+    ASSERT_EQ(ui().boxes.size(), 2u);
+    EXPECT_EQ(ui().boxes[0].caption, "Character Not Allowed");
+    EXPECT_EQ(ui().boxes[0].text,
+              "Reminder File Holds a Character That SUNOPTS.INI Cannot Store.\r\n"
+              "Use Only Letters, Digits and Signs of Western European Languages (Latin-1).");
+    EXPECT_EQ(ui().boxes[0].style, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_EQ(ui().boxes[0].beepsBefore, 1);
+    EXPECT_EQ(helioflux::fieldText(main->options.userHelpFile), "zo\xEB.hlp");  // stored as Latin-1
+    EXPECT_EQ(helioflux::fieldText(main->options.reminderFile), "Euro.sun");
+}
+
+TEST_F(OptionsTest, ASaveThatCannotKeepTheBackupSaysSoAndReplacesNothing)
+{
+    const std::string before = readFile("sunopts.ini");
+    std::filesystem::create_directories(dir + "/sunopts.bak/inside");
+    enterPassword();
+    queueOptions({{labTableId, "12"}});
+    answer(IDYES);
+    runSupervisor();
+    EXPECT_EQ(lastBox().caption, "File Error");
+    EXPECT_EQ(lastBox().text, "Cannot Keep the Previous File as sunopts.bak\r\nsunopts.ini Was Not Replaced\r\nIOResult = 5");
+    EXPECT_EQ(lastBox().style, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_EQ(readFile("sunopts.ini"), before);
+    EXPECT_EQ(main->login.tableNumber, "12");  // the run goes on with the values
 }

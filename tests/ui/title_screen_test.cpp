@@ -90,6 +90,22 @@ TEST_F(TitleScreenTest, MissingPictureIsReportedWithItsPath)
     EXPECT_EQ(pixel(main.snapshot(), 300, 200), white);  // the window background stays
 }
 
+TEST_F(TitleScreenTest, ACompressedPictureIsRefused)
+{
+    for (const unsigned compression : {1u, 2u, 3u}) {  // RLE8, RLE4, bit-fields
+        SCOPED_TRACE(compression);
+        ui().clear();
+        std::string file = bitmapFile(20, 10, compression == 2 ? 4 : 8);
+        file[30] = char(compression);
+        writeFile("Logo256.bmp", file);
+        auto main = makeMain(8);
+        const QImage shown = main->snapshot();
+        EXPECT_EQ(lastBox().caption, "BMP File Error");
+        EXPECT_EQ(lastBox().text, "Cannot Access File \r\nLogo256.bmp\r\nIOResult = 0");
+        EXPECT_EQ(pixel(shown, 5, 5), white);  // nothing drawn
+    }
+}
+
 TEST_F(TitleScreenTest, PicturesAreDrawnUnscaledAtTheTopLeft)
 {
     struct Case {
