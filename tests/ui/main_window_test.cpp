@@ -167,8 +167,7 @@ TEST_F(MainWindowTest, AFolderNamedAsHelpHasNoHelp)
     ASSERT_TRUE(main.chooseMenuItem(app::cmOnHelp));
     EXPECT_EQ(lastBox().text, "No Help Available");
     EXPECT_EQ(lastBox().caption, "On Help");
-    ASSERT_EQ(main.viewers().viewers().size(), 1u);
-    EXPECT_FALSE(main.viewers().viewers()[0]->visible());
+    EXPECT_TRUE(main.viewers().viewers().empty());  // no viewer is kept for it
 }
 
 TEST_F(MainWindowTest, AHelpFileNamedOutsideAsciiIsFound)
