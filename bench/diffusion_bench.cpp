@@ -8,6 +8,9 @@
 #include "sims/diffusion/model/diffusion_pulse.h"
 #include "sims/diffusion/model/headless_diffusion.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <math.h>
@@ -125,5 +128,36 @@ void BM_DiffusionPulseBatch(benchmark::State& state)
     state.counters["photon_steps"] = stepRate(stepsPerPulse * state.iterations());
 }
 BENCHMARK(BM_DiffusionPulseBatch)->Unit(benchmark::kMillisecond);
+
+// The window's own pace: the largest pulse runs on the real timer and event
+// loop (paints included) for a few seconds; `pace` is the ticks delivered as
+// a fraction of the whole timer intervals that passed.
+void BM_DiffusionTimerPace(benchmark::State& state)
+{
+    platform::automation().manualTimers = false;
+    ScratchMainWindow scratch(12345);
+    auto& window = scratch.open<sims::DiffusionWindow>(2);
+    ScratchMainWindow::enter(window, sims::DiffusionWindow::cmLayers, std::to_string(largestDisc));
+    ScratchMainWindow::enter(window, sims::DiffusionWindow::cmPhotons, std::to_string(largestPulse));
+    constexpr int runMilliseconds = 4000;
+    double ticks = 0, due = 0, seconds = 0;
+    for (auto _ : state) {
+        window.pressButton(simframe::idRun);
+        QElapsedTimer clock;
+        clock.start();
+        QEventLoop loop;
+        QTimer::singleShot(runMilliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+        const auto elapsed = clock.nsecsElapsed();
+        seconds += static_cast<double>(elapsed) / 1e9;
+        due += static_cast<double>(elapsed / 1000000 / platform::fastTimerInterval);  // whole intervals
+        ticks += window.animation().pulse().tickCount();
+        window.pressButton(simframe::idStop);
+    }
+    platform::automation().manualTimers = true;
+    state.counters["ticks_per_second"] = ticks / seconds;
+    state.counters["pace"] = ticks / due;
+}
+BENCHMARK(BM_DiffusionTimerPace)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
