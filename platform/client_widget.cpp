@@ -2,6 +2,7 @@
 
 #include "platform/window.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimerEvent>
@@ -41,11 +42,11 @@ void ClientWidget::paintIfDue()
     owner_->paint(dc);
 }
 
-void ClientWidget::paintEvent(QPaintEvent*)
+void ClientWidget::paintEvent(QPaintEvent* event)
 {
     paintIfDue();
     QPainter painter(this);
-    painter.drawImage(0, 0, surface_);
+    painter.drawImage(event->rect(), surface_, event->rect());  // only what changed
 }
 
 void ClientWidget::layoutScrollBars()
