@@ -8,6 +8,7 @@ const std::vector<Subcommand>& subcommands()
         randomCommand(),
         flowCommand(),
         diffusionCommand(),
+        sweepCommand(),
         interactionCommand(),
         emissionCommand(),
         experimentCommand(),

@@ -7,6 +7,7 @@ namespace batch {
 Subcommand randomCommand();
 Subcommand flowCommand();
 Subcommand diffusionCommand();
+Subcommand sweepCommand();
 Subcommand interactionCommand();
 Subcommand emissionCommand();
 Subcommand experimentCommand();

@@ -18,6 +18,9 @@ struct Subcommand {
     // Checks the options (throwing UsageError) and writes the result's members
     // after "seed" into the open object.
     std::function<void(const Arguments&, helioflux::RandomSource&, JsonWriter&)> run;
+    // Instead of `run`, for a subcommand that may print something other than
+    // one JSON object: checks the options and returns the whole output.
+    std::function<std::string(const Arguments&, std::uint32_t seed)> write = {};
 };
 
 // Every subcommand, in the order help lists them.

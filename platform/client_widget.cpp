@@ -3,6 +3,7 @@
 #include "platform/window.h"
 
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimerEvent>
@@ -28,6 +29,8 @@ ClientWidget::ClientWidget(Window* owner, QWidget* parent, QSize size, bool scro
     fitSurface();
 }
 
+void ClientWidget::surfaceChanged(const QRect& area) { update(area.translated(border_, border_)); }
+
 void ClientWidget::invalidate()
 {
     paintDue_ = true;
@@ -44,7 +47,7 @@ void ClientWidget::paintIfDue()
     owner_->paint(dc);
 }
 
-void ClientWidget::paintEvent(QPaintEvent*)
+void ClientWidget::paintEvent(QPaintEvent* event)
 {
     paintIfDue();
     QPainter painter(this);
@@ -52,7 +55,9 @@ void ClientWidget::paintEvent(QPaintEvent*)
         painter.setPen(Qt::black);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    painter.drawImage(border_, border_, surface_);
+    // Only what changed, of the picture inside the border.
+    const QRect area = event->rect() & QRect(QPoint(border_, border_), surface_.size());
+    painter.drawImage(area, surface_, area.translated(-border_, -border_));
 }
 
 void ClientWidget::layoutScrollBars()

@@ -17,6 +17,8 @@ public:
 
     void detach() { owner_ = nullptr; }
     QImage& surface() { return surface_; }
+    // Drawing changed `area` of the picture: show it at the next paint.
+    void surfaceChanged(const QRect& area);
     void invalidate();
     void paintIfDue();
     QSize sizeHint() const override { return initialSize_; }

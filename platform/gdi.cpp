@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace platform {
@@ -176,13 +177,28 @@ void Dc::fillRect(int left, int top, int right, int bottom, const Brush& brush)
     if (!target_ || right <= left || bottom <= top) return;
     Painter p(target_, originX_, originY_, BkMode::OPAQUE, bkColour_);
     p.fillRect(QRect(left, top, right - left, bottom - top), qtBrush(brush));
-    touched();
+    touched(QRect(left + originX_, top + originY_, right - left, bottom - top).intersected(target_->rect()));
 }
 
-void Dc::fillRgn(const Region& region, const Brush& brush)
+void Dc::fillRgn(const Region& region, const Brush& brush, int dx, int dy)
 {
     if (!target_) return;
-    Painter p(target_, originX_, originY_, BkMode::OPAQUE, bkColour_);
+    const int left = originX_ + dx, top = originY_ + dy;
+    if (brush.style == BrushStyle::Solid && target_->format() == QImage::Format_RGB32) {
+        // What a painter clipped to the region would set, without the painter.
+        const QRgb colour = toQColor(brush.colour).rgb();
+        const QRect bounds = target_->rect();
+        for (const QRect& rect : region.qt()) {
+            const QRect area = rect.translated(left, top).intersected(bounds);
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(target_->scanLine(y));
+                std::fill(line + area.left(), line + area.right() + 1, colour);
+            }
+        }
+        touched(region.qt().boundingRect().translated(left, top).intersected(bounds));
+        return;
+    }
+    Painter p(target_, left, top, BkMode::OPAQUE, bkColour_);
     p.setClipRegion(region.qt());
     p.fillRect(region.qt().boundingRect(), qtBrush(brush));
     touched();
@@ -318,15 +334,35 @@ TextExtent Dc::getTextExtent(std::string_view text) const
     return {metrics.horizontalAdvance(s), metrics.height()};
 }
 
+bool Dc::copyRows(int x, int y, int width, int height, const Dc& source, int sx, int sy)
+{
+    const QImage& from = *source.target_;
+    if (&from == target_ || from.format() != QImage::Format_RGB32 || target_->format() != QImage::Format_RGB32)
+        return false;
+    const QRect wanted(x + originX_, y + originY_, width, height);
+    const QRect area = wanted.intersected(target_->rect());
+    const QPoint shift(sx + source.originX_ - wanted.x(), sy + source.originY_ - wanted.y());
+    // Pixels from outside the source take the painter's way.
+    if (!area.isEmpty() && !from.rect().contains(area.translated(shift))) return false;
+    const auto rowBytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        const auto* in = reinterpret_cast<const QRgb*>(from.constScanLine(row + shift.y())) + area.left() + shift.x();
+        std::memcpy(reinterpret_cast<QRgb*>(target_->scanLine(row)) + area.left(), in, rowBytes);
+    }
+    if (!area.isEmpty()) touched(area);
+    return true;
+}
+
 void Dc::bitBlt(int x, int y, int width, int height, const Dc& source, int sx, int sy, RasterOp op)
 {
     if (!target_ || !source.target_ || width <= 0 || height <= 0) return;
+    if (op == RasterOp::SRCCOPY && copyRows(x, y, width, height, source, sx, sy)) return;
     const QImage block = source.target_->copy(sx + source.originX_, sy + source.originY_, width, height);
     Painter p(target_, originX_, originY_, BkMode::OPAQUE, bkColour_);
     p.setCompositionMode(op == RasterOp::SRCCOPY ? QPainter::CompositionMode_Source
                                                  : QPainter::RasterOp_SourceOrDestination);
     p.drawImage(x, y, block);
-    touched();
+    touched(QRect(x + originX_, y + originY_, width, height).intersected(target_->rect()));
 }
 
 void Dc::drawImage(int x, int y, const QImage& image, int width, int height)

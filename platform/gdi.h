@@ -69,10 +69,11 @@ struct TextExtent {
 };
 
 // A device context: drawing state over one picture. Copies share the picture.
+// `changed` hears of the area of the picture that each drawing touched.
 class Dc {
 public:
     Dc() = default;
-    Dc(QImage* target, std::function<void()> changed) : target_(target), changed_(std::move(changed)) {}
+    Dc(QImage* target, std::function<void(const QRect&)> changed) : target_(target), changed_(std::move(changed)) {}
 
     bool valid() const { return target_ != nullptr; }
 
@@ -86,7 +87,8 @@ public:
     void setOrigin(int dx, int dy) { originX_ = dx; originY_ = dy; }
 
     void fillRect(int left, int top, int right, int bottom, const Brush& brush);
-    void fillRgn(const Region& region, const Brush& brush);
+    // The region shifted by (dx, dy); a solid brush sets the pixels directly.
+    void fillRgn(const Region& region, const Brush& brush, int dx = 0, int dy = 0);
     void rectangle(int left, int top, int right, int bottom);  // current pen and brush
     void ellipse(int left, int top, int right, int bottom);    // current pen and brush
     // Counter-clockwise from the start ray to the end ray, on the ellipse of the box.
@@ -96,6 +98,7 @@ public:
     void setPixel(int x, int y, COLORREF c);
     void textOut(int x, int y, std::string_view text);
     TextExtent getTextExtent(std::string_view text) const;
+    // A plain copy between two pictures is made row by row, without a painter.
     void bitBlt(int x, int y, int width, int height, const Dc& source, int sx, int sy,
                 RasterOp op = RasterOp::SRCCOPY);
     void drawImage(int x, int y, const QImage& image, int width, int height);
@@ -104,12 +107,18 @@ public:
     QImage* image() const { return target_; }
 
 private:
+    // The area is in the picture's pixels; by default the whole picture.
+    void touched(const QRect& area) const
+    {
+        if (changed_) changed_(area);
+    }
     void touched() const
     {
-        if (changed_) changed_();
+        if (changed_) changed_(target_->rect());
     }
+    bool copyRows(int x, int y, int width, int height, const Dc& source, int sx, int sy);
     QImage* target_ = nullptr;
-    std::function<void()> changed_;
+    std::function<void(const QRect&)> changed_;
     Pen pen_ = BLACK_PEN;
     Brush brush_ = WHITE_BRUSH;
     Font font_ = Font::System;

@@ -158,8 +158,8 @@ Dc Window::getDC()
 {
     if (!client_) return Dc();
     QPointer<ClientWidget> client = client_;
-    return Dc(&client_->surface(), [client] {
-        if (client) client->update();
+    return Dc(&client_->surface(), [client](const QRect& area) {
+        if (client) client->surfaceChanged(area);
     });
 }
 
@@ -185,7 +185,9 @@ void Window::setTimer(int id, int milliseconds)
     killTimer(id);
     int qtId = 0;
     if (!automation().manualTimers && client_)
-        qtId = client_->startTimer(milliseconds <= 1 ? fastTimerInterval : milliseconds);
+        // Precise: each tick is due one interval after the previous one was
+        // due, not after it was handled, so a periodic timer keeps its pace.
+        qtId = client_->startTimer(milliseconds <= 1 ? fastTimerInterval : milliseconds, Qt::PreciseTimer);
     timers_[id] = qtId;
 }
 

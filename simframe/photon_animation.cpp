@@ -28,6 +28,14 @@ void PhotonAnimation::createPicture(bool fill)
 
 void PhotonAnimation::blit(Dc& dc) { dc.bitBlt(0, 0, width_, height_, frame_->dc(), 0, 0, RasterOp::SRCCOPY); }
 
+void PhotonAnimation::blit(Dc& dc, const QRect& area)
+{
+    const QRect inside = area.intersected(QRect(0, 0, width_, height_));
+    if (inside.isEmpty()) return;
+    dc.bitBlt(inside.x(), inside.y(), inside.width(), inside.height(), frame_->dc(), inside.x(), inside.y(),
+              RasterOp::SRCCOPY);
+}
+
 bool PhotonAnimation::isOutside(int x, int y) const
 {
     const auto px = static_cast<std::int16_t>(x), py = static_cast<std::int16_t>(y);

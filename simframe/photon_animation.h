@@ -17,6 +17,8 @@ public:
 
     void paint(platform::Dc& dc) override { blit(dc); }
     void blit(platform::Dc& dc);
+    // Copies only `area` of the picture, where a frame changed.
+    void blit(platform::Dc& dc, const QRect& area);
 
     // A point drawn more than 12 pixels beyond an edge has left the pane.
     bool isOutside(int x, int y) const;

@@ -20,18 +20,4 @@ std::uint32_t RandomSource::seedFromClock()
     return (high << 16) | low;
 }
 
-std::uint16_t RandomSource::nextInt(std::uint16_t bound)
-{
-    step();
-    return static_cast<std::uint16_t>((static_cast<std::uint64_t>(seed_) * bound) >> 32);
-}
-
-long double RandomSource::nextReal()
-{
-    step();
-    // (seed as signed 32-bit + 2^31) / 2^32: flipping the top bit does the addition.
-    const std::uint32_t shifted = seed_ ^ 0x80000000u;
-    return static_cast<long double>(shifted) / 4294967296.0L;
-}
-
 } // namespace helioflux

@@ -18,9 +18,18 @@ public:
     std::uint32_t seed() const { return seed_; }
 
     // Integer draw: 0 .. bound-1, bound in 1..65535.
-    std::uint16_t nextInt(std::uint16_t bound);
-    // Real draw in [0, 1).
-    long double nextReal();
+    std::uint16_t nextInt(std::uint16_t bound)
+    {
+        step();
+        return static_cast<std::uint16_t>((static_cast<std::uint64_t>(seed_) * bound) >> 32);
+    }
+    // Real draw in [0, 1): (seed as signed 32-bit + 2^31) / 2^32, where
+    // flipping the top bit does the addition. Inline: the walks make one per step.
+    long double nextReal()
+    {
+        step();
+        return static_cast<long double>(seed_ ^ 0x80000000u) / 4294967296.0L;
+    }
 
 private:
     void step() { seed_ = seed_ * 134775813u + 1u; }

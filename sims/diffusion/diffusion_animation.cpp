@@ -42,17 +42,21 @@ bool DiffusionAnimation::start()
 
 void DiffusionAnimation::onTimer(int)
 {
-    killTimer(pulseTimer);
     drawBackground();  // the disc only: dots outside it stay
+    // The screen gets only what this tick redrew: the disc and every dot.
+    QRect changed(discLeft(), discTop(), discDiameter(), discDiameter());
     pulse_.tick(
         owner().random(),
-        [this](const helioflux::PhotonMove& move) { sprite().stamp(move.pixel.x, move.pixel.y, memoryDC()); },
-        [this](const helioflux::DiffusionTick& tick) {
-            showPicture();
+        [&](const helioflux::PhotonMove& move) {
+            sprite().stamp(move.pixel.x, move.pixel.y, memoryDC());
+            changed |= QRect(move.pixel.x - PhotonSprite::offset, move.pixel.y - PhotonSprite::offset,
+                             PhotonSprite::cellSize, PhotonSprite::cellSize);
+        },
+        [&](const helioflux::DiffusionTick& tick) {
+            blit(windowDC(), changed);
             if (tick.ended) stop();
             owner().updateValues();
         });
-    if (!pulse_.finished()) setTimer(pulseTimer, 1);
 }
 
 } // namespace sims

@@ -14,8 +14,9 @@ public:
     DiffusionAnimation(simframe::SimWindow& owner, int layers, int photonCount,
                        helioflux::PhotonArrayAllocator allocate);
 
-    // One tick of the pulse; the timer is off while it runs and set again
-    // after it unless the pulse has ended.
+    // One tick of the pulse. The timer stays set from start to stop, so the
+    // ticks keep the timer's pace; a slow tick delays the next one but never
+    // lets ticks queue up.
     void onTimer(int id) override;
 
     // New arrays for the new parameters (saying so when they cannot be had);

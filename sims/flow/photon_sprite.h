@@ -1,7 +1,8 @@
 #pragma once
 // The photon of the energy-flow and diffusion panes: a small red dot drawn on
 // the screen over the pane's picture, able to leave black trail dots in the
-// picture and to stamp itself into a picture.
+// picture and to stamp itself into a picture. The dot is a small elliptic
+// region filled straight into the pixels of a 5 x 5 cell.
 #include "platform/gdi.h"
 
 namespace sims {
@@ -17,13 +18,12 @@ public:
     // Draws the dot near (x, y) into `dc`, restoring nothing.
     void stamp(int x, int y, platform::Dc& dc);
 
-    static constexpr int cellSize = 5;
-
-private:
     // The cell's top-left corner for a dot at (x, y).
     static constexpr int offset = 3;
 
-    platform::Picture cell_{cellSize + 1, cellSize + 1};
+    static constexpr int cellSize = 5;
+
+private:
     platform::Brush dotBrush_;
     platform::Region dotRegion_ = platform::Region::ellipse(1, 1, 5, 5);
     int lastLeft_ = -10;

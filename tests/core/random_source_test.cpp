@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using helioflux::RandomSource;
 
 TEST(RandomSource, StepsBeforeEveryDraw)
@@ -54,4 +56,28 @@ TEST(Rounding, HalvesGoToEven)
     struct Case { long double in; long out; };
     const Case cases[] = {{2.5L, 2}, {3.5L, 4}, {-2.5L, -2}, {192.5L, 192}, {2.4999L, 2}, {2.51L, 3}};
     for (const auto& c : cases) EXPECT_EQ(helioflux::roundEven(c.in), c.out) << static_cast<double>(c.in);
+}
+
+TEST(Rounding, AgreesWithTheLibraryOnTrickyValues)
+{
+    // Halves of both signs and parities, values around 2^63 and 2^64 (where
+    // every extended real is an integer), the largest fractions, tiny values,
+    // signed zeros and infinities: bit for bit what nearbyintl gives.
+    const long double two63 = 0x1p63L;
+    const long double cases[] = {
+        0.0L, -0.0L, 0.5L, -0.5L, 1.5L, -1.5L, 2.5L, -2.5L, 3.5L, -3.5L, 192.5L, -192.5L,
+        0.49999999999999999997L, -0.49999999999999999997L, 0.50000000000000000005L,
+        1e-4930L, -1e-4930L, 0x1p-16445L, 0.3L, -0.3L, 0.7L, -0.7L,
+        0x1p62L + 0.5L, 0x1p62L + 1.5L, -(0x1p62L + 0.5L), two63 - 0.5L, two63 - 1.5L, -(two63 - 0.5L),
+        two63 - 1.0L, two63, -two63, two63 + 2.0L, 0x1p64L, -0x1p64L, 1e300L, -1e4000L,
+        4503599627370495.5L, 4503599627370496.5L, 9007199254740993.5L,
+        HUGE_VALL, -HUGE_VALL,
+    };
+    for (const long double value : cases) {
+        const long double expected = std::nearbyintl(value);
+        const long double got = helioflux::roundEvenReal(value);
+        EXPECT_EQ(got, expected) << static_cast<double>(value);
+        EXPECT_EQ(std::signbit(got), std::signbit(expected)) << static_cast<double>(value);
+    }
+    EXPECT_TRUE(std::isnan(helioflux::roundEvenReal(NAN)));
 }

@@ -6,6 +6,7 @@
 #include "ui/ui_fixture.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QWindow>
 #include <QScrollBar>
 
@@ -66,6 +67,53 @@ TEST(Drawing, BlockCopiesPlainAndCombined)
     target.dc().bitBlt(0, 0, 2, 2, source.dc(), 0, 0, RasterOp::SRCCOPY);
     EXPECT_EQ(target.dc().getPixel(0, 0), RGB(0, 0, 0));
     EXPECT_EQ(target.dc().getPixel(2, 2), RGB(0, 255, 0));
+}
+
+// Solid fills and plain copies write pixels directly: the same pixels a
+// painter gives, also where they run off the picture, and each tells the
+// screen only the area it touched.
+TEST(Drawing, DirectFillsAndCopiesMatchThePainter)
+{
+    QImage source(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) source.setPixel(x, y, qRgb(x * 6, y * 8, (x * y) % 256));
+    const Region dot = Region::ellipse(1, 1, 5, 5), disc = Region::ellipse(4, 2, 36, 28);
+    struct Case { const Region* region; int dx, dy; };
+    const Case fills[] = {{&dot, 10, 10}, {&dot, -3, -2}, {&dot, 37, 27}, {&disc, 0, 0}, {&disc, 20, -10}};
+    for (const Case& c : fills) {
+        QImage painted = source, direct = source;
+        {
+            QPainter p(&painted);
+            p.translate(c.dx, c.dy);
+            p.setClipRegion(c.region->qt());
+            p.fillRect(c.region->qt().boundingRect(), QColor(255, 0, 0));
+        }
+        std::vector<QRect> areas;
+        Dc dc(&direct, [&](const QRect& area) { areas.push_back(area); });
+        dc.fillRgn(*c.region, CreateSolidBrush(red), c.dx, c.dy);
+        EXPECT_EQ(direct, painted) << c.dx << ", " << c.dy;
+        ASSERT_EQ(areas.size(), 1u);
+        EXPECT_EQ(areas[0], c.region->qt().boundingRect().translated(c.dx, c.dy).intersected(source.rect()));
+    }
+    struct Copy { int x, y, w, h, sx, sy; };
+    const Copy copies[] = {{3, 4, 5, 5, 20, 10}, {-2, -3, 5, 5, 0, 0}, {36, 27, 5, 5, 1, 1}, {0, 0, 40, 30, 0, 0}};
+    Picture from(40, 30);
+    from.dc().fillRect(0, 0, 40, 30, CreateSolidBrush(RGB(0, 0, 255)));
+    from.dc().fillRgn(disc, CreateSolidBrush(RGB(255, 255, 0)));
+    for (const Copy& c : copies) {
+        QImage painted = source, direct = source;
+        {
+            QPainter p(&painted);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(c.x, c.y, from.image().copy(c.sx, c.sy, c.w, c.h));
+        }
+        std::vector<QRect> areas;
+        Dc dc(&direct, [&](const QRect& area) { areas.push_back(area); });
+        dc.bitBlt(c.x, c.y, c.w, c.h, from.dc(), c.sx, c.sy);
+        EXPECT_EQ(direct, painted) << c.x << ", " << c.y;
+        ASSERT_EQ(areas.size(), 1u);
+        EXPECT_EQ(areas[0], QRect(c.x, c.y, c.w, c.h).intersected(source.rect()));
+    }
 }
 
 TEST(Drawing, FixedFontTextCoversEightPixelCellsWhenOpaque)

@@ -72,13 +72,6 @@ std::optional<PixelPoint> DiffusionPulse::start()
     return toPixel(x_[0], y_[0]);
 }
 
-PhotonMove DiffusionPulse::movePhoton(int i, RandomSource& random)
-{
-    turnAndMove(random.nextReal(), direction_[i], x_[i], y_[i]);
-    distance_[i] = distanceFrom(x_[i], y_[i], FlowWalk::centre, FlowWalk::centre);
-    return {i, toPixel(x_[i], y_[i]), reachedRim(distance_[i], radiusPx_)};
-}
-
 DiffusionTick DiffusionPulse::closeTick(int moving)
 {
     // A photon that crossed the rim in this tick was still moving; it is

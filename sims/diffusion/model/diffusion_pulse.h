@@ -1,4 +1,5 @@
 #pragma once
+#include "sims/flow/model/flow_walk.h"
 #include "sims/flow/model/walk_step.h"
 #include "support/random_source.h"
 
@@ -70,21 +71,19 @@ public:
     template <class OnMove, class Report>
     DiffusionTick tick(RandomSource& random, OnMove&& onMove, Report&& report)
     {
-        ++tickCount_;
-        int moving = 0;
-        for (int i = 0; i < photonCount_; ++i) {
-            if (reachedRim(distance_[i], radiusPx_)) continue;
-            ++moving;
-            onMove(movePhoton(i, random));
-        }
-        const DiffusionTick done = closeTick(moving);
-        report(done);
-        if (finished_) running_ = false;
-        return done;
+        return run(random, report, [&](int i, bool crossed) {
+            onMove(PhotonMove{i, toPixel(x_[i], y_[i]), crossed});
+        });
+    }
+    // The same tick for a caller that draws nothing: no pixels are computed.
+    template <class Report>
+    DiffusionTick tick(RandomSource& random, Report&& report)
+    {
+        return run(random, report, [](int, bool) {});
     }
     DiffusionTick tick(RandomSource& random)
     {
-        return tick(random, [](const PhotonMove&) {}, [](const DiffusionTick&) {});
+        return tick(random, [](const DiffusionTick&) {});
     }
 
     // Ends the pulse where it is (the Stop button, or after the last escape).
@@ -99,9 +98,26 @@ public:
     bool finished() const { return finished_; }
 
 private:
+    template <class Report, class Moved>
+    DiffusionTick run(RandomSource& random, Report& report, Moved&& moved)
+    {
+        ++tickCount_;
+        int moving = 0;
+        for (int i = 0; i < photonCount_; ++i) {
+            if (reachedRim(distance_[i], radiusPx_)) continue;  // escaped earlier: left alone
+            ++moving;
+            turnAndMove(random.nextReal(), direction_[i], x_[i], y_[i]);
+            distance_[i] = distanceFrom(x_[i], y_[i], FlowWalk::centre, FlowWalk::centre);
+            moved(i, reachedRim(distance_[i], radiusPx_));
+        }
+        const DiffusionTick done = closeTick(moving);
+        report(done);
+        if (finished_) running_ = false;
+        return done;
+    }
+
     void obtainArrays();
     void releaseArrays();
-    PhotonMove movePhoton(int i, RandomSource& random);
     DiffusionTick closeTick(int moving);
 
     PhotonArrayAllocator allocate_;

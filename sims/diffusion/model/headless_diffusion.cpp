@@ -13,7 +13,7 @@ std::optional<DiffusionRun> runDiffusionPulse(RandomSource& random, int layers, 
         tally.record(pulse.tickCount(), pulse.escapedCount(), pulse.finished());
         if (pulse.finished()) tally.closePulse();
     };
-    while (!pulse.finished()) pulse.tick(random, [](const PhotonMove&) {}, report);
+    while (!pulse.finished()) pulse.tick(random, report);
 
     return DiffusionRun{layers, photons, tally.ticksPerInterval(), tally.photonsPerScale(),
                         tally.pixelsPerPhoton(), tally.interactions(), tally.escaped(),

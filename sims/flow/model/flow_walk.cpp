@@ -33,16 +33,16 @@ PixelPoint FlowWalk::start()
     finished_ = false;
     running_ = true;
     direction_ = 0.0L;
-    return toPixel(photonX_, photonY_);
+    return pixel();
 }
 
-FlowStep FlowWalk::advance(RandomSource& random)
+bool FlowWalk::advance(RandomSource& random)
 {
     turnAndMove(random.nextReal(), direction_, photonX_, photonY_);
     distance_ = distanceFrom(photonX_, photonY_, centre, centre);
     const bool escaped = reachedRim(distance_, radiusPx_);
     if (escaped) stop();
-    return {toPixel(photonX_, photonY_), escaped};
+    return escaped;
 }
 
 } // namespace helioflux

@@ -40,15 +40,28 @@ public:
     template <class Report>
     FlowStep step(RandomSource& random, Report&& report)
     {
-        const FlowStep moved = advance(random);
-        report(moved);
-        if (finished_) running_ = false;
+        FlowStep moved;
+        stepUndrawn(random, [&](bool escaped) {
+            moved = {pixel(), escaped};
+            report(moved);
+        });
         return moved;
     }
     FlowStep step(RandomSource& random)
     {
         return step(random, [](const FlowStep&) {});
     }
+    // The same step for a caller that draws nothing: no pixel is computed,
+    // and `report` hears only whether the photon escaped.
+    template <class Report>
+    void stepUndrawn(RandomSource& random, Report&& report)
+    {
+        report(advance(random));
+        if (finished_) running_ = false;
+    }
+
+    // Where the photon is drawn now.
+    PixelPoint pixel() const { return toPixel(photonX_, photonY_); }
 
     // Ends the walk where it is (the Stop button, or after an escape).
     void stop() { finished_ = true; }
@@ -63,7 +76,7 @@ public:
     bool finished() const { return finished_; }
 
 private:
-    FlowStep advance(RandomSource& random);
+    bool advance(RandomSource& random);
 
     int layers_ = 0;
     int radiusPx_ = 0;

@@ -12,10 +12,9 @@ std::vector<FlowWalkResult> runFlowWalks(RandomSource& random, int layers, int w
     std::vector<FlowWalkResult> results;
     for (int i = 0; i < walks; ++i) {
         counts.reset();
-        PixelPoint drawn = walk.start();
-        while (!walk.finished()) {
-            drawn = walk.step(random, [&](const FlowStep&) { counts.update(walk); }).pixel;
-        }
+        walk.start();
+        while (!walk.finished()) walk.stepUndrawn(random, [&](bool) { counts.update(walk); });
+        const PixelPoint drawn = walk.pixel();  // where the window leaves the photon
         results.push_back({counts.interactions, counts.percentOut, drawn.x, drawn.y});
     }
     return results;

@@ -2,6 +2,7 @@
 #include "support/rounding.h"
 
 #include <cmath>
+#include <math.h>  // sincosl
 
 namespace helioflux {
 
@@ -16,13 +17,18 @@ struct PixelPoint {
 inline constexpr long double walkStepLength = 2.0L;
 
 // One interaction: turn by the fraction u of a full turn (folding back into
-// 0..2π) and travel one step in the new direction.
+// 0..2π) and travel one step in the new direction. Sine and cosine come from
+// one call, which reduces the angle once; the C library gives the same bits
+// as separate sinl and cosl (checked in the tests).
 inline void turnAndMove(long double u, long double& direction, long double& x, long double& y)
 {
     direction = direction + u * twoPi;
     if (direction > twoPi) direction = direction - twoPi;
-    x = x + std::cos(direction) * walkStepLength;
-    y = y + std::sin(direction) * walkStepLength;
+    long double sine = 0.0L;
+    long double cosine = 0.0L;
+    ::sincosl(direction, &sine, &cosine);
+    x = x + cosine * walkStepLength;
+    y = y + sine * walkStepLength;
 }
 
 inline long double distanceFrom(long double x, long double y, long double centreX, long double centreY)
