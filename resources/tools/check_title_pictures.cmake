@@ -1,0 +1,12 @@
+# Draws the title pictures into OUT and compares each with the shipped one in SHIPPED.
+file(MAKE_DIRECTORY ${OUT})
+execute_process(COMMAND ${GENERATOR} ${OUT} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the generator failed: ${result}")
+endif()
+foreach(name TAVILogo.bmp TAVILg16.bmp SunLab.bmp SunLab16.bmp)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${name} ${SHIPPED}/${name} RESULT_VARIABLE differs)
+  if(differs)
+    message(FATAL_ERROR "${name} differs from what the generator draws")
+  endif()
+endforeach()
