@@ -48,11 +48,30 @@ void ClientWidget::paintEvent(QPaintEvent*)
 {
     paintIfDue();
     QPainter painter(this);
+    drawFramed(painter);
+}
+
+void ClientWidget::drawFramed(QPainter& painter) const
+{
     if (border_) {
         painter.setPen(Qt::black);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     painter.drawImage(border_, border_, surface_);
+}
+
+QImage ClientWidget::rendered()
+{
+    paintIfDue();
+    QImage image(size(), QImage::Format_RGB32);
+    image.fill(toQColor(windowColour));
+    QPainter painter(&image);
+    drawFramed(painter);
+    // By dynamic_cast: without a meta-object of its own, findChildren would take any widget for one.
+    for (QObject* object : children())
+        if (auto* child = dynamic_cast<ClientWidget*>(object); child && !child->isHidden())
+            painter.drawImage(child->pos(), child->rendered());
+    return image;
 }
 
 void ClientWidget::layoutScrollBars()

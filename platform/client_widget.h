@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QWidget>
 
+class QPainter;
 class QScrollBar;
 
 namespace platform {
@@ -19,6 +20,9 @@ public:
     QImage& surface() { return surface_; }
     void invalidate();
     void paintIfDue();
+    // The widget as it paints itself, border included, with the client
+    // widgets of child windows drawn in at their places.
+    QImage rendered();
     QSize sizeHint() const override { return initialSize_; }
 
     QScrollBar* horizontal() const { return horizontal_; }
@@ -35,6 +39,7 @@ protected:
 
 private:
     void fitSurface();
+    void drawFramed(QPainter& painter) const;
     Window* owner_;
     QSize initialSize_;
     QImage surface_;
