@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-dejavu-core
-          xvfb icewm xdotool valgrind)
+          xvfb icewm xdotool xclip valgrind)
 
 missing=()
 for p in "${packages[@]}"; do
