@@ -3,8 +3,8 @@
 #include "app/main_window.h"
 #include "resources/menus.h"
 #include "results/diffusion_results.h"
-#include "support/formatting.h"
 #include "sims/flow/parameter_entry.h"
+#include "support/formatting.h"
 
 namespace sims {
 
