@@ -1,9 +1,10 @@
 #pragma once
-// Lets tests drive every flow without a person: message boxes, dialogs and
-// input dialogs take their answers from queues, timers fire only when a test
-// steps them, and everything shown is recorded.
+// Lets tests drive every flow without a person: message boxes, dialogs, input
+// and save dialogs take their answers from queues, timers fire only when a
+// test steps them, and everything shown is recorded.
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,12 @@ struct ShownInput {
     int maxChars;
 };
 
+struct ShownSaveDialog {
+    const Window* owner;
+    std::string caption;
+    std::string proposedPath;
+};
+
 struct InputAnswer {
     bool ok;
     std::string text;  // replaces the edit text before OK
@@ -40,9 +47,11 @@ struct Automation {
     std::deque<int> boxAnswers;  // for boxes with a choice; an OK-only box answers OK by itself
     std::deque<std::function<void(Dialog&)>> dialogActions;
     std::deque<InputAnswer> inputAnswers;
+    std::deque<std::optional<std::string>> saveAnswers;  // the path chosen, or nothing for Cancel
 
     std::vector<ShownBox> boxes;
     std::vector<ShownInput> inputs;
+    std::vector<ShownSaveDialog> saveDialogs;
     int beeps = 0;
 
     // Forgets the queues and records, keeping the modes.
@@ -51,8 +60,10 @@ struct Automation {
         boxAnswers.clear();
         dialogActions.clear();
         inputAnswers.clear();
+        saveAnswers.clear();
         boxes.clear();
         inputs.clear();
+        saveDialogs.clear();
         beeps = 0;
     }
 };

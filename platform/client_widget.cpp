@@ -51,13 +51,31 @@ void ClientWidget::paintEvent(QPaintEvent* event)
 {
     paintIfDue();
     QPainter painter(this);
+    drawFramed(painter, event->rect());  // only what changed
+}
+
+void ClientWidget::drawFramed(QPainter& painter, const QRect& changed) const
+{
     if (border_) {
         painter.setPen(Qt::black);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    // Only what changed, of the picture inside the border.
-    const QRect area = event->rect() & QRect(QPoint(border_, border_), surface_.size());
+    const QRect area = changed & QRect(QPoint(border_, border_), surface_.size());
     painter.drawImage(area, surface_, area.translated(-border_, -border_));
+}
+
+QImage ClientWidget::rendered()
+{
+    paintIfDue();
+    QImage image(size(), QImage::Format_RGB32);
+    image.fill(toQColor(windowColour));
+    QPainter painter(&image);
+    drawFramed(painter, rect());
+    // By dynamic_cast: without a meta-object of its own, findChildren would take any widget for one.
+    for (QObject* object : children())
+        if (auto* child = dynamic_cast<ClientWidget*>(object); child && !child->isHidden())
+            painter.drawImage(child->pos(), child->rendered());
+    return image;
 }
 
 void ClientWidget::layoutScrollBars()

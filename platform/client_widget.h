@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QWidget>
 
+class QPainter;
 class QScrollBar;
 
 namespace platform {
@@ -21,6 +22,9 @@ public:
     void surfaceChanged(const QRect& area);
     void invalidate();
     void paintIfDue();
+    // The widget as it paints itself, border included, with the client
+    // widgets of child windows drawn in at their places.
+    QImage rendered();
     QSize sizeHint() const override { return initialSize_; }
 
     QScrollBar* horizontal() const { return horizontal_; }
@@ -37,6 +41,8 @@ protected:
 
 private:
     void fitSurface();
+    // The border and, within `changed`, the picture inside it.
+    void drawFramed(QPainter& painter, const QRect& changed) const;
     Window* owner_;
     QSize initialSize_;
     QImage surface_;

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -103,6 +104,7 @@ void Window::create()
         frame->installEventFilter(closeFilter_);
         SetMenu();
         for (auto& [id, button] : buttons_) makeButton(id, button);
+        for (const auto& [key, id] : accelerators_) makeAccelerator(key, id);
         if (outer_) frame->resize(width_, height_);
         else frame->resize(frame->sizeHint());  // the full client size, however small the screen
         frame->move(x_, y_);
@@ -180,6 +182,8 @@ QImage Window::snapshot() const
     return client_->surface();
 }
 
+QImage Window::screenImage() const { return client_ ? client_->rendered() : QImage(); }
+
 void Window::setTimer(int id, int milliseconds)
 {
     killTimer(id);
@@ -253,6 +257,25 @@ bool Window::chooseMenuItem(int id)
 {
     if (!menu_ || !menu_->canChoose(id)) return false;
     onCommand(id);
+    return true;
+}
+
+void Window::addAccelerator(QKeySequence::StandardKey key, int id)
+{
+    accelerators_[key] = id;
+    if (widget_ && style_.popup) makeAccelerator(key, id);
+}
+
+void Window::makeAccelerator(QKeySequence::StandardKey key, int id)
+{
+    new QShortcut(key, widget_, [this, id] { onCommand(id); }, Qt::WindowShortcut);
+}
+
+bool Window::pressAccelerator(QKeySequence::StandardKey key)
+{
+    const auto it = accelerators_.find(key);
+    if (it == accelerators_.end()) return false;
+    onCommand(it->second);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/gdi.h"
 #include "platform/menu.h"
 
+#include <QKeySequence>
 #include <QPointer>
 
 #include <map>
@@ -70,6 +71,9 @@ public:
     void updateWindow();
     // What the client area shows now.
     QImage snapshot() const;
+    // What the client area shows now with the child windows in it, each with
+    // its border; push buttons left out.
+    QImage screenImage() const;
 
     void setTimer(int id, int milliseconds);
     void killTimer(int id);
@@ -85,6 +89,12 @@ public:
     bool pressButton(int id);
     // As the user would choose it: only when the item and its pop-ups are enabled.
     bool chooseMenuItem(int id);
+
+    // A key of the desktop (Copy, Save) that sends command `id` while the
+    // window is active, as an accelerator does; no menu item shows it.
+    void addAccelerator(QKeySequence::StandardKey key, int id);
+    // As the user would press it: false when the window has no such key.
+    bool pressAccelerator(QKeySequence::StandardKey key);
 
     // Scroll bars (with style.scrollBars): units, ranges (0 or below hides a bar).
     void setScroller(int xUnit, int yUnit, int xRange, int yRange);
@@ -128,6 +138,8 @@ private:
         QPointer<QPushButton> widget;
     };
     void makeButton(int id, Button& button);
+    void makeAccelerator(QKeySequence::StandardKey key, int id);
+    std::map<QKeySequence::StandardKey, int> accelerators_;
     std::map<int, Button> buttons_;
     std::set<int> disabledButtons_;
     int xUnit_ = 1, yUnit_ = 1;

@@ -5,8 +5,8 @@ set -euo pipefail
 # clang and its runtime libraries (libFuzzer, the sanitizers) build the fuzz targets.
 packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-dejavu-core clang libclang-rt-dev)
-# For the desktop test: a virtual display, a window manager, input and memcheck.
-packages+=(xvfb icewm xdotool valgrind)
+# For the desktop test: a virtual display, a window manager, input, the clipboard and memcheck.
+packages+=(xvfb icewm xdotool xclip valgrind)
 # For scripts/check-install.sh: validators, the package tools and the manual reader.
 packages+=(desktop-file-utils appstream lintian dpkg-dev file groff-base man-db gzip)
 

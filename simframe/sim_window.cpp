@@ -19,6 +19,8 @@ SimWindow::SimWindow(app::MainWindow& mainWindow, const std::string& title, heli
     style.minimizeBox = true;
     setStyle(style);
     setPlacement(slot.x, slot.y, simClientWidth, simClientHeight);
+    addAccelerator(QKeySequence::Copy, cmCopyResults);
+    addAccelerator(QKeySequence::Save, cmSaveResults);
 }
 
 SimWindow::~SimWindow()
@@ -86,6 +88,8 @@ void SimWindow::showSimulationHelp(const std::string& fileName)
 
 void SimWindow::onCommand(int id)
 {
+    if (id == cmCopyResults) copyResults();
+    if (id == cmSaveResults) saveResults();
     if (id != cmQuit) return;
     const std::string question = "Finished With " + simName_ + " Simulation?";
     if (MessageBox(this, question, "** Quit Simulation? **", MB_YESNO) != IDYES) return;

@@ -2,6 +2,7 @@
 // What every simulation window shares: geometry in a slot of the main window's
 // cascade, the push buttons, the light grey status panel, Quit and Help.
 #include "platform/window.h"
+#include "results/results_sheet.h"
 #include "support/random_source.h"
 
 #include <memory>
@@ -18,12 +19,16 @@ class ViewerList;
 
 namespace simframe {
 
-// Button ids and the shared menu commands.
-enum : int { idStep = 11, idRun = 12, idStop = 13, idReset = 14, cmQuit = 5, cmHelp = 9 };
+// Button ids and the shared menu commands; the results commands come from
+// the desktop's Copy and Save keys only.
+enum : int { idStep = 11, idRun = 12, idStop = 13, idReset = 14, cmQuit = 5, cmHelp = 9,
+             cmCopyResults = 201, cmSaveResults = 202 };
 
 inline constexpr int simClientWidth = 585;
 inline constexpr int simClientHeight = 385;
 inline constexpr int panelLeft = 385;
+
+class PhotonAnimation;
 
 class SimWindow : public platform::Window {
 public:
@@ -37,6 +42,14 @@ public:
     virtual void paintValues(platform::Dc& dc) = 0;
     // Redraws the panel's values; panes call it whenever a count changed.
     virtual void updateValues();
+
+    // The results at this moment: title, local time and the window's sections.
+    helioflux::ResultsSheet results() const;
+    // The parameters and counts as the panel shows them, and any table of its own.
+    virtual std::vector<helioflux::ResultsSection> resultSections() const = 0;
+    // The picture kept with the results: the pane as shown.
+    virtual QImage resultsPicture() const;
+    virtual const PhotonAnimation& shownPane() const = 0;
 
     void paintPanelBackground(platform::Dc& dc);
     void enterRunning();
@@ -55,6 +68,10 @@ protected:
     void setSimName(std::string name) { simName_ = std::move(name); }
 
 private:
+    // Both take the results of the moment the key is pressed; a run goes on.
+    void copyResults();
+    void saveResults();
+    helioflux::ResultsSheet resultsAt(const std::tm& time) const;
 
     app::MainWindow& mainWindow_;
     helioflux::WindowSlotList& slotList_;

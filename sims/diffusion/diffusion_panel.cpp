@@ -50,15 +50,20 @@ void DiffusionWindow::paintLabels(Dc& dc)
     drawEscapeGraph(dc);
 }
 
-void DiffusionWindow::paintValues(Dc& dc)
+std::vector<simframe::PanelText> DiffusionWindow::panelValues() const
 {
-    simframe::drawPanelTexts(dc, {
+    return {
         {517, 90, numberField(layers_, 2)},
         {517, 110, numberField(pulsePhotons_, 4)},
         {509, 150, numberField(tally_.interactions(), 5)},
         {509, 170, numberField(tally_.escaped(), 4)},
         {509, 190, percentField(tally_.percentEscaped())},
-    });
+    };
+}
+
+void DiffusionWindow::paintValues(Dc& dc)
+{
+    simframe::drawPanelTexts(dc, panelValues());
     if (tally_.currentInterval() != tally_.previousInterval() || animation_->finished()) drawEscapeGraph(dc);
 }
 

@@ -2,7 +2,9 @@
 
 #include "app/main_window.h"
 #include "resources/menus.h"
+#include "results/diffusion_results.h"
 #include "sims/flow/parameter_entry.h"
+#include "support/formatting.h"
 
 namespace sims {
 
@@ -101,6 +103,17 @@ void DiffusionWindow::reconfigure()
     resetCounts();
     animation_->configure(layers_, pulsePhotons_);
     updateValues();
+}
+
+std::vector<helioflux::ResultsSection> DiffusionWindow::resultSections() const
+{
+    using helioflux::formatInteger;
+    return {{"Parameters", {{"# of Layers", formatInteger(layers_)}, {"Pulse Photons", formatInteger(pulsePhotons_)}}},
+            {"Counts",
+             {{"Interactions", formatInteger(tally_.interactions())},
+              {"# Escaped", formatInteger(tally_.escaped())},
+              {"% Escaped", helioflux::formatReal(tally_.percentEscaped(), 1)}}},
+            helioflux::intervalSection(tally_)};
 }
 
 void DiffusionWindow::updateValues()

@@ -3,10 +3,12 @@
 // disc; the panel counts ticks and escapes and graphs the escapes per interval.
 #include "sims/diffusion/diffusion_animation.h"
 #include "sims/diffusion/model/diffusion_tally.h"
+#include "simframe/panel_text.h"
 #include "simframe/sim_window.h"
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace sims {
 
@@ -29,6 +31,14 @@ public:
     // Takes over the pane's counts while it pulses, redraws the values, and at
     // the end of a pulse closes the curve and performs the Stop action.
     void updateValues() override;
+
+    // The panel's values as they are now.
+    std::vector<simframe::PanelText> panelValues() const;
+    // Parameters, counts, and the escapes of every interval with its length in ticks.
+    std::vector<helioflux::ResultsSection> resultSections() const override;
+    // The pane, and the panel with its graph, as shown.
+    QImage resultsPicture() const override { return screenImage(); }
+    const simframe::PhotonAnimation& shownPane() const override { return *animation_; }
 
     int layers() const { return layers_; }
     int pulsePhotons() const { return pulsePhotons_; }

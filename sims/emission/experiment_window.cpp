@@ -58,6 +58,14 @@ void ExperimentWindow::applyGasAndEnergy(int gas, long double energy)
     reset();
 }
 
+std::vector<helioflux::ResultRow> ExperimentWindow::resultParameters() const
+{
+    return {{"Run Photons", helioflux::formatInteger(session().runCount())},
+            {"Energy (eV)", helioflux::formatReal(photonEnergy_, 1)},
+            {"Wavelength (nm)", helioflux::formatReal(wavelength_, 0)},
+            {"Gas Atoms", helioflux::gasSymbols[static_cast<std::size_t>(gasIndex_)]}};
+}
+
 std::vector<PanelText> ExperimentWindow::panelLabels() const
 {
     return {{390, 90, "   Run Photons:", true},   {390, 110, "   Energy (EV):", true},

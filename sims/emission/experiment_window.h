@@ -22,6 +22,7 @@ public:
 
 protected:
     std::string helpFile() const override;
+    std::vector<helioflux::ResultRow> resultParameters() const override;
 
 private:
     void selectGas(int gas);

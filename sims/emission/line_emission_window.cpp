@@ -150,6 +150,22 @@ std::vector<PanelText> LineEmissionWindow::panelValues() const
     return values;
 }
 
+std::vector<helioflux::ResultRow> LineEmissionWindow::resultParameters() const
+{
+    return {{"Photon Type", simName() == "Continuum" ? "Continuum" : "Line"},
+            {"Run Photons", helioflux::formatInteger(session_.runCount())}};
+}
+
+std::vector<helioflux::ResultsSection> LineEmissionWindow::resultSections() const
+{
+    using helioflux::formatInteger;
+    return {{"Parameters", resultParameters()},
+            {"Counts",
+             {{"Photons Sent", formatInteger(session_.photonsSent())},
+              {"Detected", formatInteger(session_.detectedCount())},
+              {"Not Detected", formatInteger(session_.notDetectedCount())}}}};
+}
+
 void LineEmissionWindow::paintLabels(Dc& dc)
 {
     paintPanelBackground(dc);

@@ -31,6 +31,8 @@ public:
     // What the panel shows: its captions, and its values as they are now.
     virtual std::vector<simframe::PanelText> panelLabels() const;
     virtual std::vector<simframe::PanelText> panelValues() const;
+    std::vector<helioflux::ResultsSection> resultSections() const override;
+    const simframe::PhotonAnimation& shownPane() const override { return *pane_; }
 
     const helioflux::EmissionSession& session() const { return session_; }
     EmissionAnimation& pane() const { return *pane_; }
@@ -43,6 +45,8 @@ protected:
     virtual std::string helpFile() const;
     // Zeroes the counts and blanks the column of values before showing them again.
     void reset();
+    // The parameters of the results: the photons of a Run and the window's own.
+    virtual std::vector<helioflux::ResultRow> resultParameters() const;
 
 private:
     void setRunCount();

@@ -5,6 +5,7 @@
 #include "sims/flow/panel_number.h"
 #include "sims/flow/parameter_entry.h"
 #include "resources/menus.h"
+#include "support/formatting.h"
 
 namespace sims {
 
@@ -111,14 +112,25 @@ void FlowWindow::paintLabels(Dc& dc)
     });
 }
 
-void FlowWindow::paintValues(Dc& dc)
+std::vector<simframe::PanelText> FlowWindow::panelValues() const
 {
-    simframe::drawPanelTexts(dc, {
+    return {
         {517, 90, numberField(layers_, 2)},
         {517, 110, showTrails_ ? " YES " : " NO  "},
         {509, 150, numberField(counts_.interactions, 5)},
         {509, 170, numberField(counts_.percentOut, 3)},
-    });
+    };
+}
+
+void FlowWindow::paintValues(Dc& dc) { simframe::drawPanelTexts(dc, panelValues()); }
+
+std::vector<helioflux::ResultsSection> FlowWindow::resultSections() const
+{
+    using helioflux::formatInteger;
+    return {{"Parameters", {{"# of Layers", formatInteger(layers_)}, {"Show Trails", showTrails_ ? "YES" : "NO"}}},
+            {"Counts",
+             {{"Interactions", formatInteger(counts_.interactions)},
+              {"Percent Out", formatInteger(counts_.percentOut)}}}};
 }
 
 } // namespace sims

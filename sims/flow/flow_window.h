@@ -3,9 +3,11 @@
 // the panel counts its interactions and how far out it is.
 #include "sims/flow/flow_animation.h"
 #include "sims/flow/model/flow_counts.h"
+#include "simframe/panel_text.h"
 #include "simframe/sim_window.h"
 
 #include <memory>
+#include <vector>
 
 namespace sims {
 
@@ -24,6 +26,11 @@ public:
     // Counts the pane's latest step while it walks, redraws the values, and
     // performs the Stop action once the walk has finished.
     void updateValues() override;
+
+    // The panel's values as they are now.
+    std::vector<simframe::PanelText> panelValues() const;
+    std::vector<helioflux::ResultsSection> resultSections() const override;
+    const simframe::PhotonAnimation& shownPane() const override { return *animation_; }
 
     int layers() const { return layers_; }
     bool showTrails() const { return showTrails_; }

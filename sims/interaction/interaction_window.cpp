@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "platform/message_box.h"
 #include "resources/menus.h"
+#include "support/formatting.h"
 
 namespace sims {
 
@@ -15,6 +16,9 @@ namespace {
 
 // A count in the panel: blank, number, blank, at most 15 characters.
 std::string countText(int value) { return simframe::panelNumber(value).substr(0, 15); }
+
+std::string photonTypeText(PhotonType type) { return type == PhotonType::Line ? "  Line   " : "Continuum"; }
+std::string viewText(ViewScale view) { return view == ViewScale::LargeScale ? " Large Scale " : "  Close-Up   "; }
 
 } // namespace
 
@@ -144,12 +148,26 @@ std::vector<PanelText> InteractionWindow::panelLabels() const
 std::vector<PanelText> InteractionWindow::panelValues() const
 {
     const helioflux::InteractionModel& pane = session_->pane();
-    return {{500, 90, session_->photonType() == PhotonType::Line ? "  Line   " : "Continuum"},
-            {440, 110, session_->view() == ViewScale::LargeScale ? " Large Scale " : "  Close-Up   "},
+    return {{500, 90, photonTypeText(session_->photonType())},
+            {440, 110, viewText(session_->view())},
             {517, 150, countText(session_->photonsSent())},
             {517, 170, countText(pane.scatteredCount())},
             {517, 190, countText(pane.lastInteractions())},
             {517, 210, countText(pane.maxInteractions())}};
+}
+
+std::vector<helioflux::ResultsSection> InteractionWindow::resultSections() const
+{
+    using helioflux::formatInteger;
+    const helioflux::InteractionModel& pane = session_->pane();
+    return {{"Parameters",
+             {{"Photon Type", helioflux::withoutBlanks(photonTypeText(session_->photonType()))},
+              {"View", helioflux::withoutBlanks(viewText(session_->view()))}}},
+            {"Counts",
+             {{"Photons Sent", formatInteger(session_->photonsSent())},
+              {"Scattered", formatInteger(pane.scatteredCount())},
+              {"Interactions", formatInteger(pane.lastInteractions())},
+              {"Max Interactions", formatInteger(pane.maxInteractions())}}}};
 }
 
 void InteractionWindow::paintLabels(Dc& dc)

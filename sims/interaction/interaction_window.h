@@ -32,6 +32,8 @@ public:
     // What the panel shows: its captions, and its values as they are now.
     std::vector<simframe::PanelText> panelLabels() const;
     std::vector<simframe::PanelText> panelValues() const;
+    std::vector<helioflux::ResultsSection> resultSections() const override;
+    const simframe::PhotonAnimation& shownPane() const override { return *pane_; }
 
     const helioflux::InteractionSession& session() const { return *session_; }
     InteractionAnimation& pane() const { return *pane_; }

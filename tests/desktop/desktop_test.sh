@@ -6,8 +6,9 @@
 #   desktop_test.sh HELIOFLUX CONTENT_DIR [ROUNDS]
 #
 # Every login path runs ROUNDS times (default 3), then one whole session opens
-# the six simulations, runs and stops one, reads a help text, closes them all
-# and quits. With VALGRIND=1 the whole session runs once more under memcheck,
+# the six simulations, runs and stops one, copies its results (read back with
+# xclip) and saves them through the save dialog, reads a help text, closes
+# them all and quits. With VALGRIND=1 the whole session runs once more under memcheck,
 # and any invalid read, write or free fails the test.
 set -uo pipefail
 
@@ -139,7 +140,10 @@ launch() {
     rm -rf "$lab"
     mkdir -p "$lab"
     cp "$content"/* "$lab"/
-    (cd "$lab" && exec "${runner[@]}" "$app" >"$lab/out.log" 2>&1) &
+    # A home of its own, with the documents folder that saving opens in.
+    mkdir -p "$lab/home/Documents"
+    (cd "$lab" && HOME="$lab/home" XDG_CONFIG_HOME="$lab/home/.config" \
+        exec "${runner[@]}" "$app" >"$lab/out.log" 2>&1) &
     pid=$!
     focus "$main_title"
     # The options file as the program found or made it at start-up.
@@ -250,6 +254,50 @@ supervisor_refused() {
 
 # --- One whole session -----------------------------------------------------
 
+# Waits for `test` (a command) to hold, while the program lives.
+await() {
+    for _ in $(seq $((step_timeout * 10))); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+clipboard_holds() {
+    clip=$(xclip -selection clipboard -o -t UTF8_STRING 2>/dev/null)
+    [[ "$clip" == "$1"$'\t'* ]]
+}
+
+# Ctrl+C in a simulation window: its results on the clipboard as text, with
+# its parameters and counts and no student name, and as a picture.
+copy_results() {
+    local title=$1
+    keys "$title" ctrl+c || return 1
+    await clipboard_holds "$title" || { fail "the clipboard holds \"${clip:0:80}\", not the results of \"$title\""; return 1; }
+    grep -q $'^# of Layers\t20$' <<<"$clip" || fail "the copied results lack the layers: $clip"
+    grep -Eq $'^Interactions\t[1-9][0-9]*$' <<<"$clip" || fail "the copied results lack the interactions: $clip"
+    [[ "$clip" != *Lovelace* ]] || fail "the student's name was copied"
+    xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -qx image/png || fail "no picture on the clipboard"
+    [ "$(xclip -selection clipboard -o -t image/png 2>/dev/null | head -c 4 | tail -c 3)" = PNG ] \
+        || fail "the clipboard's picture is not a PNG"
+}
+
+saved_pair() { compgen -G "$lab/home/Documents/$1 *.csv" >/dev/null && compgen -G "$lab/home/Documents/$1 *.png" >/dev/null; }
+
+# Ctrl+S: the desktop's save dialog opens in the documents folder with the
+# proposed name; Return saves the sheet and the picture beside it.
+save_results() {
+    local title=$1 name=$2 sheet
+    keys "$title" ctrl+s || return 1
+    keys "Save Results" Return || return 1
+    gone "Save Results" || return 1
+    await saved_pair "$name" || { fail "nothing saved in the documents folder: $(ls "$lab/home/Documents")"; return 1; }
+    sheet=$(compgen -G "$lab/home/Documents/$name *.csv")
+    [[ "$(basename "$sheet")" =~ ^"$name "[0-9]{4}-[0-9]{2}-[0-9]{2}\ [0-9]{2}-[0-9]{2}-[0-9]{2}\.csv$ ]] \
+        || fail "the saved sheet is named \"$(basename "$sheet")\""
+    [[ "$(head -n 1 "$sheet")" == "$title,"* ]] || fail "the saved sheet begins \"$(head -n 1 "$sheet")\""
+}
+
 open_simulation() {
     local title=$1; shift
     keys "$main_title" alt+s "$@"
@@ -273,6 +321,8 @@ whole_session() {
     click_client "Solar Energy Flow Simulation" 485 22 385
     sleep 1
     click_client "Solar Energy Flow Simulation" 485 57 385
+    copy_results "Solar Energy Flow Simulation"
+    save_results "Solar Energy Flow Simulation" Flow
     # Its help, read a page on and closed again.
     keys "Solar Energy Flow Simulation" alt+h
     keys "Help for Simulation" Next End Home

@@ -54,6 +54,7 @@ void UiTest::expectQueuesEmpty()
     EXPECT_TRUE(ui().boxAnswers.empty()) << "unused message box answers";
     EXPECT_TRUE(ui().dialogActions.empty()) << "unused dialog actions";
     EXPECT_TRUE(ui().inputAnswers.empty()) << "unused input answers";
+    EXPECT_TRUE(ui().saveAnswers.empty()) << "unused save dialog answers";
 }
 
 void MainWindowFixture::SetUp()

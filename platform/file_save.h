@@ -1,0 +1,33 @@
+#pragma once
+// Saving files the user names: the desktop's save dialog, and writes that
+// leave either every file complete or none of them.
+#include <QByteArray>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class Window;
+
+// The desktop's standard save dialog, opening on `proposedPath` (folder and
+// name); the path chosen, or nothing when the user cancels.
+std::optional<std::string> GetSaveFileName(const Window* owner, std::string_view caption,
+                                           const std::string& proposedPath, std::string_view filter);
+
+// The user's documents folder, or the home folder when there is none.
+std::string documentsFolder();
+
+struct FileBytes {
+    std::string path;
+    QByteArray bytes;
+};
+
+// Writes each file under a temporary name beside it and renames them all
+// only once every one is written; a file renamed before a later rename
+// failed is removed again. Empty on success, else what went wrong and where.
+std::string writeFilesWhole(const std::vector<FileBytes>& files);
+
+} // namespace platform

@@ -1,0 +1,67 @@
+// Keeping a simulation's results: Copy puts them on the clipboard as text and
+// picture, Save writes them as a comma-separated file with the picture beside it.
+#include "simframe/sim_window.h"
+
+#include "platform/clipboard.h"
+#include "platform/file_save.h"
+#include "platform/message_box.h"
+#include "simframe/photon_animation.h"
+
+#include <QBuffer>
+
+#include <ctime>
+
+namespace simframe {
+
+using namespace platform;
+
+namespace {
+
+std::tm localNow()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+QByteArray pngBytes(const QImage& picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+helioflux::ResultsSheet SimWindow::results() const { return resultsAt(localNow()); }
+
+helioflux::ResultsSheet SimWindow::resultsAt(const std::tm& time) const
+{
+    return {title(), helioflux::timeStampText(time), resultSections()};
+}
+
+QImage SimWindow::resultsPicture() const { return shownPane().screenImage(); }
+
+void SimWindow::copyResults() { setClipboard(helioflux::tabSeparatedText(results()), resultsPicture()); }
+
+void SimWindow::saveResults()
+{
+    const std::tm now = localNow();
+    const std::string sheet = helioflux::commaSeparatedText(resultsAt(now));
+    const QByteArray picture = pngBytes(resultsPicture());
+    const std::string proposed = documentsFolder() + "/" + helioflux::proposedFileName(simName(), now);
+    const std::optional<std::string> path =
+        GetSaveFileName(this, "Save Results", proposed, "Comma-separated values (*.csv)");
+    if (!path) return;
+    // The picture first: should the sheet then fail, the picture is taken back.
+    const std::string failure = writeFilesWhole(
+        {{helioflux::pictureFileName(*path), picture}, {*path, QByteArray::fromStdString(sheet)}});
+    if (failure.empty()) return;
+    MessageBox(this, "The results could not be saved:\r\n" + failure, "Results Not Saved",
+               MB_OK | MB_ICONEXCLAMATION);
+}
+
+} // namespace simframe

@@ -1,0 +1,125 @@
+#include "csv_reader.h"
+#include "results/diffusion_results.h"
+#include "results/results_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+using namespace helioflux;
+using testing_support::readCsv;
+using testing_support::readTabs;
+
+namespace {
+
+std::tm at(int year, int month, int day, int hour, int minute, int second)
+{
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+    return t;
+}
+
+const ResultsSheet sheet{"Solar Energy Flow Simulation",
+                         "2026-03-07 09:05:30",
+                         {{"Parameters", {{"# of Layers", "20"}, {"Show Trails", "NO"}}},
+                          {"Counts", {{"Interactions", "412"}, {"Percent Out", "100"}}}}};
+
+int sum(const DiffusionTally::EscapeCounts& counts) { return std::accumulate(counts.begin(), counts.end(), 0); }
+
+} // namespace
+
+TEST(ResultsSheet, RowsAreTitleAndTimeThenEachSectionAfterABlankRow)
+{
+    EXPECT_EQ(sheet.rows(), (std::vector<ResultRow>{{"Solar Energy Flow Simulation", "2026-03-07 09:05:30"},
+                                                    {},
+                                                    {"Parameters"},
+                                                    {"# of Layers", "20"},
+                                                    {"Show Trails", "NO"},
+                                                    {},
+                                                    {"Counts"},
+                                                    {"Interactions", "412"},
+                                                    {"Percent Out", "100"}}));
+    const std::string start = "Solar Energy Flow Simulation\t2026-03-07 09:05:30\n\nParameters\n# of Layers\t20\n";
+    EXPECT_EQ(tabSeparatedText(sheet).substr(0, start.size()), start);
+}
+
+// Every cell comes back in its place, whatever characters it holds.
+TEST(ResultsSheet, BothTextsReadBackCellForCell)
+{
+    const ResultsSheet awkward{"A, \"quoted\" title", " 2026 ",
+                               {{"Odd cells", {{"comma,inside", "line\r\nbreak", "tab\there"}, {"", "x"}}}}};
+    EXPECT_EQ(readCsv(commaSeparatedText(awkward)), awkward.rows());
+    EXPECT_EQ(readCsv(commaSeparatedText(sheet)), sheet.rows());
+    const std::string start = "Solar Energy Flow Simulation,2026-03-07 09:05:30\r\n\r\nParameters\r\n";
+    EXPECT_EQ(commaSeparatedText(sheet).substr(0, start.size()), start);
+
+    // The tab form has no quoting: tabs and line breaks in a cell become blanks.
+    const auto tabRows = readTabs(tabSeparatedText(awkward));
+    ASSERT_EQ(tabRows.size(), awkward.rows().size());
+    EXPECT_EQ(tabRows[3], (ResultRow{"comma,inside", "line  break", "tab here"}));
+    EXPECT_EQ(readTabs(tabSeparatedText(sheet)).size(), sheet.rows().size());
+}
+
+TEST(ResultsSheet, TimesAndFileNames)
+{
+    EXPECT_EQ(timeStampText(at(2026, 3, 7, 9, 5, 30)), "2026-03-07 09:05:30");
+    EXPECT_EQ(proposedFileName("Diffusion", at(2026, 12, 31, 23, 59, 1)), "Diffusion 2026-12-31 23-59-01.csv");
+
+    struct Case { const char* sheet; const char* picture; };
+    for (const Case c : {Case{"/home/ada/Flow 1.csv", "/home/ada/Flow 1.png"}, Case{"lab.CSV", "lab.png"},
+                         Case{"lab", "lab.png"}, Case{"lab.txt", "lab.txt.png"}, Case{"csv", "csv.png"},
+                         Case{"/data.csv/x", "/data.csv/x.png"}})
+        EXPECT_EQ(pictureFileName(c.sheet), c.picture) << c.sheet;
+
+    EXPECT_EQ(withoutBlanks("   5.0 "), "5.0");
+    EXPECT_EQ(withoutBlanks("    "), "");
+}
+
+// 5 layers: intervals of 2 ticks.
+TEST(DiffusionResults, IntervalsAddUpToTheEscapesAtAnyMoment)
+{
+    DiffusionTally tally(5, 10);
+    EXPECT_EQ(sum(intervalEscapes(tally)), 0);
+
+    tally.record(1, 1, false);  // interval 0 still open
+    EXPECT_EQ(intervalEscapes(tally)[0], 1);
+    tally.record(2, 3, false);  // interval 0 closed with 3
+    tally.record(3, 4, false);  // one more in interval 1
+    auto counts = intervalEscapes(tally);
+    EXPECT_EQ(counts[0], 3);
+    EXPECT_EQ(counts[1], 1);
+    EXPECT_EQ(sum(counts), 4);
+    EXPECT_EQ(tally.escapeCounts()[1], 0);  // the tally itself is untouched
+
+    tally.record(5, 10, true);  // the last photons close interval 1, then the closing zero
+    tally.closePulse();
+    counts = intervalEscapes(tally);
+    EXPECT_EQ(counts[1], 7);
+    EXPECT_EQ(counts[2], 0);
+    EXPECT_EQ(sum(counts), 10);
+
+    // Past the last interval every escape stays in it.
+    DiffusionTally late(5, 10);
+    late.record(130, 2, false);
+    late.record(200, 7, false);
+    EXPECT_EQ(intervalEscapes(late)[DiffusionTally::lastInterval], 5);
+    EXPECT_EQ(sum(intervalEscapes(late)), 7);
+}
+
+TEST(DiffusionResults, TheSectionGivesTheIntervalLengthAndEveryInterval)
+{
+    DiffusionTally tally(20, 100);
+    tally.record(40, 3, false);
+    const ResultsSection section = intervalSection(tally);
+    ASSERT_EQ(section.rows.size(), 2u + DiffusionTally::intervalCount);
+    EXPECT_EQ(section.rows[0], (ResultRow{"Ticks per Interval", "33"}));
+    EXPECT_EQ(section.rows[1], (ResultRow{"Interval", "From Tick", "Escaped"}));
+    EXPECT_EQ(section.rows[2], (ResultRow{"0", "0", "3"}));
+    EXPECT_EQ(section.rows[3], (ResultRow{"1", "33", "0"}));
+    EXPECT_EQ(section.rows.back(), (ResultRow{"60", "1980", "0"}));
+}
