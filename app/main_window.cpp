@@ -1,16 +1,17 @@
 #include "app/main_window.h"
 
-#include "app/file_error.h"
+#include "config/file_error.h"
 #include "app/reminder.h"
 #include "app/start_cancelled.h"
 #include "config/options_file.h"
 #include "platform/message_box.h"
-#include "resources/menus.h"
 #include "simframe/sim_window.h"
 
 namespace app {
 
 using namespace platform;
+using config::reportFileError;
+using config::reportOptionsSaveError;
 
 MainWindow::MainWindow(std::string directory)
     : Window(nullptr, "TAVI Exercise - Helioflux"), directory_(std::move(directory))
@@ -46,14 +47,14 @@ void MainWindow::onCommand(int id)
 {
     switch (id) {
     case cmLogIn: logInCommand(); break;
-    case cmQuit: quitCommand(); break;
+    case cmQuitExercise: quitCommand(); break;
     case cmCloseAll: closeAllCommand(); break;
     case cmOnHelp:
     case cmGettingStarted:
     case cmUserHelp: showMainHelp(id); break;
     case cmAbout: aboutCommand(); break;
     default:
-        if (id >= cmInteraction && id <= cmExperiment) openSimulation(id - cmInteraction);
+        if (const int index = simulationForCommand(id); index >= 0) openSimulation(index);
         break;
     }
 }
@@ -66,9 +67,9 @@ void MainWindow::openSimulation(int index)
     }
     auto& entry = simWindows[static_cast<std::size_t>(index)];
     if (!entry) {
-        auto window = makeSimulation(index, *this);
-        if (!window) return;
-        menu()->CheckMenuItem(cmInteraction + index, MF_CHECKED);
+        const Simulation& simulation = simulations[static_cast<std::size_t>(index)];
+        auto window = simulation.make(*this, simulation.title);
+        menu()->CheckMenuItem(simulation.command, MF_CHECKED);
         window->create();
         entry = std::move(window);
     } else {
@@ -94,6 +95,12 @@ int MainWindow::indexOf(const simframe::SimWindow* window) const
     return -1;
 }
 
+std::string MainWindow::helpFileOf(const simframe::SimWindow& window) const
+{
+    const int index = indexOf(&window);
+    return index < 0 ? std::string() : helioflux::fieldText(options.*simulations[static_cast<std::size_t>(index)].helpFile);
+}
+
 void MainWindow::closeAllSimulations()
 {
     for (int i = 0; i < simulationCount; ++i) closeSimulation(i);
@@ -105,7 +112,7 @@ void MainWindow::closeAllCommand()
                                   "** End All Simulations? **", MB_YESNO | MB_ICONQUESTION);
     if (answer == IDNO) return;
     closeAllSimulations();
-    for (int id = cmInteraction; id <= cmExperiment; ++id) menu()->CheckMenuItem(id, MF_UNCHECKED);
+    for (const Simulation& simulation : simulations) menu()->CheckMenuItem(simulation.command, MF_UNCHECKED);
 }
 
 void MainWindow::quitCommand()

@@ -1,9 +1,11 @@
 #pragma once
 // The main window: the whole state of the exercise for the run, its menu and commands.
+#include "app/simulations.h"
 #include "app/text_view_window.h"
 #include "config/options_record.h"
 #include "config/student_login.h"
 #include "platform/window.h"
+#include "resources/menu_main.h"
 #include "support/random_source.h"
 #include "support/window_slots.h"
 
@@ -19,18 +21,12 @@ namespace app {
 enum class TitleScreenState : std::uint8_t { Logo = 0, LabPicture = 1, Blank = 2 };
 
 // Menu commands of the main window.
-enum : int {
-    cmLogIn = 1, cmQuit = 8,
-    cmInteraction = 31, cmFlow = 32, cmDiffusion = 33, cmEmission = 34, cmContinuum = 35, cmExperiment = 36,
-    cmCloseAll = 39,
-    cmOnHelp = 90, cmGettingStarted = 92, cmUserHelp = 98, cmAbout = 99,
-};
+using enum resources::MainMenuCommand;
 
-inline constexpr int simulationCount = 6;
 inline constexpr int mainClientWidth = 633;
 inline constexpr int mainClientHeight = 436;
 
-class MainWindow : public platform::Window {
+class MainWindow : public platform::Window, public simframe::SimulationHost {
 public:
     // Reads the options (or writes the defaults), empties the login, makes the
     // slot list and seeds the random source. `directory` holds sunopts.ini (empty: the current one).
@@ -44,6 +40,7 @@ public:
     void openSimulation(int index);
     // Destroys an open simulation window (its native window, then the object).
     void closeSimulation(int index);
+    void closeSimulation(simframe::SimWindow& window) override { closeSimulation(indexOf(&window)); }
     void closeAllSimulations();
     int indexOf(const simframe::SimWindow* window) const;
 
@@ -60,6 +57,13 @@ public:
     const std::string& directory() const { return directory_; }
     ViewerList& viewers() { return viewers_; }
 
+    // What the simulation windows see of the exercise.
+    platform::Window& hostWindow() override { return *this; }
+    helioflux::RandomSource& randomSource() override { return random; }
+    helioflux::WindowSlotList& slotList() override { return windowSlots; }
+    std::string helpFileOf(const simframe::SimWindow& window) const override;
+    std::unique_ptr<simframe::HelpViewers> makeHelpViewers() override { return std::make_unique<ViewerList>(); }
+
 private:
     void logInCommand();
     void aboutCommand();
@@ -72,7 +76,5 @@ private:
     ViewerList viewers_;
 };
 
-// Makes the window of simulation `index`; none for a simulation not built in.
-std::unique_ptr<simframe::SimWindow> makeSimulation(int index, MainWindow& mainWindow);
 
 } // namespace app

@@ -1,6 +1,8 @@
-#include "app/main_window.h"
-#include "simframe/sim_window.h"
+#include "app/simulations.h"
+
+#include "resources/menu_main.h"
 #include "sims/diffusion/diffusion_window.h"
+#include "sims/emission/continuum_window.h"
 #include "sims/emission/experiment_window.h"
 #include "sims/emission/line_emission_window.h"
 #include "sims/flow/flow_window.h"
@@ -8,25 +10,38 @@
 
 namespace app {
 
-// The window of each simulation, by its index in simWindows.
-std::unique_ptr<simframe::SimWindow> makeSimulation(int index, MainWindow& mainWindow)
+namespace {
+
+template <class Window>
+std::unique_ptr<simframe::SimWindow> make(simframe::SimulationHost& host, const std::string& title)
 {
-    switch (index) {
-    case 0:  // interaction
-        return std::make_unique<sims::InteractionWindow>(mainWindow);
-    case 1:  // energy flow
-        return std::make_unique<sims::FlowWindow>(mainWindow);
-    case 2:  // diffusion
-        return std::make_unique<sims::DiffusionWindow>(mainWindow);
-    case 3:  // line emission
-        return std::make_unique<sims::LineEmissionWindow>(mainWindow);
-    case 4:  // continuum
-        return std::make_unique<sims::ContinuumWindow>(mainWindow);
-    case 5:  // experiment
-        return std::make_unique<sims::ExperimentWindow>(mainWindow);
-    default:
-        return nullptr;
-    }
+    return std::make_unique<Window>(host, title);
+}
+
+} // namespace
+
+using helioflux::OptionsRecord;
+using namespace resources;
+
+const std::array<Simulation, simulationCount> simulations{{
+    {cmInteraction, "Photon/Atom Interaction Simulation", &OptionsRecord::interactionHelpFile,
+     make<sims::InteractionWindow>, "interaction"},
+    {cmFlow, "Solar Energy Flow Simulation", &OptionsRecord::flowHelpFile, make<sims::FlowWindow>, "flow"},
+    {cmDiffusion, "Solar Photon Diffusion Simulation", &OptionsRecord::diffusionHelpFile, make<sims::DiffusionWindow>,
+     "diffusion"},
+    {cmEmission, "Line Photon Simulation", &OptionsRecord::emissionHelpFile, make<sims::LineEmissionWindow>,
+     "emission --kind line"},
+    {cmContinuum, "Continuum Photon Simulation", &OptionsRecord::continuumHelpFile, make<sims::ContinuumWindow>,
+     "emission --kind continuum"},
+    {cmExperiment, "Experiment Simulation", &OptionsRecord::experimentHelpFile, make<sims::ExperimentWindow>,
+     "experiment"},
+}};
+
+int simulationForCommand(int command)
+{
+    for (int i = 0; i < simulationCount; ++i)
+        if (simulations[static_cast<std::size_t>(i)].command == command) return i;
+    return -1;
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 // A scrolling window that shows a plain text file, read afresh at every paint.
 #include "platform/window.h"
+#include "simframe/simulation_host.h"
 #include "support/text_file.h"
 
 #include <memory>
@@ -41,11 +42,15 @@ private:
 };
 
 // The viewers a window opened; they are destroyed with it, or when the user closes one.
-class ViewerList {
+class ViewerList : public simframe::HelpViewers {
 public:
     // Constructs and creates a viewer and shows it; a viewer that cannot open
     // its file is released at once and the result is null.
     TextViewWindow* open(platform::Window& owner, const std::string& title, const std::string& fileName);
+    bool openHelp(platform::Window& owner, const std::string& title, const std::string& fileName) override
+    {
+        return open(owner, title, fileName) != nullptr;
+    }
     void close(TextViewWindow* viewer);
     const std::vector<std::unique_ptr<TextViewWindow>>& viewers() const { return viewers_; }
 

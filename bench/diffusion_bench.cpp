@@ -47,7 +47,7 @@ void BM_DiffusionTickDrawn(benchmark::State& state)
     ScratchMainWindow scratch(12345);
     auto& window = scratch.open<sims::DiffusionWindow>(2);
     ScratchMainWindow::enter(window, sims::DiffusionWindow::cmLayers, std::to_string(largestDisc));
-    ScratchMainWindow::enter(window, sims::DiffusionWindow::cmPhotons, std::to_string(largestPulse));
+    ScratchMainWindow::enter(window, sims::DiffusionWindow::cmPulsePhotons, std::to_string(largestPulse));
     window.pressButton(simframe::idRun);
     const helioflux::DiffusionPulse& pulse = window.animation().pulse();
     std::int64_t steps = 0;
@@ -138,7 +138,7 @@ void BM_DiffusionTimerPace(benchmark::State& state)
     ScratchMainWindow scratch(12345);
     auto& window = scratch.open<sims::DiffusionWindow>(2);
     ScratchMainWindow::enter(window, sims::DiffusionWindow::cmLayers, std::to_string(largestDisc));
-    ScratchMainWindow::enter(window, sims::DiffusionWindow::cmPhotons, std::to_string(largestPulse));
+    ScratchMainWindow::enter(window, sims::DiffusionWindow::cmPulsePhotons, std::to_string(largestPulse));
     constexpr int runMilliseconds = 4000;
     double ticks = 0, due = 0, seconds = 0;
     for (auto _ : state) {

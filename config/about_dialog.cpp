@@ -1,11 +1,10 @@
 #include "config/about_dialog.h"
 
-#include "resources/dialogs.h"
+#include "resources/dialog_about.h"
 
 namespace config {
 
 namespace {
-constexpr int versionId = 101;
 constexpr std::size_t versionLineLength = 20;
 } // namespace
 
@@ -16,7 +15,7 @@ AboutDialog::AboutDialog(const platform::Window* parent, std::string_view versio
 
 void AboutDialog::setupWindow()
 {
-    platform::setEditField(*this, versionId, versionLine_, static_cast<int>(versionLineLength));
+    platform::setEditField(*this, resources::idVersion, versionLine_, static_cast<int>(versionLineLength));
 }
 
 } // namespace config

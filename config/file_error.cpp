@@ -1,10 +1,10 @@
-#include "app/file_error.h"
+#include "config/file_error.h"
 
 #include "config/options_file.h"
 #include "platform/message_box.h"
 #include "support/formatting.h"
 
-namespace app {
+namespace config {
 
 namespace {
 void showFileError(const platform::Window* owner, const std::string& text, helioflux::IoResult result)
@@ -32,4 +32,4 @@ void reportOptionsSaveError(const platform::Window* owner, const helioflux::Opti
         reportFileError(owner, "Cannot Save File", helioflux::optionsFileName, result.ioResult);
 }
 
-} // namespace app
+} // namespace config

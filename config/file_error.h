@@ -10,7 +10,7 @@ namespace helioflux {
 struct OptionsWriteResult;
 }
 
-namespace app {
+namespace config {
 
 // Tells the user that a file operation failed, with its I/O result; the program goes on.
 void reportFileError(const platform::Window* owner, const std::string& action, const std::string& path,
@@ -21,4 +21,4 @@ void reportFileError(const platform::Window* owner, const std::string& action, c
 // so and that sunopts.ini was left as it was. Nothing is shown for a save that worked.
 void reportOptionsSaveError(const platform::Window* owner, const helioflux::OptionsWriteResult& result);
 
-} // namespace app
+} // namespace config

@@ -1,7 +1,7 @@
 #include "config/login_dialog.h"
 
 #include "platform/message_box.h"
-#include "resources/dialogs.h"
+#include "resources/dialog_login.h"
 
 #include <algorithm>
 
@@ -11,8 +11,8 @@ using namespace platform;
 using helioflux::StudentLogin;
 
 namespace {
-constexpr int firstNameId = 1011;  // the names are 1011 to 1014
-constexpr int tableId = 1015;
+using resources::idStudentName1;
+using resources::idTableNumber;
 constexpr int nameLimit = static_cast<int>(StudentLogin::nameLength);
 constexpr int tableLimit = static_cast<int>(StudentLogin::tableLength);
 } // namespace
@@ -25,8 +25,8 @@ LoginDialog::LoginDialog(const Window* parent, StudentLogin& target)
 void LoginDialog::setupWindow()
 {
     for (std::size_t i = 0; i < target_.names.size(); ++i)
-        setEditField(*this, firstNameId + static_cast<int>(i), target_.names[i], nameLimit);
-    setEditField(*this, tableId, target_.tableNumber, tableLimit);
+        setEditField(*this, idStudentName1 + static_cast<int>(i), target_.names[i], nameLimit);
+    setEditField(*this, idTableNumber, target_.tableNumber, tableLimit);
     shownTable_ = target_.tableNumber;
 }
 
@@ -38,8 +38,8 @@ void LoginDialog::onCommand(int id)
     }
     // The record takes the entries at once, whatever the answer below.
     for (std::size_t i = 0; i < target_.names.size(); ++i)
-        target_.names[i] = readEditField(*this, firstNameId + static_cast<int>(i), StudentLogin::nameLength + 1);
-    target_.tableNumber = readEditField(*this, tableId, StudentLogin::tableLength + 1);
+        target_.names[i] = readEditField(*this, idStudentName1 + static_cast<int>(i), StudentLogin::nameLength + 1);
+    target_.tableNumber = readEditField(*this, idTableNumber, StudentLogin::tableLength + 1);
 
     const bool noNames = std::all_of(target_.names.begin(), target_.names.end(),
                                      [](const std::string& name) { return name.empty(); });

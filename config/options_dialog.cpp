@@ -1,10 +1,10 @@
 #include "config/options_dialog.h"
 
-#include "app/file_error.h"
+#include "config/file_error.h"
 #include "config/options_file.h"
 #include "config/password_dialogs.h"
 #include "platform/message_box.h"
-#include "resources/dialogs.h"
+#include "resources/dialog_startup.h"
 
 namespace config {
 
@@ -13,9 +13,7 @@ using helioflux::OptionsRecord;
 
 namespace {
 
-constexpr int directoryId = 201;
-constexpr int labTableId = 216;
-constexpr int passwordId = 299;
+using namespace resources;  // the control ids
 constexpr std::size_t directoryLength = sizeof OptionsRecord::directoryPath - 1;
 constexpr std::size_t fileNameLength = 12;
 constexpr std::size_t labTableLength = sizeof OptionsRecord::labTable - 1;
@@ -27,13 +25,19 @@ struct FileNameControl {
     char (OptionsRecord::*field)[fileNameLength + 1];
 };
 constexpr FileNameControl fileNameControls[] = {
-    {202, &OptionsRecord::logo256File},         {203, &OptionsRecord::logo16File},
-    {204, &OptionsRecord::title256File},        {205, &OptionsRecord::title16File},
-    {206, &OptionsRecord::startHelpFile},       {208, &OptionsRecord::userHelpFile},
-    {210, &OptionsRecord::interactionHelpFile}, {211, &OptionsRecord::flowHelpFile},
-    {212, &OptionsRecord::diffusionHelpFile},   {213, &OptionsRecord::emissionHelpFile},
-    {214, &OptionsRecord::continuumHelpFile},   {215, &OptionsRecord::experimentHelpFile},
-    {209, &OptionsRecord::reminderFile},
+    {idLogo256File, &OptionsRecord::logo256File},
+    {idLogo16File, &OptionsRecord::logo16File},
+    {idTitle256File, &OptionsRecord::title256File},
+    {idTitle16File, &OptionsRecord::title16File},
+    {idStartHelpFile, &OptionsRecord::startHelpFile},
+    {idUserHelpFile, &OptionsRecord::userHelpFile},
+    {idInteractionHelpFile, &OptionsRecord::interactionHelpFile},
+    {idFlowHelpFile, &OptionsRecord::flowHelpFile},
+    {idDiffusionHelpFile, &OptionsRecord::diffusionHelpFile},
+    {idEmissionHelpFile, &OptionsRecord::emissionHelpFile},
+    {idContinuumHelpFile, &OptionsRecord::continuumHelpFile},
+    {idExperimentHelpFile, &OptionsRecord::experimentHelpFile},
+    {idReminderFile, &OptionsRecord::reminderFile},
 };
 
 // Every edit control and the name its label gives it.
@@ -42,12 +46,22 @@ struct EditControl {
     const char* label;
 };
 constexpr EditControl editControls[] = {
-    {directoryId, "Directory Path"},   {202, "256-Color Logo"},        {203, "16-Color Logo"},
-    {204, "256-Color Title"},          {205, "16-Color Title"},        {206, "Start Help File"},
-    {208, "User Help File"},           {209, "Reminder File"},         {210, "Interaction Sim Help"},
-    {211, "Flow Sim Help"},            {212, "Diffusion Sim Help"},    {213, "Emission Sim Help"},
-    {214, "Continuum Sim Help"},       {215, "Expmnt. Sim Help"},      {labTableId, "Lab Table #"},
-    {passwordId, "Password"},
+    {idDirectoryPath, "Directory Path"},
+    {idLogo256File, "256-Color Logo"},
+    {idLogo16File, "16-Color Logo"},
+    {idTitle256File, "256-Color Title"},
+    {idTitle16File, "16-Color Title"},
+    {idStartHelpFile, "Start Help File"},
+    {idUserHelpFile, "User Help File"},
+    {idReminderFile, "Reminder File"},
+    {idInteractionHelpFile, "Interaction Sim Help"},
+    {idFlowHelpFile, "Flow Sim Help"},
+    {idDiffusionHelpFile, "Diffusion Sim Help"},
+    {idEmissionHelpFile, "Emission Sim Help"},
+    {idContinuumHelpFile, "Continuum Sim Help"},
+    {idExperimentHelpFile, "Expmnt. Sim Help"},
+    {idLabTable, "Lab Table #"},
+    {idNewPassword, "Password"},
 };
 
 // A slash separates directories as a backslash does.
@@ -68,11 +82,11 @@ void OptionsDialog::setupWindow()
     // The closing backslash is the program's business; OK puts it back.
     std::string path = helioflux::fieldText(options_.directoryPath);
     if (!path.empty() && path.back() == '\\') path.pop_back();
-    setEditField(*this, directoryId, path, static_cast<int>(directoryLength));
+    setEditField(*this, idDirectoryPath, path, static_cast<int>(directoryLength));
     for (const FileNameControl& c : fileNameControls)
         setEditField(*this, c.id, helioflux::fieldText(options_.*c.field), static_cast<int>(fileNameLength));
-    setEditField(*this, labTableId, helioflux::fieldText(options_.labTable), static_cast<int>(labTableLength));
-    setEditField(*this, passwordId, helioflux::currentPassword(options_), static_cast<int>(passwordLength));
+    setEditField(*this, idLabTable, helioflux::fieldText(options_.labTable), static_cast<int>(labTableLength));
+    setEditField(*this, idNewPassword, helioflux::currentPassword(options_), static_cast<int>(passwordLength));
 }
 
 void OptionsDialog::onCommand(int id)
@@ -112,9 +126,9 @@ void OptionsDialog::onOk()
     helioflux::setField(options_.directoryPath, path);
     for (const FileNameControl& c : fileNameControls)
         helioflux::setField(options_.*c.field, readEditField(*this, c.id, fileNameLength + 1));
-    helioflux::setField(options_.labTable, readEditField(*this, labTableId, labTableLength + 1));
+    helioflux::setField(options_.labTable, readEditField(*this, idLabTable, labTableLength + 1));
 
-    const std::string password = readEditField(*this, passwordId, passwordLength + 1);
+    const std::string password = readEditField(*this, idNewPassword, passwordLength + 1);
     accepted_ = password == helioflux::currentPassword(options_) || confirmNewPassword(password);
     if (accepted_) offerToSave();
     endDialog(IDOK);
@@ -122,7 +136,7 @@ void OptionsDialog::onOk()
 
 bool OptionsDialog::readDirectoryPath(std::string& path) const
 {
-    path = readEditField(*this, directoryId, directoryLength + 1);
+    path = readEditField(*this, idDirectoryPath, directoryLength + 1);
     if (path.empty() || endsInSeparator(path)) return true;
     if (path.size() == directoryLength) return false;
     path.push_back('\\');
@@ -146,7 +160,7 @@ void OptionsDialog::offerToSave()
     if (answer == IDCANCEL) {
         accepted_ = false;
     } else if (answer == IDYES) {
-        app::reportOptionsSaveError(parent_, helioflux::writeOptionsFile(options_, directory_));
+        reportOptionsSaveError(parent_, helioflux::writeOptionsFile(options_, directory_));
     }
 }
 

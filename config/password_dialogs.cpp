@@ -1,14 +1,14 @@
 #include "config/password_dialogs.h"
 
 #include "platform/message_box.h"
-#include "resources/dialogs.h"
+#include "resources/dialog_password.h"
 
 namespace config {
 
 using namespace platform;
 
 namespace {
-constexpr int passwordId = 101;
+using resources::idPassword;
 constexpr std::size_t passwordSize = 17;  // 16 characters and the terminator
 constexpr int allowedTries = 3;
 } // namespace
@@ -23,12 +23,12 @@ PasswordEntryDialog::PasswordEntryDialog(const Dialog& parent, const DialogDesc&
 {
 }
 
-void PasswordEntryDialog::setupWindow() { setEditField(*this, passwordId, "", 0); }
+void PasswordEntryDialog::setupWindow() { setEditField(*this, idPassword, "", 0); }
 
 void PasswordEntryDialog::onCommand(int id)
 {
     if (id == IDOK) {
-        accepted_ = readEditField(*this, passwordId, passwordSize) == expected_;
+        accepted_ = readEditField(*this, idPassword, passwordSize) == expected_;
         if (!accepted_) {
             MessageBeep(0);
             onWrongEntry();

@@ -1,7 +1,5 @@
 #include "simframe/sim_window.h"
 
-#include "app/main_window.h"
-#include "app/text_view_window.h"
 #include "platform/message_box.h"
 #include "support/window_slots.h"
 
@@ -9,9 +7,8 @@ namespace simframe {
 
 using namespace platform;
 
-SimWindow::SimWindow(app::MainWindow& mainWindow, const std::string& title, helioflux::WindowSlotList& slotList)
-    : Window(&mainWindow, title), mainWindow_(mainWindow), slotList_(slotList),
-      viewers_(std::make_unique<app::ViewerList>())
+SimWindow::SimWindow(SimulationHost& host, const std::string& title)
+    : Window(&host.hostWindow(), title), host_(host), slotList_(host.slotList()), viewers_(host.makeHelpViewers())
 {
     const helioflux::WindowSlot slot = slotList_.acquireSlot();
     slotNumber_ = slot.number;
@@ -29,7 +26,7 @@ SimWindow::~SimWindow()
     slotList_.releaseSlot(slotNumber_);
 }
 
-helioflux::RandomSource& SimWindow::random() const { return mainWindow_.random; }
+helioflux::RandomSource& SimWindow::random() const { return host_.randomSource(); }
 
 void SimWindow::addStandardButtons()
 {
@@ -82,19 +79,36 @@ void SimWindow::enterStopped()
 
 void SimWindow::showSimulationHelp(const std::string& fileName)
 {
-    if (!fileName.empty() && viewers_->open(*this, "Help for Simulation", fileName)) return;
+    if (!fileName.empty() && viewers_->openHelp(*this, "Help for Simulation", fileName)) return;
     MessageBox(this, "No Help Available for this Simulation", "No Help!", MB_OK | MB_ICONEXCLAMATION);
 }
 
 void SimWindow::onCommand(int id)
 {
-    if (id == cmCopyResults) copyResults();
-    if (id == cmSaveResults) saveResults();
-    if (id != cmQuit) return;
-    const std::string question = "Finished With " + simName_ + " Simulation?";
-    if (MessageBox(this, question, "** Quit Simulation? **", MB_YESNO) != IDYES) return;
-    // The main window destroys this window; nothing of it may be touched after.
-    mainWindow_.closeSimulation(mainWindow_.indexOf(this));
+    switch (id) {
+    case cmCopyResults: copyResults(); break;
+    case cmSaveResults: saveResults(); break;
+    case cmHelp: showSimulationHelp(host_.helpFileOf(*this)); break;
+    case cmQuit: {
+        const std::string question = "Finished With " + simName_ + " Simulation?";
+        if (MessageBox(this, question, "** Quit Simulation? **", MB_YESNO) != IDYES) return;
+        // The host destroys this window; nothing of it may be touched after.
+        host_.closeSimulation(*this);
+        break;
+    }
+    default: break;
+    }
+}
+
+void SimWindow::onButton(int id)
+{
+    switch (id) {
+    case idStep: step(); break;
+    case idRun: run(); break;
+    case idStop: stop(); break;
+    case idReset: reset(); break;
+    default: break;
+    }
 }
 
 } // namespace simframe

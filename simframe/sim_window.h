@@ -2,6 +2,8 @@
 // What every simulation window shares: geometry in a slot of the main window's
 // cascade, the push buttons, the light grey status panel, Quit and Help.
 #include "platform/window.h"
+#include "resources/menu_simulation.h"
+#include "simframe/simulation_host.h"
 #include "results/results_sheet.h"
 #include "support/random_source.h"
 
@@ -12,17 +14,12 @@ namespace helioflux {
 class WindowSlotList;
 }
 
-namespace app {
-class MainWindow;
-class ViewerList;
-}
-
 namespace simframe {
 
 // Button ids and the shared menu commands; the results commands come from
 // the desktop's Copy and Save keys only.
-enum : int { idStep = 11, idRun = 12, idStop = 13, idReset = 14, cmQuit = 5, cmHelp = 9,
-             cmCopyResults = 201, cmSaveResults = 202 };
+enum : int { idStep = 11, idRun = 12, idStop = 13, idReset = 14, cmCopyResults = 201, cmSaveResults = 202 };
+using enum resources::SimulationMenuCommand;
 
 inline constexpr int simClientWidth = 585;
 inline constexpr int simClientHeight = 385;
@@ -32,11 +29,14 @@ class PhotonAnimation;
 
 class SimWindow : public platform::Window {
 public:
-    SimWindow(app::MainWindow& mainWindow, const std::string& title, helioflux::WindowSlotList& slotList);
+    SimWindow(SimulationHost& host, const std::string& title);
     ~SimWindow() override;
 
     void paint(platform::Dc& dc) override;
+    // Quit, Help and the results keys; a simulation's own commands go first to its override.
     void onCommand(int id) override;
+    // The standard buttons, each to its action.
+    void onButton(int id) override;
 
     virtual void paintLabels(platform::Dc& dc) = 0;
     virtual void paintValues(platform::Dc& dc) = 0;
@@ -58,7 +58,6 @@ public:
 
     const std::string& simName() const { return simName_; }
     std::int16_t slotNumber() const { return slotNumber_; }
-    app::MainWindow& mainWindow() const { return mainWindow_; }
     helioflux::RandomSource& random() const;
 
 protected:
@@ -66,6 +65,11 @@ protected:
     void addStandardButtons();      // Step, Run, Stop, Reset
     void addRunStopButtons();       // Run Simulation, Stop Simulation
     void setSimName(std::string name) { simName_ = std::move(name); }
+    // The actions of the standard buttons; a simulation overrides those it has.
+    virtual void step() {}
+    virtual void run() {}
+    virtual void stop() {}
+    virtual void reset() {}
 
 private:
     // Both take the results of the moment the key is pressed; a run goes on.
@@ -73,11 +77,11 @@ private:
     void saveResults();
     helioflux::ResultsSheet resultsAt(const std::tm& time) const;
 
-    app::MainWindow& mainWindow_;
+    SimulationHost& host_;
     helioflux::WindowSlotList& slotList_;
     std::string simName_ = "This";
     std::int16_t slotNumber_;
-    std::unique_ptr<app::ViewerList> viewers_;
+    std::unique_ptr<HelpViewers> viewers_;
 };
 
 } // namespace simframe

@@ -1,7 +1,5 @@
 #include "sims/diffusion/diffusion_window.h"
 
-#include "app/main_window.h"
-#include "resources/menus.h"
 #include "results/diffusion_results.h"
 #include "sims/flow/parameter_entry.h"
 #include "support/formatting.h"
@@ -22,8 +20,9 @@ const ParameterEntry photonsEntry{"Set # of Photons", "Photons for Pulse", "# of
 
 } // namespace
 
-DiffusionWindow::DiffusionWindow(app::MainWindow& mainWindow, helioflux::PhotonArrayAllocator allocate)
-    : SimWindow(mainWindow, "Solar Photon Diffusion Simulation", mainWindow.windowSlots),
+DiffusionWindow::DiffusionWindow(simframe::SimulationHost& host, const std::string& title,
+                                 helioflux::PhotonArrayAllocator allocate)
+    : SimWindow(host, title),
       allocate_(std::move(allocate))
 {
     setMenu(std::make_unique<Menu>(resources::DF_MENU()));
@@ -48,11 +47,8 @@ void DiffusionWindow::setupWindow()
 void DiffusionWindow::onCommand(int id)
 {
     switch (id) {
-    case idRun: run(); break;
-    case idStop: stopAction(); break;
     case cmLayers: layersDialog(); break;
-    case cmPhotons: photonsDialog(); break;
-    case simframe::cmHelp: showSimulationHelp(helioflux::fieldText(mainWindow().options.diffusionHelpFile)); break;
+    case cmPulsePhotons: photonsDialog(); break;
     default: SimWindow::onCommand(id); break;
     }
 }
@@ -78,7 +74,7 @@ void DiffusionWindow::run()
     SetMenu();
 }
 
-void DiffusionWindow::stopAction()
+void DiffusionWindow::stop()
 {
     animation_->stop();
     enterStopped();
@@ -126,7 +122,7 @@ void DiffusionWindow::updateValues()
         closingZero_ = zero->interval;
         SimWindow::updateValues();
     }
-    stopAction();
+    stop();
 }
 
 } // namespace sims

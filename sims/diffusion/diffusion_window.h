@@ -4,6 +4,7 @@
 #include "sims/diffusion/diffusion_animation.h"
 #include "sims/diffusion/model/diffusion_tally.h"
 #include "simframe/panel_text.h"
+#include "resources/menu_flow.h"
 #include "simframe/sim_window.h"
 
 #include <memory>
@@ -15,11 +16,11 @@ namespace sims {
 class DiffusionWindow : public simframe::SimWindow {
 public:
     // Menu commands of its own.
-    enum : int { cmLayers = 6, cmPhotons = 7 };
+    using enum resources::FlowMenuCommand;
 
     // `allocate` obtains the pane's photon arrays.
-    explicit DiffusionWindow(app::MainWindow& mainWindow,
-                             helioflux::PhotonArrayAllocator allocate = helioflux::allocatePhotonArray);
+    DiffusionWindow(simframe::SimulationHost& host, const std::string& title,
+                    helioflux::PhotonArrayAllocator allocate = helioflux::allocatePhotonArray);
     ~DiffusionWindow() override;
 
     void setupWindow() override;
@@ -46,8 +47,8 @@ public:
     DiffusionAnimation& animation() const { return *animation_; }
 
 private:
-    void run();
-    void stopAction();
+    void run() override;
+    void stop() override;
     void layersDialog();
     void photonsDialog();
     void resetCounts();

@@ -1,7 +1,5 @@
 #include "sims/emission/experiment_window.h"
 
-#include "app/main_window.h"
-#include "resources/menus.h"
 #include "sims/emission/model/experiment_table.h"
 #include "sims/emission/photon_energy_dialog.h"
 #include "support/formatting.h"
@@ -12,16 +10,11 @@ using namespace platform;
 using simframe::PanelText;
 using simframe::panelNumber;
 
-ExperimentWindow::ExperimentWindow(app::MainWindow& mainWindow)
-    : LineEmissionWindow(mainWindow, "Experiment Simulation", "Experiment", resources::EX_MENU(),
+ExperimentWindow::ExperimentWindow(simframe::SimulationHost& host, const std::string& title)
+    : LineEmissionWindow(host, title, "Experiment", resources::EX_MENU(),
                          helioflux::experimentProbability(0, helioflux::initialPhotonEnergy), 0),
       photonEnergy_(helioflux::initialPhotonEnergy), wavelength_(helioflux::wavelengthFor(photonEnergy_))
 {
-}
-
-std::string ExperimentWindow::helpFile() const
-{
-    return helioflux::fieldText(mainWindow().options.experimentHelpFile);
 }
 
 void ExperimentWindow::onCommand(int id)

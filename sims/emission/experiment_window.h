@@ -5,12 +5,9 @@
 
 namespace sims {
 
-// Menu commands: the energy dialog, and the gases H, O, Mg, Na, Ca.
-enum : int { cmPhotonEnergy = 6, cmFirstGas = 101, cmLastGas = 105 };
-
 class ExperimentWindow : public LineEmissionWindow {
 public:
-    explicit ExperimentWindow(app::MainWindow& mainWindow);
+    ExperimentWindow(simframe::SimulationHost& host, const std::string& title);
 
     void onCommand(int id) override;
     std::vector<simframe::PanelText> panelLabels() const override;
@@ -21,7 +18,6 @@ public:
     long double wavelength() const { return wavelength_; }
 
 protected:
-    std::string helpFile() const override;
     std::vector<helioflux::ResultRow> resultParameters() const override;
 
 private:

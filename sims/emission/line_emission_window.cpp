@@ -1,8 +1,6 @@
 #include "sims/emission/line_emission_window.h"
 
-#include "app/main_window.h"
 #include "platform/message_box.h"
-#include "resources/menus.h"
 #include "support/formatting.h"
 #include "support/integer_entry.h"
 
@@ -12,16 +10,16 @@ using namespace platform;
 using simframe::PanelText;
 using simframe::panelNumber;
 
-LineEmissionWindow::LineEmissionWindow(app::MainWindow& mainWindow)
-    : LineEmissionWindow(mainWindow, "Line Photon Simulation", "Emission", resources::EM_MENU(),
+LineEmissionWindow::LineEmissionWindow(simframe::SimulationHost& host, const std::string& title)
+    : LineEmissionWindow(host, title, "Emission", resources::EM_MENU(),
                          helioflux::lineEmissionProbability, 0)
 {
 }
 
-LineEmissionWindow::LineEmissionWindow(app::MainWindow& mainWindow, const std::string& title,
+LineEmissionWindow::LineEmissionWindow(simframe::SimulationHost& host, const std::string& title,
                                        const std::string& simName, MenuDesc menu, long double interactionProbability,
                                        int gasIndex)
-    : SimWindow(mainWindow, title, mainWindow.windowSlots), session_(interactionProbability, gasIndex)
+    : SimWindow(host, title), session_(interactionProbability, gasIndex)
 {
     setSimName(simName);
     setMenu(std::make_unique<Menu>(std::move(menu)));
@@ -41,28 +39,11 @@ void LineEmissionWindow::setupWindow()
     pane_->create();
 }
 
-std::string LineEmissionWindow::helpFile() const
-{
-    return helioflux::fieldText(mainWindow().options.emissionHelpFile);
-}
-
 void LineEmissionWindow::onCommand(int id)
 {
     switch (id) {
     case cmRunCount: setRunCount(); break;
-    case simframe::cmHelp: showSimulationHelp(helpFile()); break;
     default: SimWindow::onCommand(id); break;
-    }
-}
-
-void LineEmissionWindow::onButton(int id)
-{
-    switch (id) {
-    case simframe::idStep: step(); break;
-    case simframe::idRun: run(); break;
-    case simframe::idStop: stop(); break;
-    case simframe::idReset: reset(); break;
-    default: break;
     }
 }
 
@@ -173,16 +154,5 @@ void LineEmissionWindow::paintLabels(Dc& dc)
 }
 
 void LineEmissionWindow::paintValues(Dc& dc) { drawPanelTexts(dc, panelValues()); }
-
-ContinuumWindow::ContinuumWindow(app::MainWindow& mainWindow)
-    : LineEmissionWindow(mainWindow, "Continuum Photon Simulation", "Continuum", resources::EM_MENU(),
-                         helioflux::continuumEmissionProbability, 0)
-{
-}
-
-std::string ContinuumWindow::helpFile() const
-{
-    return helioflux::fieldText(mainWindow().options.continuumHelpFile);
-}
 
 } // namespace sims

@@ -5,6 +5,7 @@
 #include "sims/emission/emission_animation.h"
 #include "sims/emission/model/emission_session.h"
 #include "simframe/panel_text.h"
+#include "resources/menu_emission.h"
 #include "simframe/sim_window.h"
 
 #include <memory>
@@ -14,16 +15,15 @@ namespace sims {
 
 inline constexpr int emissionRunTimer = 102;
 // Menu commands.
-enum : int { cmRunCount = 11 };
+using enum resources::EmissionMenuCommand;
 
 class LineEmissionWindow : public simframe::SimWindow {
 public:
-    explicit LineEmissionWindow(app::MainWindow& mainWindow);
+    LineEmissionWindow(simframe::SimulationHost& host, const std::string& title);
     ~LineEmissionWindow() override;
 
     void setupWindow() override;
     void onCommand(int id) override;
-    void onButton(int id) override;
     void onTimer(int id) override;
     void paintLabels(platform::Dc& dc) override;
     void paintValues(platform::Dc& dc) override;
@@ -38,33 +38,23 @@ public:
     EmissionAnimation& pane() const { return *pane_; }
 
 protected:
-    LineEmissionWindow(app::MainWindow& mainWindow, const std::string& title, const std::string& simName,
+    LineEmissionWindow(simframe::SimulationHost& host, const std::string& title, const std::string& simName,
                        platform::MenuDesc menu, long double interactionProbability, int gasIndex);
 
-    // The options' help file of this simulation.
-    virtual std::string helpFile() const;
     // Zeroes the counts and blanks the column of values before showing them again.
-    void reset();
+    void reset() override;
     // The parameters of the results: the photons of a Run and the window's own.
     virtual std::vector<helioflux::ResultRow> resultParameters() const;
 
 private:
     void setRunCount();
-    void step();
-    void run();
+    void step() override;
+    void run() override;
     void runTick();
-    void stop();
+    void stop() override;
 
     helioflux::EmissionSession session_;
     std::unique_ptr<EmissionAnimation> pane_;  // made in the creation step
-};
-
-class ContinuumWindow : public LineEmissionWindow {
-public:
-    explicit ContinuumWindow(app::MainWindow& mainWindow);
-
-protected:
-    std::string helpFile() const override;
 };
 
 } // namespace sims

@@ -1,6 +1,5 @@
 #include "sims/emission/photon_energy_dialog.h"
 
-#include "resources/dialogs.h"
 #include "sims/emission/model/experiment_table.h"
 #include "support/formatting.h"
 

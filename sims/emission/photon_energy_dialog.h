@@ -3,12 +3,13 @@
 // shows the energy in electron volts and the wavelength in nanometres as the
 // thumb moves.
 #include "platform/dialog.h"
+#include "resources/dialog_photon_energy.h"
 #include "sims/emission/model/energy_scale.h"
 
 namespace sims {
 
 // Control ids of the dialog.
-enum : int { idEnergyScroll = 101, idElectronVolts = 102, idNanometres = 103 };
+using enum resources::PhotonEnergyControl;
 
 class PhotonEnergyDialog : public platform::Dialog {
 public:

@@ -1,16 +1,13 @@
 #include "sims/flow/flow_window.h"
 
-#include "app/main_window.h"
 #include "simframe/panel_text.h"
 #include "sims/flow/panel_number.h"
 #include "sims/flow/parameter_entry.h"
-#include "resources/menus.h"
 #include "support/formatting.h"
 
 namespace sims {
 
 using namespace platform;
-using simframe::idRun;
 using simframe::idStop;
 
 namespace {
@@ -20,8 +17,7 @@ const ParameterEntry layersEntry{"Set # of Layers", "Layers for Simulation", "# 
 
 } // namespace
 
-FlowWindow::FlowWindow(app::MainWindow& mainWindow)
-    : SimWindow(mainWindow, "Solar Energy Flow Simulation", mainWindow.windowSlots)
+FlowWindow::FlowWindow(simframe::SimulationHost& host, const std::string& title) : SimWindow(host, title)
 {
     setMenu(std::make_unique<Menu>(resources::FL_MENU()));
     setSimName("Flow");
@@ -44,12 +40,9 @@ void FlowWindow::setupWindow()
 void FlowWindow::onCommand(int id)
 {
     switch (id) {
-    case idRun: run(); break;
-    case idStop: stopAction(); break;
     case cmLayers: layersDialog(); break;
     case cmTrailsOn: setTrails(true); break;
     case cmTrailsOff: setTrails(false); break;
-    case simframe::cmHelp: showSimulationHelp(helioflux::fieldText(mainWindow().options.flowHelpFile)); break;
     default: SimWindow::onCommand(id); break;
     }
 }
@@ -63,7 +56,7 @@ void FlowWindow::run()
     SetMenu();
 }
 
-void FlowWindow::stopAction()
+void FlowWindow::stop()
 {
     animation_->stop();
     menu()->EnableMenuItem(0, MF_BYPOSITION | MF_ENABLED);
@@ -98,7 +91,7 @@ void FlowWindow::updateValues()
 {
     counts_.update(animation_->walk());
     SimWindow::updateValues();
-    if (animation_->finished()) stopAction();
+    if (animation_->finished()) stop();
 }
 
 void FlowWindow::paintLabels(Dc& dc)

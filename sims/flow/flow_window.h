@@ -4,6 +4,7 @@
 #include "sims/flow/flow_animation.h"
 #include "sims/flow/model/flow_counts.h"
 #include "simframe/panel_text.h"
+#include "resources/menu_flow.h"
 #include "simframe/sim_window.h"
 
 #include <memory>
@@ -14,9 +15,9 @@ namespace sims {
 class FlowWindow : public simframe::SimWindow {
 public:
     // Menu commands of its own.
-    enum : int { cmLayers = 6, cmTrailsOn = 104, cmTrailsOff = 105 };
+    using enum resources::FlowMenuCommand;
 
-    explicit FlowWindow(app::MainWindow& mainWindow);
+    FlowWindow(simframe::SimulationHost& host, const std::string& title);
     ~FlowWindow() override;
 
     void setupWindow() override;
@@ -38,8 +39,8 @@ public:
     FlowAnimation& animation() const { return *animation_; }
 
 private:
-    void run();
-    void stopAction();
+    void run() override;
+    void stop() override;
     void setTrails(bool on);
     void layersDialog();
     // After a parameter action: counts to zero, the pane idle with the parameters.

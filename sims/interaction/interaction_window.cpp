@@ -1,8 +1,6 @@
 #include "sims/interaction/interaction_window.h"
 
-#include "app/main_window.h"
 #include "platform/message_box.h"
-#include "resources/menus.h"
 #include "support/formatting.h"
 
 namespace sims {
@@ -22,8 +20,8 @@ std::string viewText(ViewScale view) { return view == ViewScale::LargeScale ? " 
 
 } // namespace
 
-InteractionWindow::InteractionWindow(app::MainWindow& mainWindow)
-    : SimWindow(mainWindow, "Photon/Atom Interaction Simulation", mainWindow.windowSlots)
+InteractionWindow::InteractionWindow(simframe::SimulationHost& host, const std::string& title)
+    : SimWindow(host, title)
 {
     setSimName("Interaction");
     setMenu(std::make_unique<Menu>(resources::CU_MENU()));
@@ -58,19 +56,7 @@ void InteractionWindow::onCommand(int id)
     case cmCloseUp: setView(ViewScale::CloseUp); break;
     case cmLinePhotons: setPhotonType(PhotonType::Line); break;
     case cmContinuumPhotons: setPhotonType(PhotonType::Continuum); break;
-    case simframe::cmHelp: showSimulationHelp(helioflux::fieldText(mainWindow().options.interactionHelpFile)); break;
     default: SimWindow::onCommand(id); break;
-    }
-}
-
-void InteractionWindow::onButton(int id)
-{
-    switch (id) {
-    case simframe::idStep: step(); break;
-    case simframe::idRun: run(); break;
-    case simframe::idStop: stop(); break;
-    case simframe::idReset: reset(); break;
-    default: break;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "sims/interaction/interaction_animation.h"
 #include "sims/interaction/model/interaction_session.h"
 #include "simframe/panel_text.h"
+#include "resources/menu_interaction.h"
 #include "simframe/sim_window.h"
 
 #include <memory>
@@ -15,16 +16,15 @@ namespace sims {
 
 inline constexpr int interactionRunTimer = 101;
 // Menu commands.
-enum : int { cmLinePhotons = 102, cmContinuumPhotons = 103, cmLargeScale = 104, cmCloseUp = 105 };
+using enum resources::InteractionMenuCommand;
 
 class InteractionWindow : public simframe::SimWindow {
 public:
-    explicit InteractionWindow(app::MainWindow& mainWindow);
+    InteractionWindow(simframe::SimulationHost& host, const std::string& title);
     ~InteractionWindow() override;
 
     void setupWindow() override;
     void onCommand(int id) override;
-    void onButton(int id) override;
     void onTimer(int id) override;
     void paintLabels(platform::Dc& dc) override;
     void paintValues(platform::Dc& dc) override;
@@ -42,10 +42,10 @@ private:
     void makePane();
     void setView(helioflux::ViewScale view);
     void setPhotonType(helioflux::PhotonType type);
-    void step();
-    void run();
-    void stop();
-    void reset();
+    void step() override;
+    void run() override;
+    void stop() override;
+    void reset() override;
 
     std::optional<helioflux::InteractionSession> session_;  // made in the creation step
     std::unique_ptr<InteractionAnimation> pane_;

@@ -130,7 +130,7 @@ TEST_F(DiffusionWindowTest, EscapesCountFromTheTickAfterTheCrossingAndALastTickM
 {
     DiffusionWindow& window = openDiffusion();
     enter(window, DiffusionWindow::cmLayers, "5");
-    enter(window, DiffusionWindow::cmPhotons, "12");
+    enter(window, DiffusionWindow::cmPulsePhotons, "12");
     const std::vector<int> crossed = crossingTicks(seed, 5, 12);
     const int lastCrossing = *std::max_element(crossed.begin(), crossed.end());
 
@@ -139,7 +139,7 @@ TEST_F(DiffusionWindowTest, EscapesCountFromTheTickAfterTheCrossingAndALastTickM
     EXPECT_FALSE(window.buttonEnabled(idRun));
     EXPECT_TRUE(window.buttonEnabled(idStop));
     EXPECT_TRUE(window.menu()->isTopGrayed(0));
-    EXPECT_FALSE(window.chooseMenuItem(DiffusionWindow::cmPhotons));
+    EXPECT_FALSE(window.chooseMenuItem(DiffusionWindow::cmPulsePhotons));
     int tick = 0;
     while (pane.tickTimer(DiffusionAnimation::pulseTimer)) {
         ++tick;
@@ -171,7 +171,7 @@ TEST_F(DiffusionWindowTest, IntervalsCountEscapesByTheirCrossingTime)
 {
     DiffusionWindow& window = openDiffusion();
     enter(window, DiffusionWindow::cmLayers, "5");
-    enter(window, DiffusionWindow::cmPhotons, "40");
+    enter(window, DiffusionWindow::cmPulsePhotons, "40");
     runPulse(window);
 
     // An escape counted from tick t + 1 belongs to the interval of tick t.
@@ -194,7 +194,7 @@ TEST_F(DiffusionWindowTest, WindowPulsesMakeTheSameDrawsAsTheHeadlessRun)
         SCOPED_TRACE(std::string(c.layers) + " layers, " + c.photons + " photons");
         DiffusionWindow& window = openDiffusion();
         enter(window, DiffusionWindow::cmLayers, c.layers);
-        enter(window, DiffusionWindow::cmPhotons, c.photons);
+        enter(window, DiffusionWindow::cmPulsePhotons, c.photons);
         const std::uint32_t start = main->random.seed();
         runPulse(window);
 
@@ -219,7 +219,7 @@ TEST_F(DiffusionWindowTest, GraphGrowsBySegmentsEndsAtZeroAndIsRedrawnWholeAtPai
         main->random.setSeed(chosen);
         DiffusionWindow& window = openDiffusion();
         enter(window, DiffusionWindow::cmLayers, "5");
-        enter(window, DiffusionWindow::cmPhotons, "12");
+        enter(window, DiffusionWindow::cmPulsePhotons, "12");
         ASSERT_TRUE(window.pressButton(idRun));
         while (window.tally().currentInterval() < 2) window.animation().tickTimer(DiffusionAnimation::pulseTimer);
         EXPECT_GT(countColour(window.snapshot(), red, graphArea), 0);  // the first segment
@@ -286,13 +286,13 @@ TEST_F(DiffusionWindowTest, ParameterDialogsTakeTheirRangesAndAlwaysStartOver)
         const char* refusal;
     };
     const Case cases[] = {
-        {DiffusionWindow::cmPhotons, "4", {}, "# of Photons (=4) is Invalid or Out of Range!"},
-        {DiffusionWindow::cmPhotons, "1001", {}, "# of Photons (=1001) is Invalid or Out of Range!"},
-        {DiffusionWindow::cmPhotons, "", {}, "# of Photons (=) is Invalid or Out of Range!"},
-        {DiffusionWindow::cmPhotons, "abc", {}, "# of Photons (=abc) is Invalid or Out of Range!"},
-        {DiffusionWindow::cmPhotons, "123456", {}, "# of Photons (=12345) is Invalid or Out of Range!"},
-        {DiffusionWindow::cmPhotons, "5", 5, nullptr},
-        {DiffusionWindow::cmPhotons, "1000", 1000, nullptr},
+        {DiffusionWindow::cmPulsePhotons, "4", {}, "# of Photons (=4) is Invalid or Out of Range!"},
+        {DiffusionWindow::cmPulsePhotons, "1001", {}, "# of Photons (=1001) is Invalid or Out of Range!"},
+        {DiffusionWindow::cmPulsePhotons, "", {}, "# of Photons (=) is Invalid or Out of Range!"},
+        {DiffusionWindow::cmPulsePhotons, "abc", {}, "# of Photons (=abc) is Invalid or Out of Range!"},
+        {DiffusionWindow::cmPulsePhotons, "123456", {}, "# of Photons (=12345) is Invalid or Out of Range!"},
+        {DiffusionWindow::cmPulsePhotons, "5", 5, nullptr},
+        {DiffusionWindow::cmPulsePhotons, "1000", 1000, nullptr},
         {DiffusionWindow::cmLayers, "81", {}, "# of Layers (=81) is Invalid or Out of Range!"},
         {DiffusionWindow::cmLayers, "$A", 10, nullptr},
     };
@@ -304,7 +304,7 @@ TEST_F(DiffusionWindowTest, ParameterDialogsTakeTheirRangesAndAlwaysStartOver)
         answerInput(true, c.typed);
         if (!c.accepted) answer(IDCANCEL);
         ASSERT_TRUE(window.chooseMenuItem(c.command));
-        const bool photonsDialog = c.command == DiffusionWindow::cmPhotons;
+        const bool photonsDialog = c.command == DiffusionWindow::cmPulsePhotons;
         ASSERT_EQ(ui().inputs.size(), 1u);
         EXPECT_EQ(ui().inputs[0].caption, photonsDialog ? "Set # of Photons" : "Set # of Layers");
         EXPECT_EQ(ui().inputs[0].prompt, photonsDialog ? "Enter Number of Photons for Pulse (5 ... 1000)"
@@ -339,7 +339,7 @@ TEST_F(DiffusionWindowTest, WithoutPhotonArraysRunSaysSoAndStaysReady)
     const std::string text = "Cannot Allocate Photon Arrays.\r\nReduce the Number of Photons.";
     Heap heap;
     heap.refuse = true;
-    DiffusionWindow window(*main, heap.allocator());
+    DiffusionWindow window(*main, "Solar Photon Diffusion Simulation", heap.allocator());
     window.create();
     ASSERT_EQ(ui().boxes.size(), 1u);  // at the pane's construction, before it has a window
     EXPECT_EQ(lastBox().owner, nullptr);
@@ -359,7 +359,7 @@ TEST_F(DiffusionWindowTest, WithoutPhotonArraysRunSaysSoAndStaysReady)
     EXPECT_EQ(ui().beeps, 0);
 
     heap.refuse = false;  // fewer photons, say: the next Run gets its arrays
-    enter(window, DiffusionWindow::cmPhotons, "50");
+    enter(window, DiffusionWindow::cmPulsePhotons, "50");
     EXPECT_EQ(ui().boxes.size(), 2u);
     ASSERT_TRUE(window.pressButton(idRun));
     EXPECT_TRUE(window.animation().running());

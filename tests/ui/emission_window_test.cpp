@@ -1,4 +1,5 @@
 #include "core/forced_draws.h"
+#include "sims/emission/continuum_window.h"
 #include "sims/emission/line_emission_window.h"
 #include "sims/emission/model/emission_run.h"
 #include "ui/emission_flights.h"

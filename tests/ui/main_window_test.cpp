@@ -93,7 +93,7 @@ TEST_F(MainWindowTest, QuitAsksThroughTheReminderOrThePlainQuestion)
         if (c.reminderName) helioflux::setField(main.options.reminderFile, c.reminderName);
         main.create();
         answer(c.answer);
-        ASSERT_TRUE(main.chooseMenuItem(app::cmQuit));
+        ASSERT_TRUE(main.chooseMenuItem(app::cmQuitExercise));
         EXPECT_EQ(lastBox().text.rfind(c.question, 0), 0u) << lastBox().text;
         EXPECT_EQ(lastBox().caption, "** Exercise Finished? **");
         EXPECT_EQ(main.created(), !c.quits);
@@ -188,7 +188,7 @@ TEST_F(MainWindowTest, AReminderWithANulByteIsShownWhole)
     MainWindow main;
     main.create();
     answer(IDCANCEL);
-    ASSERT_TRUE(main.chooseMenuItem(app::cmQuit));
+    ASSERT_TRUE(main.chooseMenuItem(app::cmQuitExercise));
     EXPECT_EQ(lastBox().text.rfind("Hand in your sheet\r\n\r\nSelect", 0), 0u) << lastBox().text;
     EXPECT_EQ(lastBox().caption, "** Exercise Finished? **");
 }

@@ -116,7 +116,7 @@ const std::vector<WindowCase>& windowCases()
              enter("6");
              ASSERT_TRUE(w.chooseMenuItem(sims::DiffusionWindow::cmLayers));
              enter("30");
-             ASSERT_TRUE(w.chooseMenuItem(sims::DiffusionWindow::cmPhotons));
+             ASSERT_TRUE(w.chooseMenuItem(sims::DiffusionWindow::cmPulsePhotons));
              ASSERT_TRUE(w.pressButton(simframe::idRun));
              auto& pane = dynamic_cast<sims::DiffusionWindow&>(w).animation();
              while (pane.tickTimer(sims::DiffusionAnimation::pulseTimer)) {

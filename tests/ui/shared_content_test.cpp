@@ -74,7 +74,7 @@ TEST_F(SharedContentTest, HelpAndReminderComeFromTheSharedFolder)
     EXPECT_EQ(main.viewers().viewers().front()->fileName(), "TAVIHelp.hlp");
 
     answer(IDCANCEL);
-    ASSERT_TRUE(main.chooseMenuItem(app::cmQuit));
+    ASSERT_TRUE(main.chooseMenuItem(app::cmQuitExercise));
     EXPECT_EQ(lastBox().text.rfind("Installed reminder\r\n", 0), 0u) << lastBox().text;
 
     // A file the shared folder lacks is still missing, and reported as before.

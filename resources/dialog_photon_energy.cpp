@@ -1,4 +1,4 @@
-#include "resources/dialogs.h"
+#include "resources/dialog_photon_energy.h"
 
 namespace resources {
 
@@ -11,14 +11,14 @@ const DialogDesc& PHOT_ENERGY()
         {
             {ControlKind::DefaultButton, 1, "&Ok", 112, 73, 24, 14},
             {ControlKind::Button, 2, "Cancel", 82, 73, 24, 14},
-            {ControlKind::ScrollBar, 101, "", 14, 23, 116, 9},
+            {ControlKind::ScrollBar, idEnergyScroll, "", 14, 23, 116, 9},
             {ControlKind::Static, -1, "Electron Volts", 50, 8, 47, 8},
             {ControlKind::Static, -1, "Min", 11, 13, 12, 8},
             {ControlKind::Static, -1, "Max", 117, 13, 16, 8},
             {ControlKind::Static, -1, "Ev", 56, 45, 12, 7},
             {ControlKind::Static, -1, "NM", 98, 45, 12, 7},
-            {ControlKind::Static, 102, "", 37, 44, 16, 9, Align::Centre, false, true},
-            {ControlKind::Static, 103, "", 74, 44, 21, 9, Align::Centre, false, true},
+            {ControlKind::Static, idElectronVolts, "", 37, 44, 16, 9, Align::Centre, false, true},
+            {ControlKind::Static, idNanometres, "", 74, 44, 21, 9, Align::Centre, false, true},
         }};
     return desc;
 }

@@ -1,0 +1,29 @@
+#pragma once
+// The exercise's six simulations, one entry each: all that the main window,
+// its menu and the options need to know of one. Adding a simulation means an
+// entry here, its own folder under sims/, and its sources in the build.
+#include "config/options_record.h"
+#include "simframe/sim_window.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace app {
+
+struct Simulation {
+    int command;        // the main menu's command that opens it
+    const char* title;  // its window's caption
+    char (helioflux::OptionsRecord::*helpFile)[13];  // the options' field naming its help text
+    std::unique_ptr<simframe::SimWindow> (*make)(simframe::SimulationHost& host, const std::string& title);
+    const char* batchCommand;  // how helioflux-sim runs its model without a window
+};
+
+inline constexpr int simulationCount = 6;
+// In the order of the main window's simulation references.
+extern const std::array<Simulation, simulationCount> simulations;
+
+// The simulation that a main menu command opens; -1 for none.
+int simulationForCommand(int command);
+
+} // namespace app

@@ -1,0 +1,12 @@
+#include "sims/emission/continuum_window.h"
+
+#include "sims/emission/model/emission_flight.h"
+
+namespace sims {
+
+ContinuumWindow::ContinuumWindow(simframe::SimulationHost& host, const std::string& title)
+    : LineEmissionWindow(host, title, "Continuum", resources::EM_MENU(), helioflux::continuumEmissionProbability, 0)
+{
+}
+
+} // namespace sims
