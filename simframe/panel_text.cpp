@@ -18,6 +18,14 @@ void drawPanelTexts(Dc& dc, const std::vector<PanelText>& texts)
     dc.selectFont(oldFont);
 }
 
-std::string panelNumber(int value) { return " " + helioflux::formatInteger(value) + " "; }
+std::string numberField(int value, int positions)
+{
+    const std::string digits = helioflux::formatInteger(value);
+    const auto width = static_cast<std::size_t>(positions);
+    const std::size_t unfilled = digits.size() < width ? width - digits.size() : 0;
+    return std::string(unfilled + 1, ' ') + digits;
+}
+
+std::string panelNumber(int value) { return numberField(value, 0) + " "; }
 
 } // namespace simframe

@@ -23,6 +23,10 @@ struct PanelText {
 // mode are put back afterwards.
 void drawPanelTexts(platform::Dc& dc, const std::vector<PanelText>& texts);
 
+// A number in a field of `positions` digit positions: a blank for every
+// position the value does not fill, one blank more, then the digits. A longer
+// value is drawn in full.
+std::string numberField(int value, int positions);
 // A count as the panels show it: one blank, the number, one blank.
 std::string panelNumber(int value);
 

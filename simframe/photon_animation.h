@@ -2,6 +2,7 @@
 // The animation pane of a simulation window: a child window that draws every
 // frame into an off-screen picture and paints by copying that picture.
 #include "platform/window.h"
+#include "support/pane_geometry.h"
 
 #include <memory>
 
@@ -9,7 +10,7 @@ namespace simframe {
 
 class SimWindow;
 
-inline constexpr int paneSize = 385;
+using helioflux::paneSize;
 
 class PhotonAnimation : public platform::Window {
 public:

@@ -4,6 +4,7 @@
 #include "platform/window.h"
 #include "resources/menu_simulation.h"
 #include "simframe/simulation_host.h"
+#include "support/pane_geometry.h"
 #include "results/results_sheet.h"
 #include "support/random_source.h"
 
@@ -22,8 +23,8 @@ enum : int { idStep = 11, idRun = 12, idStop = 13, idReset = 14, cmCopyResults =
 using enum resources::SimulationMenuCommand;
 
 inline constexpr int simClientWidth = 585;
-inline constexpr int simClientHeight = 385;
-inline constexpr int panelLeft = 385;
+inline constexpr int simClientHeight = helioflux::paneSize;
+inline constexpr int panelLeft = helioflux::paneSize;
 
 class PhotonAnimation;
 

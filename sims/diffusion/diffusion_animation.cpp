@@ -9,7 +9,7 @@ using namespace platform;
 
 DiffusionAnimation::DiffusionAnimation(simframe::SimWindow& owner, int layers, int photonCount,
                                        helioflux::PhotonArrayAllocator allocate)
-    : FlowAnimation(owner, layers, false, pulseTimer), pulse_(layers, photonCount, std::move(allocate))
+    : DiscPane(owner, pulseTimer), pulse_(layers, photonCount, std::move(allocate))
 {
     if (!pulse_.arraysPresent()) reportMissingArrays();
 }
@@ -31,12 +31,10 @@ void DiffusionAnimation::configure(int layers, int photonCount)
 bool DiffusionAnimation::start()
 {
     if (!pulse_.arraysPresent()) return false;
-    redrawPicture();
-    PhotonSprite& dot = newSprite();
+    simframe::PhotonSprite& dot = startDrawing();
     const helioflux::PixelPoint centre = *pulse_.start();
     dot.stamp(centre.x, centre.y, memoryDC());  // one dot stands for the whole pulse
     showPicture();
-    setTimer(pulseTimer, 1);
     return true;
 }
 
@@ -49,6 +47,7 @@ void DiffusionAnimation::onTimer(int)
         owner().random(),
         [&](const helioflux::PhotonMove& move) {
             sprite().stamp(move.pixel.x, move.pixel.y, memoryDC());
+            using simframe::PhotonSprite;
             changed |= QRect(move.pixel.x - PhotonSprite::offset, move.pixel.y - PhotonSprite::offset,
                              PhotonSprite::cellSize, PhotonSprite::cellSize);
         },

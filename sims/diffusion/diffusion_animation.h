@@ -2,11 +2,11 @@
 // The diffusion pane: a pulse of photons released together at the centre of
 // the layered disc, every photon still inside taking one step per tick.
 #include "sims/diffusion/model/diffusion_pulse.h"
-#include "sims/flow/flow_animation.h"
+#include "simframe/disc_pane.h"
 
 namespace sims {
 
-class DiffusionAnimation : public FlowAnimation {
+class DiffusionAnimation : public simframe::DiscPane {
 public:
     static constexpr int pulseTimer = 3;
 

@@ -3,13 +3,13 @@
 
 #include "sims/diffusion/percent_field.h"
 #include "simframe/panel_text.h"
-#include "sims/flow/panel_number.h"
 
 #include <algorithm>
 
 namespace sims {
 
 using namespace platform;
+using simframe::numberField;
 
 namespace {
 

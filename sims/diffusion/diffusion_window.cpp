@@ -1,15 +1,17 @@
 #include "sims/diffusion/diffusion_window.h"
 
 #include "results/diffusion_results.h"
-#include "sims/flow/parameter_entry.h"
+#include "simframe/parameter_entry.h"
 #include "support/formatting.h"
 
 namespace sims {
 
 using namespace platform;
 using helioflux::DiffusionPulse;
-using simframe::idRun;
+
 using simframe::idStop;
+using simframe::askParameter;
+using simframe::ParameterEntry;
 
 namespace {
 

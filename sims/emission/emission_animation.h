@@ -3,7 +3,7 @@
 // the left, a tube of gas in the middle and a detector eye at the right, on a
 // blue background; the photon flies on the pane's own timer.
 #include "sims/emission/model/emission_flight.h"
-#include "sims/emission/photon_drawing.h"
+#include "sims/common/photon_drawing.h"
 #include "simframe/photon_animation.h"
 
 #include <array>

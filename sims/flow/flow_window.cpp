@@ -1,14 +1,16 @@
 #include "sims/flow/flow_window.h"
 
 #include "simframe/panel_text.h"
-#include "sims/flow/panel_number.h"
-#include "sims/flow/parameter_entry.h"
+#include "simframe/parameter_entry.h"
 #include "support/formatting.h"
 
 namespace sims {
 
 using namespace platform;
 using simframe::idStop;
+using simframe::askParameter;
+using simframe::numberField;
+using simframe::ParameterEntry;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The pane of the interaction window: atoms on black, and single photons
 // that cross from left to right and may be scattered on the way.
-#include "sims/emission/photon_drawing.h"
+#include "sims/common/photon_drawing.h"
 #include "sims/interaction/atom_images.h"
 #include "sims/interaction/model/interaction_model.h"
 #include "simframe/photon_animation.h"

@@ -1,7 +1,7 @@
 #include "forced_draws.h"
 
 #include "sims/emission/model/emission_flight.h"
-#include "sims/emission/model/emission_photon.h"
+#include "sims/common/model/emission_photon.h"
 #include "sims/emission/model/emission_run.h"
 #include "sims/emission/model/emission_session.h"
 #include "support/rounding.h"

@@ -2,7 +2,7 @@
 #include "sims/diffusion/diffusion_window.h"
 #include "sims/diffusion/model/headless_diffusion.h"
 #include "sims/diffusion/percent_field.h"
-#include "sims/flow/panel_number.h"
+#include "simframe/panel_text.h"
 #include "ui/pixel_checks.h"
 #include "ui/ui_fixture.h"
 
@@ -162,7 +162,7 @@ TEST_F(DiffusionWindowTest, EscapesCountFromTheTickAfterTheCrossingAndALastTickM
     const QImage panel = window.snapshot();
     EXPECT_TRUE(showsText(panel, 517, 90, "  5"));
     EXPECT_TRUE(showsText(panel, 517, 110, "   12"));
-    EXPECT_TRUE(showsText(panel, 509, 150, sims::numberField(tick, 5)));
+    EXPECT_TRUE(showsText(panel, 509, 150, simframe::numberField(tick, 5)));
     EXPECT_TRUE(showsText(panel, 509, 170, "   12"));
     EXPECT_TRUE(showsText(panel, 509, 190, " 100.0"));
 }
@@ -328,7 +328,7 @@ TEST_F(DiffusionWindowTest, ParameterDialogsTakeTheirRangesAndAlwaysStartOver)
         EXPECT_EQ(window.tally().interactions(), 0);
         EXPECT_EQ(window.tally().escapeCounts(), DiffusionTally::EscapeCounts{});
         const QImage panel = window.snapshot();
-        EXPECT_TRUE(showsText(panel, 517, 110, sims::numberField(window.pulsePhotons(), 4)));
+        EXPECT_TRUE(showsText(panel, 517, 110, simframe::numberField(window.pulsePhotons(), 4)));
         EXPECT_TRUE(showsText(panel, 509, 150, "     0"));
         EXPECT_EQ(countColour(panel, red, graphArea), 0);
     }

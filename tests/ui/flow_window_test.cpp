@@ -2,7 +2,7 @@
 #include "sims/diffusion/diffusion_window.h"
 #include "sims/flow/flow_window.h"
 #include "sims/flow/model/headless_flow.h"
-#include "sims/flow/panel_number.h"
+#include "simframe/panel_text.h"
 #include "ui/pixel_checks.h"
 #include "ui/ui_fixture.h"
 
@@ -201,7 +201,7 @@ TEST_F(FlowWindowTest, RunWalksToTheRimThenStopsWithASecondBeep)
     EXPECT_FALSE(window.menu()->isTopGrayed(0));
 
     const QImage panel = window.snapshot();
-    EXPECT_TRUE(showsText(panel, 509, 150, sims::numberField(steps, 5)));
+    EXPECT_TRUE(showsText(panel, 509, 150, simframe::numberField(steps, 5)));
     EXPECT_TRUE(showsText(panel, 509, 170, " " + std::to_string(window.counts().percentOut)));
     // The escaped photon stays on view, on the screen only.
     EXPECT_TRUE(dotAt(pane.snapshot(), photonPixel(pane), red));
@@ -326,7 +326,7 @@ TEST_F(FlowWindowTest, LayersDialogTakesIntegersFrom5To80)
         }
         EXPECT_EQ(window.animation().discDiameter(), 4 * window.layers());
         EXPECT_EQ(window.animation().walk().radiusPx(), 2 * window.layers());
-        EXPECT_TRUE(showsText(window.snapshot(), 517, 90, sims::numberField(window.layers(), 2)));
+        EXPECT_TRUE(showsText(window.snapshot(), 517, 90, simframe::numberField(window.layers(), 2)));
     }
 }
 
@@ -391,5 +391,5 @@ TEST(PanelNumber, BlanksForUnfilledPositionsAndOneMore)
         {7, 5, "     7"}, {12345, 5, " 12345"}, {123456, 5, " 123456"}, {5, 2, "  5"},
         {20, 2, " 20"},   {0, 3, "   0"},       {100, 3, " 100"},      {1000, 4, " 1000"},
     };
-    for (const Case& c : cases) EXPECT_EQ(sims::numberField(c.value, c.positions), c.text) << c.value;
+    for (const Case& c : cases) EXPECT_EQ(simframe::numberField(c.value, c.positions), c.text) << c.value;
 }

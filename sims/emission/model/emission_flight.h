@@ -1,7 +1,7 @@
 #pragma once
-#include "sims/emission/model/emission_photon.h"
-#include "sims/emission/model/pane_area.h"
-#include "sims/emission/model/photon_type.h"
+#include "sims/common/model/emission_photon.h"
+#include "sims/common/model/pane_area.h"
+#include "sims/common/model/photon_type.h"
 #include "sims/emission/model/tube_geometry.h"
 #include "support/random_source.h"
 

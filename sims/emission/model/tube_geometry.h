@@ -1,5 +1,5 @@
 #pragma once
-#include "sims/emission/model/pane_area.h"
+#include "sims/common/model/pane_area.h"
 
 namespace helioflux {
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "sims/flow/model/walk_step.h"
+#include "support/pane_geometry.h"
 #include "support/random_source.h"
 
 namespace helioflux {
@@ -17,7 +18,7 @@ class FlowWalk {
 public:
     static constexpr int minLayers = 5;
     static constexpr int maxLayers = 80;
-    static constexpr int paneSize = 385;  // width and height of the animation pane
+    static constexpr int paneSize = helioflux::paneSize;
     static constexpr long double centre = paneSize / 2.0L;
 
     // Throws std::out_of_range unless minLayers <= layers <= maxLayers.

@@ -1,5 +1,5 @@
 #pragma once
-#include "sims/emission/model/photon_type.h"
+#include "sims/common/model/photon_type.h"
 #include "sims/interaction/model/interaction_model.h"
 #include "support/random_source.h"
 

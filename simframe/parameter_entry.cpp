@@ -1,11 +1,11 @@
-#include "sims/flow/parameter_entry.h"
+#include "simframe/parameter_entry.h"
 
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "support/formatting.h"
 #include "support/integer_entry.h"
 
-namespace sims {
+namespace simframe {
 
 using namespace platform;
 
@@ -25,4 +25,4 @@ std::optional<int> askParameter(const Window& owner, const ParameterEntry& entry
     }
 }
 
-} // namespace sims
+} // namespace simframe

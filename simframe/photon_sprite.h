@@ -5,7 +5,7 @@
 // region filled straight into the pixels of a 5 x 5 cell.
 #include "platform/gdi.h"
 
-namespace sims {
+namespace simframe {
 
 class PhotonSprite {
 public:
@@ -31,4 +31,4 @@ private:
     bool firstDraw_ = true;
 };
 
-} // namespace sims
+} // namespace simframe

@@ -1,4 +1,4 @@
-#include "sims/emission/photon_drawing.h"
+#include "sims/common/photon_drawing.h"
 
 namespace sims {
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/pane_geometry.h"
 
 namespace helioflux {
 
@@ -6,8 +7,8 @@ namespace helioflux {
 // as inside up to 12 pixels beyond each edge, so it can leave the pane
 // smoothly before its flight ends.
 struct PaneArea {
-    int width = 385;
-    int height = 385;
+    int width = paneSize;
+    int height = paneSize;
 
     bool isOutside(int x, int y) const
     {

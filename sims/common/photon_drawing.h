@@ -3,7 +3,7 @@
 // diagonal-cross hatch brush in its colour and its round outline. They exist
 // only while the photon flies.
 #include "platform/gdi.h"
-#include "sims/emission/model/emission_photon.h"
+#include "sims/common/model/emission_photon.h"
 
 namespace sims {
 

@@ -8,7 +8,7 @@ namespace platform {
 class Window;
 }
 
-namespace sims {
+namespace simframe {
 
 struct ParameterEntry {
     std::string caption;  // of the input dialog
@@ -23,4 +23,4 @@ struct ParameterEntry {
 // again with the refused text. Nothing when the user cancels either box.
 std::optional<int> askParameter(const platform::Window& owner, const ParameterEntry& entry, int current);
 
-} // namespace sims
+} // namespace simframe

@@ -1,4 +1,4 @@
-#include "sims/emission/model/emission_photon.h"
+#include "sims/common/model/emission_photon.h"
 
 #include "support/rounding.h"
 

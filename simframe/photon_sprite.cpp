@@ -1,6 +1,6 @@
-#include "sims/flow/photon_sprite.h"
+#include "simframe/photon_sprite.h"
 
-namespace sims {
+namespace simframe {
 
 using namespace platform;
 
@@ -27,4 +27,4 @@ void PhotonSprite::stamp(int x, int y, Dc& dc)
     dc.fillRgn(dotRegion_, dotBrush_, lastLeft_, lastTop_);
 }
 
-} // namespace sims
+} // namespace simframe

@@ -1,0 +1,64 @@
+#pragma once
+// The pane of the energy-flow and diffusion windows: a yellow disc of layers
+// on blue, with a red photon dot that lives on the screen only. What walks in
+// it, one photon or a pulse, is the pane type's.
+#include "simframe/photon_animation.h"
+#include "simframe/photon_sprite.h"
+#include <QPoint>
+
+#include <optional>
+
+namespace simframe {
+
+inline constexpr platform::COLORREF paneBlue = platform::RGB(0, 0, 255);
+inline constexpr platform::COLORREF discYellow = platform::RGB(255, 255, 0);
+inline constexpr platform::COLORREF photonRed = platform::RGB(255, 0, 0);
+
+class DiscPane : public PhotonAnimation {
+public:
+    void setupWindow() override;
+    // The picture, with the photon's dot put back where it was last shown:
+    // the dot lives on the screen only, so that moving it can restore the picture.
+    void paint(platform::Dc& dc) override;
+
+    // Ends the walk or pulse: timer off, a beep, the photon's sprite gone. The
+    // screen keeps what it shows.
+    void stop();
+    // The disc refilled in the picture; the whole picture first when a rebuild is due.
+    void drawBackground();
+
+    virtual bool running() const = 0;
+    virtual bool finished() const = 0;
+    int discLeft() const { return discLeft_; }
+    int discTop() const { return discTop_; }
+    int discDiameter() const { return discDiameter_; }
+
+protected:
+    DiscPane(SimWindow& owner, int timerId);
+
+    // The disc's radius in pixels for the present number of layers.
+    virtual int radiusPx() const = 0;
+    virtual void stopModel() = 0;
+
+    // The whole picture drawn afresh and shown.
+    void redrawPicture();
+    void showPicture() { blit(windowDC()); }
+    // A new walk or pulse: the picture drawn afresh, a new sprite, the timer set.
+    PhotonSprite& startDrawing();
+    PhotonSprite& sprite() { return *sprite_; }
+    // Moves the photon's dot on the screen, leaving a trail dot when asked.
+    void showPhoton(QPoint at, bool leaveTrail);
+
+private:
+    int timerId_;
+    std::optional<PhotonSprite> sprite_;
+    std::optional<QPoint> dotOnScreen_;  // none once the picture is redrawn
+    platform::Region discRegion_;
+    platform::Brush discBrush_ = platform::CreateSolidBrush(discYellow);
+    int discLeft_ = 0;
+    int discTop_ = 0;
+    int discDiameter_ = 0;
+    bool rebuildBackground_ = false;
+};
+
+} // namespace simframe
