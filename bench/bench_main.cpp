@@ -1,7 +1,7 @@
 // The benchmarks' entry point. Some benchmarks draw through real windows, so a
 // QApplication runs first, on the offscreen platform, with scripted answers
 // and timers that tick only when a benchmark steps them.
-#include "platform/automation.h"
+#include "ui/scripted_ui.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -12,8 +12,8 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication application(argc, argv);
-    platform::automation().scripted = true;
-    platform::automation().manualTimers = true;
+    testing_support::automation().scripted = true;
+    testing_support::automation().manualTimersOn = true;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

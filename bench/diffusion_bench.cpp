@@ -134,7 +134,7 @@ BENCHMARK(BM_DiffusionPulseBatch)->Unit(benchmark::kMillisecond);
 // a fraction of the whole timer intervals that passed.
 void BM_DiffusionTimerPace(benchmark::State& state)
 {
-    platform::automation().manualTimers = false;
+    testing_support::automation().manualTimersOn = false;
     ScratchMainWindow scratch(12345);
     auto& window = scratch.open<sims::DiffusionWindow>(2);
     ScratchMainWindow::enter(window, sims::DiffusionWindow::cmLayers, std::to_string(largestDisc));
@@ -154,7 +154,7 @@ void BM_DiffusionTimerPace(benchmark::State& state)
         ticks += window.animation().pulse().tickCount();
         window.pressButton(simframe::idStop);
     }
-    platform::automation().manualTimers = true;
+    testing_support::automation().manualTimersOn = true;
     state.counters["ticks_per_second"] = ticks / seconds;
     state.counters["pace"] = ticks / due;
 }

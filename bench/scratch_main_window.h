@@ -2,7 +2,7 @@
 // A main window whose options file lives in a scratch directory, for
 // benchmarks that drive simulation windows.
 #include "app/main_window.h"
-#include "platform/automation.h"
+#include "ui/scripted_ui.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -34,7 +34,7 @@ public:
     // Sets a numeric parameter through its input dialog.
     static void enter(platform::Window& window, int command, const std::string& text)
     {
-        platform::automation().inputAnswers.push_back({true, text});
+        testing_support::automation().inputAnswers.push_back({true, text});
         window.chooseMenuItem(command);
     }
 

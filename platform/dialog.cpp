@@ -1,6 +1,6 @@
 #include "platform/dialog.h"
 
-#include "platform/automation.h"
+#include "platform/modal_ui.h"
 #include "platform/window.h"
 
 #include <QApplication>
@@ -13,7 +13,6 @@
 #include <QStyle>
 
 #include <functional>
-#include <stdexcept>
 
 namespace platform {
 
@@ -174,18 +173,7 @@ int Dialog::execute()
     if (dialog_) dialog_->deleteLater();
     build();
     setupWindow();
-    Automation& a = automation();
-    if (a.scripted) {
-        while (!ended_) {
-            if (a.dialogActions.empty())
-                throw std::logic_error("no action queued for dialog \"" + desc_.caption + "\"");
-            auto action = std::move(a.dialogActions.front());
-            a.dialogActions.pop_front();
-            action(*this);
-        }
-    } else {
-        dialog_->exec();
-    }
+    modalUi().runDialog(*this);
     if (dialog_) dialog_->hide();
     return result_;
 }

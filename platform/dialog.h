@@ -55,6 +55,8 @@ public:
     // Shows the dialog modally until a handler ends it; the result given to endDialog.
     int execute();
     void endDialog(int result);
+    // Whether a handler has ended the dialog since it was shown.
+    bool ended() const { return ended_; }
 
     // Control access (WM_SETTEXT, EM_LIMITTEXT, WM_GETTEXT).
     void setText(int id, const std::string& text);

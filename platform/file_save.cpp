@@ -1,36 +1,20 @@
 #include "platform/file_save.h"
 
-#include "platform/automation.h"
-#include "platform/window.h"
+#include "platform/modal_ui.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QSaveFile>
 #include <QStandardPaths>
 
 #include <memory>
-#include <stdexcept>
 
 namespace platform {
 
 std::optional<std::string> GetSaveFileName(const Window* owner, std::string_view caption,
                                            const std::string& proposedPath, std::string_view filter)
 {
-    Automation& a = automation();
-    a.saveDialogs.push_back({owner, std::string(caption), proposedPath});
-    if (a.scripted) {
-        if (a.saveAnswers.empty())
-            throw std::logic_error("no answer queued for save dialog \"" + std::string(caption) + "\"");
-        const std::optional<std::string> answer = a.saveAnswers.front();
-        a.saveAnswers.pop_front();
-        return answer;
-    }
-    const QString chosen = QFileDialog::getSaveFileName(
-        owner ? owner->widget() : nullptr, QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
-        QString::fromStdString(proposedPath), QString::fromUtf8(filter.data(), static_cast<qsizetype>(filter.size())));
-    if (chosen.isEmpty()) return std::nullopt;
-    return chosen.toStdString();
+    return modalUi().saveFileName(owner, caption, proposedPath, filter);
 }
 
 std::string documentsFolder()

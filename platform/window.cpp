@@ -1,6 +1,6 @@
 #include "platform/window.h"
 
-#include "platform/automation.h"
+#include "platform/modal_ui.h"
 #include "platform/client_widget.h"
 
 #include <QApplication>
@@ -188,7 +188,7 @@ void Window::setTimer(int id, int milliseconds)
 {
     killTimer(id);
     int qtId = 0;
-    if (!automation().manualTimers && client_)
+    if (!modalUi().manualTimers() && client_)
         // Precise: each tick is due one interval after the previous one was
         // due, not after it was handled, so a periodic timer keeps its pace.
         qtId = client_->startTimer(milliseconds <= 1 ? fastTimerInterval : milliseconds, Qt::PreciseTimer);

@@ -158,7 +158,7 @@ TEST_F(EmissionWindowTest, NumberOfPhotonsIsAskedUntilValidOrCancelled)
     const std::string invalid = "# Entered (=";
     struct Case {
         const char* name;
-        std::vector<InputAnswer> inputs;
+        std::vector<testing_support::InputAnswer> inputs;
         std::vector<int> boxAnswers;
         int runCount;
         int errors;

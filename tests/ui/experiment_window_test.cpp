@@ -1,4 +1,4 @@
-#include "platform/automation.h"
+#include "ui/scripted_ui.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -25,7 +25,7 @@ constexpr int experimentIndex = 5;
 // Moves the energy dialog's scroll bar to `position` with the thumb and presses OK.
 void setEnergy(int position)
 {
-    platform::automation().dialogActions.push_back([position](Dialog& d) {
+    testing_support::automation().dialogActions.push_back([position](Dialog& d) {
         d.scroll(sims::idEnergyScroll, SB_THUMBPOSITION, position);
         d.press(IDOK);
     });

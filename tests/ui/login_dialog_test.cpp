@@ -32,7 +32,7 @@ protected:
     static std::vector<std::string> questions()
     {
         std::vector<std::string> out;
-        for (const ShownBox& box : ui().boxes)
+        for (const testing_support::ShownBox& box : ui().boxes)
             if (box.caption != "BMP File Error") out.push_back(box.caption);
         return out;
     }

@@ -154,7 +154,7 @@ TEST_F(OptionsTest, ChangedPasswordMustBeConfirmed)
         runSupervisor();
 
         std::vector<std::string> captions;
-        for (const ShownBox& box : ui().boxes) captions.push_back(box.caption);
+        for (const testing_support::ShownBox& box : ui().boxes) captions.push_back(box.caption);
         EXPECT_EQ(captions, c.boxes);
         EXPECT_EQ(shown.size(), std::size_t(c.showings));
         if (c.showings == 2) {

@@ -66,7 +66,7 @@ void stepPhotons(SimWindow& w, int photons)
     testing_support::stepPhotons(dynamic_cast<sims::LineEmissionWindow&>(w), photons);
 }
 
-void enter(const std::string& text) { automation().inputAnswers.push_back({true, text}); }
+void enter(const std::string& text) { testing_support::automation().inputAnswers.push_back({true, text}); }
 
 const std::vector<Field> emissionCounts{{"Counts", "Photons Sent", 525, 190},
                                         {"Counts", "Detected", 525, 210},
@@ -304,7 +304,7 @@ TEST_F(ResultsTest, SaveWritesTheSheetAndThePictureUnderTheChosenName)
     ui().saveAnswers.push_back(dir + "/walk.csv");
     ASSERT_TRUE(w.pressAccelerator(QKeySequence::Save));
     ASSERT_EQ(ui().saveDialogs.size(), 1u);
-    const ShownSaveDialog& shown = ui().saveDialogs[0];
+    const testing_support::ShownSaveDialog& shown = ui().saveDialogs[0];
     EXPECT_EQ(shown.owner, &w);
     EXPECT_EQ(shown.caption, "Save Results");
     const std::string folder = documentsFolder() + "/";

@@ -2,7 +2,7 @@
 // Drives simulation windows as a student would, with the main window's random
 // source at a chosen seed, and flies photons out by ticking the pane's timer.
 #include "app/main_window.h"
-#include "platform/automation.h"
+#include "ui/scripted_ui.h"
 #include "simframe/sim_window.h"
 
 #include <cstdint>
@@ -28,9 +28,9 @@ struct Flight {
 inline Flight flyOut(platform::Window& pane, int timer)
 {
     Flight f;
-    const int beepsBefore = platform::automation().beeps;
+    const int beepsBefore = testing_support::automation().beeps;
     while (pane.tickTimer(timer)) ++f.ticks;
-    f.beeps = platform::automation().beeps - beepsBefore;
+    f.beeps = testing_support::automation().beeps - beepsBefore;
     return f;
 }
 

@@ -136,7 +136,7 @@ TEST_F(TitleScreenTest, PicturesAreDrawnUnscaledAtTheTopLeft)
         EXPECT_EQ(pixel(shown, 40, 0), lightGrey);
         EXPECT_EQ(pixel(shown, 0, 20), lightGrey);
         EXPECT_EQ(pixel(shown, 632, 435), lightGrey);
-        for (const ShownBox& box : ui().boxes) EXPECT_NE(box.caption, "BMP File Error");
+        for (const testing_support::ShownBox& box : ui().boxes) EXPECT_NE(box.caption, "BMP File Error");
     }
 }
 

@@ -42,9 +42,9 @@ std::string UiTest::readFile(const std::string& name) const
 
 bool UiTest::exists(const std::string& name) const { return fs::exists(dir + "/" + name); }
 
-const platform::ShownBox& UiTest::lastBox()
+const testing_support::ShownBox& UiTest::lastBox()
 {
-    static const platform::ShownBox none{nullptr, "", "", 0};
+    static const testing_support::ShownBox none{nullptr, "", "", 0};
     EXPECT_FALSE(ui().boxes.empty()) << "no message box was shown";
     return ui().boxes.empty() ? none : ui().boxes.back();
 }

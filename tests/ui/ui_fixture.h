@@ -1,6 +1,6 @@
 #pragma once
 // A fresh working directory for each test, and helpers to queue answers and read what was shown.
-#include "platform/automation.h"
+#include "ui/scripted_ui.h"
 #include "platform/dialog.h"
 #include "platform/win_types.h"
 
@@ -23,12 +23,12 @@ protected:
     std::string readFile(const std::string& name) const;
     bool exists(const std::string& name) const;
 
-    static platform::Automation& ui() { return platform::automation(); }
+    static testing_support::ScriptedUi& ui() { return testing_support::automation(); }
     static void answer(int result) { ui().boxAnswers.push_back(result); }
     static void answerInput(bool ok, std::string text = {}) { ui().inputAnswers.push_back({ok, std::move(text)}); }
     static void onDialog(std::function<void(platform::Dialog&)> action) { ui().dialogActions.push_back(std::move(action)); }
     // The last message box shown; fails when none was.
-    static const platform::ShownBox& lastBox();
+    static const testing_support::ShownBox& lastBox();
     // Every queued answer was used.
     static void expectQueuesEmpty();
 

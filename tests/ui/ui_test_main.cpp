@@ -1,5 +1,5 @@
 // Runs the window tests headless: the offscreen platform, scripted answers, hand-stepped timers.
-#include "platform/automation.h"
+#include "ui/scripted_ui.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -10,8 +10,8 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication application(argc, argv);
-    platform::automation().scripted = true;
-    platform::automation().manualTimers = true;
+    testing_support::automation().scripted = true;
+    testing_support::automation().manualTimersOn = true;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

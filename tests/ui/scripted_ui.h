@@ -1,17 +1,20 @@
 #pragma once
-// Lets tests drive every flow without a person: message boxes, dialogs, input
-// and save dialogs take their answers from queues, timers fire only when a
-// test steps them, and everything shown is recorded.
+// Lets tests drive every flow without a person: installed in place of Qt's
+// dialogs, it gives message boxes, dialogs, input and save dialogs their
+// answers from queues, lets timers fire only when a test steps them, and
+// records everything shown. Unscripted, it shows the real dialogs.
+#include "platform/modal_ui.h"
+
 #include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace testing_support {
 
-class Dialog;
-class Window;
+using platform::Dialog;
+using platform::Window;
 
 struct ShownBox {
     const Window* owner;
@@ -40,9 +43,10 @@ struct InputAnswer {
     std::string text;  // replaces the edit text before OK
 };
 
-struct Automation {
+class ScriptedUi : public platform::ModalUi {
+public:
     bool scripted = false;      // answers come from the queues below
-    bool manualTimers = false;  // timers are recorded but fire only through Window::tickTimer
+    bool manualTimersOn = false;  // timers are recorded but fire only through Window::tickTimer
 
     std::deque<int> boxAnswers;  // for boxes with a choice; an OK-only box answers OK by itself
     std::deque<std::function<void(Dialog&)>> dialogActions;
@@ -66,8 +70,20 @@ struct Automation {
         saveDialogs.clear();
         beeps = 0;
     }
+
+    int messageBox(QWidget* parent, const Window* owner, std::string_view text, std::string_view caption,
+                   platform::UINT style) override;
+    bool inputDialog(const Window* owner, std::string_view caption, std::string_view prompt, std::string& text,
+                     int maxChars) override;
+    std::optional<std::string> saveFileName(const Window* owner, std::string_view caption,
+                                            const std::string& proposedPath, std::string_view filter) override;
+    void runDialog(Dialog& dialog) override;
+    void beep() override;
+    void waitCursor() override;
+    bool manualTimers() const override { return manualTimersOn; }
 };
 
-Automation& automation();
+// The tests' one instance, installed at its first use.
+ScriptedUi& automation();
 
-} // namespace platform
+} // namespace testing_support

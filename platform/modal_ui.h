@@ -1,0 +1,47 @@
+#pragma once
+// How the window layer asks the person at the screen: message boxes, the
+// input and save dialogs, modal dialogs, the beep and the wait cursor, and
+// whether window timers run by themselves. The program uses the real Qt
+// dialogs and modal loops; a test may install answers of its own instead.
+#include "platform/win_types.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+class QWidget;
+
+namespace platform {
+
+class Dialog;
+class Window;
+
+class ModalUi {
+public:
+    virtual ~ModalUi() = default;
+    // `parent` is the widget the box belongs to; `owner` its window object, if any.
+    virtual int messageBox(QWidget* parent, const Window* owner, std::string_view text, std::string_view caption,
+                           UINT style) = 0;
+    // True on OK, with `text` holding the entry.
+    virtual bool inputDialog(const Window* owner, std::string_view caption, std::string_view prompt,
+                             std::string& text, int maxChars) = 0;
+    // The path chosen, or nothing when the user cancels.
+    virtual std::optional<std::string> saveFileName(const Window* owner, std::string_view caption,
+                                                    const std::string& proposedPath, std::string_view filter) = 0;
+    // Shows the dialog, built and set up, until one of its handlers ends it.
+    virtual void runDialog(Dialog& dialog) = 0;
+    virtual void beep() = 0;
+    // The hourglass until the work of this moment is done.
+    virtual void waitCursor() = 0;
+    // Whether window timers wait to be stepped with Window::tickTimer.
+    virtual bool manualTimers() const { return false; }
+};
+
+// The real dialogs and modal loops of Qt.
+ModalUi& qtModalUi();
+// The one in use: Qt's, unless another is installed.
+ModalUi& modalUi();
+// Puts `ui` in place of Qt's (null puts Qt's back); the caller keeps it alive.
+void installModalUi(ModalUi* ui);
+
+} // namespace platform
