@@ -1,11 +1,17 @@
 #include "app/main_window.h"
 
-#include "config/file_error.h"
 #include "app/reminder.h"
 #include "app/start_cancelled.h"
+#include "app/title_picture.h"
+#include "config/about_dialog.h"
+#include "config/file_error.h"
+#include "config/login_dialog.h"
 #include "config/options_file.h"
+#include "config/supervisor_sequence.h"
 #include "platform/message_box.h"
 #include "simframe/sim_window.h"
+#include "support/formatting.h"
+#include "support/shared_content.h"
 
 namespace app {
 
@@ -154,6 +160,59 @@ void MainWindow::paintBlank()
 {
     Dc dc = getDC();
     dc.fillRect(0, 0, mainClientWidth, mainClientHeight, LTGRAY_BRUSH);
+}
+
+// The title screen: the logo before the login, the laboratory picture after it,
+// plain light grey once a simulation has been opened.
+void MainWindow::paint(Dc& dc)
+{
+    // A display of more than 16 colours gets the 256-colour pictures.
+    use256Colours = (displayDepth > 0 ? displayDepth : screenDepth(widget())) > 4;
+    std::string fileName;
+    switch (titleState) {
+    case TitleScreenState::Logo:
+        fileName = helioflux::fieldText(use256Colours ? options.logo256File : options.logo16File);
+        break;
+    case TitleScreenState::LabPicture:
+        fileName = helioflux::fieldText(use256Colours ? options.title256File : options.title16File);
+        dc.fillRect(0, 0, mainClientWidth, mainClientHeight, LTGRAY_BRUSH);
+        break;
+    case TitleScreenState::Blank:
+        dc.fillRect(0, 0, mainClientWidth, mainClientHeight, LTGRAY_BRUSH);
+        return;
+    }
+
+    const std::string path = helioflux::prefixedPath(options, fileName);
+    helioflux::DibImage image;
+    helioflux::loadDib(helioflux::locateContent(path), image);
+    if (!image.loaded) {
+        MessageBox(this, "Cannot Access File \r\n" + path + "\r\nIOResult = " + helioflux::formatInteger(image.ioResult),
+                   "BMP File Error", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    drawDib(dc, 0, 0, mainClientWidth, mainClientHeight, image);
+    helioflux::freeDib(image);
+}
+
+void MainWindow::logInCommand()
+{
+    config::runLogin(this, login);
+    if (helioflux::isSupervisorName(login.names[0])) config::runSupervisorSequence(this, options, login, directory_);
+
+    // The login happens once per run; whoever logged in may open the simulations.
+    SetWaitCursor();
+    menu()->EnableMenuItem(1, MF_BYPOSITION | MF_ENABLED);
+    menu()->EnableMenuItem(cmLogIn, MF_GRAYED);
+    SetMenu();
+    titleState = TitleScreenState::LabPicture;
+    Dc dc = getDC();
+    paint(dc);
+}
+
+void MainWindow::aboutCommand()
+{
+    config::AboutDialog about(this, helioflux::optionsVersion);
+    about.execute();
 }
 
 } // namespace app
