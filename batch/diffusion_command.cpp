@@ -1,4 +1,5 @@
 #include "batch/commands.h"
+#include "batch/shared_options.h"
 #include "sims/diffusion/model/diffusion_pulse.h"
 #include "sims/diffusion/model/headless_diffusion.h"
 #include "sims/flow/model/flow_walk.h"
@@ -9,12 +10,10 @@ Subcommand diffusionCommand()
 {
     return {"diffusion",
             "one pulse of P photons from the centre of the disc until every photon has escaped",
-            {{"layers", "an integer from 5 to 80", true}, {"photons", "an integer from 5 to 1000", true}},
+            {layersOption(), pulsePhotonsOption(true)},
             [](const Arguments& args, helioflux::RandomSource& random, JsonWriter& json) {
-                const auto layers = static_cast<int>(
-                    args.integer("layers", helioflux::FlowWalk::minLayers, helioflux::FlowWalk::maxLayers));
-                const auto photons = static_cast<int>(args.integer(
-                    "photons", helioflux::DiffusionPulse::minPhotons, helioflux::DiffusionPulse::maxPhotons));
+                const int layers = readLayers(args);
+                const int photons = readPulsePhotons(args);
                 const auto run = helioflux::runDiffusionPulse(random, layers, photons);
                 if (!run) throw UsageError("--photons: not enough memory for the photon arrays; use fewer photons");
                 json.key("layers").value(run->layers);

@@ -1,4 +1,5 @@
 #include "batch/commands.h"
+#include "batch/shared_options.h"
 #include "batch/emission_json.h"
 
 namespace batch {
@@ -8,10 +9,10 @@ Subcommand emissionCommand()
     return {"emission",
             "K photons from the lamp through the gas tube of the line or continuum emission window, "
             "each sent once the previous one has left",
-            {{"kind", "line or continuum", true}, {"photons", "an integer from 1 to 100000", true}},
+            {{"kind", "line or continuum", true}, flightPhotonsOption()},
             [](const Arguments& args, helioflux::RandomSource& random, JsonWriter& json) {
                 const std::string kind = args.choice("kind", {"line", "continuum"});
-                const auto photons = static_cast<int>(args.integer("photons", 1, 100000));
+                const int photons = readFlightPhotons(args);
                 const auto type = kind == "line" ? helioflux::PhotonType::Line : helioflux::PhotonType::Continuum;
                 const helioflux::EmissionRunResult run = helioflux::runEmission(random, type, photons);
                 json.key("kind").value(kind);

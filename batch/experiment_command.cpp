@@ -1,4 +1,5 @@
 #include "batch/commands.h"
+#include "batch/shared_options.h"
 #include "batch/emission_json.h"
 #include "sims/emission/model/energy_scale.h"
 #include "sims/emission/model/experiment_table.h"
@@ -37,7 +38,7 @@ Subcommand experimentCommand()
             "each sent once the previous one has left",
             {{"gas", "one of H, O, Mg, Na, Ca", true},
              {"energy", "electron volts, one of 1.5, 1.6, ..., 3.2", true},
-             {"photons", "an integer from 1 to 100000", true}},
+             flightPhotonsOption()},
             [](const Arguments& args, helioflux::RandomSource& random, JsonWriter& json) {
                 const std::vector<std::string> gases(helioflux::gasSymbols.begin(), helioflux::gasSymbols.end());
                 const std::string gas = args.choice("gas", gases);
@@ -48,7 +49,7 @@ Subcommand experimentCommand()
                 const std::optional<int> position = energyPosition(args.raw("energy"));
                 if (!position || *position < scale.lowPosition() || *position > scale.highPosition())
                     args.reject("energy");
-                const auto photons = static_cast<int>(args.integer("photons", 1, 100000));
+                const int photons = readFlightPhotons(args);
                 const helioflux::ExperimentRunResult run =
                     helioflux::runExperiment(random, gasIndex, scale.energyAt(*position), photons);
                 json.key("gas").value(gas);

@@ -1,4 +1,5 @@
 #include "batch/commands.h"
+#include "batch/shared_options.h"
 #include "sims/flow/model/flow_walk.h"
 #include "sims/flow/model/headless_flow.h"
 
@@ -8,10 +9,9 @@ Subcommand flowCommand()
 {
     return {"flow",
             "W energy-flow walks on one generator, each from the centre until the photon escapes",
-            {{"layers", "an integer from 5 to 80", true}, {"walks", "an integer from 1 to 10000 (default 1)", false}},
+            {layersOption(), {"walks", "an integer from 1 to 10000 (default 1)", false}},
             [](const Arguments& args, helioflux::RandomSource& random, JsonWriter& json) {
-                const auto layers = static_cast<int>(
-                    args.integer("layers", helioflux::FlowWalk::minLayers, helioflux::FlowWalk::maxLayers));
+                const int layers = readLayers(args);
                 const auto walks = static_cast<int>(args.integer("walks", 1, 10000, 1));
                 json.key("layers").value(layers);
                 json.key("walks").beginArray();

@@ -1,4 +1,5 @@
 #include "batch/commands.h"
+#include "batch/shared_options.h"
 #include "sims/interaction/model/interaction_run.h"
 
 namespace batch {
@@ -10,11 +11,11 @@ Subcommand interactionCommand()
             "each sent once the previous one has left",
             {{"view", "large or closeup", true},
              {"type", "line or continuum", true},
-             {"photons", "an integer from 1 to 100000", true}},
+             flightPhotonsOption()},
             [](const Arguments& args, helioflux::RandomSource& random, JsonWriter& json) {
                 const std::string view = args.choice("view", {"large", "closeup"});
                 const std::string type = args.choice("type", {"line", "continuum"});
-                const auto photons = static_cast<int>(args.integer("photons", 1, 100000));
+                const int photons = readFlightPhotons(args);
                 const helioflux::InteractionRunResult run = helioflux::runInteraction(
                     random, view == "large" ? helioflux::ViewScale::LargeScale : helioflux::ViewScale::CloseUp,
                     type == "line" ? helioflux::PhotonType::Line : helioflux::PhotonType::Continuum, photons);

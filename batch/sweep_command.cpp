@@ -1,4 +1,5 @@
 #include "batch/commands.h"
+#include "batch/shared_options.h"
 #include "sims/diffusion/model/diffusion_pulse.h"
 #include "sims/diffusion/model/escape_sweep.h"
 #include "sims/flow/model/flow_walk.h"
@@ -128,7 +129,7 @@ Subcommand sweepCommand()
         "ticks and the fit of mean escape tick against layers (about layers^2)",
         {{"layers", layersAccepts, true},
          {"pulses", "an integer from 1 to 10000 (default 1)", false},
-         {"photons", "an integer from 5 to 1000 (default 1000)", false},
+         pulsePhotonsOption(false),
          {"jobs", "an integer from 1 to 256 (default: every core)", false},
          {"format", "json or csv (default json)", false}},
         {}};
@@ -136,8 +137,7 @@ Subcommand sweepCommand()
         helioflux::SweepPlan plan;
         plan.layers = layerCounts(args);
         plan.pulses = static_cast<int>(args.integer("pulses", 1, 10000, 1));
-        plan.photons = static_cast<int>(args.integer("photons", helioflux::DiffusionPulse::minPhotons,
-                                                     helioflux::DiffusionPulse::maxPhotons, 1000));
+        plan.photons = readPulsePhotons(args, helioflux::DiffusionPulse::maxPhotons);
         plan.seed = seed;
         const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
         const auto jobs = static_cast<int>(args.integer("jobs", 1, 256, cores));

@@ -66,6 +66,13 @@ protected:
     void addStandardButtons();      // Step, Run, Stop, Reset
     void addRunStopButtons();       // Run Simulation, Stop Simulation
     void setSimName(std::string name) { simName_ = std::move(name); }
+    // Destroys a pane: its native window first, then the object.
+    template <class Pane>
+    static void destroyPane(std::unique_ptr<Pane>& pane)
+    {
+        if (pane) pane->destroyNative();
+        pane.reset();
+    }
     // The actions of the standard buttons; a simulation overrides those it has.
     virtual void step() {}
     virtual void run() {}

@@ -34,8 +34,7 @@ DiffusionWindow::DiffusionWindow(simframe::SimulationHost& host, const std::stri
 
 DiffusionWindow::~DiffusionWindow()
 {
-    if (animation_) animation_->destroyNative();
-    animation_.reset();
+    destroyPane(animation_);
 }
 
 void DiffusionWindow::setupWindow()

@@ -28,8 +28,7 @@ LineEmissionWindow::LineEmissionWindow(simframe::SimulationHost& host, const std
 
 LineEmissionWindow::~LineEmissionWindow()
 {
-    if (pane_) pane_->destroyNative();
-    pane_.reset();
+    destroyPane(pane_);
 }
 
 void LineEmissionWindow::setupWindow()

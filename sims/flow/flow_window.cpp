@@ -28,8 +28,7 @@ FlowWindow::FlowWindow(simframe::SimulationHost& host, const std::string& title)
 
 FlowWindow::~FlowWindow()
 {
-    if (animation_) animation_->destroyNative();
-    animation_.reset();
+    destroyPane(animation_);
 }
 
 void FlowWindow::setupWindow()

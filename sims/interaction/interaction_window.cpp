@@ -30,8 +30,7 @@ InteractionWindow::InteractionWindow(simframe::SimulationHost& host, const std::
 
 InteractionWindow::~InteractionWindow()
 {
-    if (pane_) pane_->destroyNative();
-    pane_.reset();
+    destroyPane(pane_);
 }
 
 // Opens on a Large Scale pane with line photons.
