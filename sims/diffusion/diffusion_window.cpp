@@ -2,6 +2,7 @@
 
 #include "results/diffusion_results.h"
 #include "simframe/parameter_entry.h"
+#include "sims/flow/layers_entry.h"
 #include "support/formatting.h"
 
 namespace sims {
@@ -15,8 +16,6 @@ using simframe::ParameterEntry;
 
 namespace {
 
-const ParameterEntry layersEntry{"Set # of Layers", "Layers for Simulation", "# of Layers",
-                                 helioflux::FlowWalk::minLayers, helioflux::FlowWalk::maxLayers, 3};
 const ParameterEntry photonsEntry{"Set # of Photons", "Photons for Pulse", "# of Photons",
                                   DiffusionPulse::minPhotons, DiffusionPulse::maxPhotons, 5};
 

@@ -1,7 +1,7 @@
 #include "sims/flow/flow_window.h"
 
 #include "simframe/panel_text.h"
-#include "simframe/parameter_entry.h"
+#include "sims/flow/layers_entry.h"
 #include "support/formatting.h"
 
 namespace sims {
@@ -10,14 +10,6 @@ using namespace platform;
 using simframe::idStop;
 using simframe::askParameter;
 using simframe::numberField;
-using simframe::ParameterEntry;
-
-namespace {
-
-const ParameterEntry layersEntry{"Set # of Layers", "Layers for Simulation", "# of Layers",
-                                 helioflux::FlowWalk::minLayers, helioflux::FlowWalk::maxLayers, 3};
-
-} // namespace
 
 FlowWindow::FlowWindow(simframe::SimulationHost& host, const std::string& title) : SimWindow(host, title)
 {
