@@ -26,18 +26,23 @@ TEST(DiffusionCommand, OnePulseToItsEndOnTheSeededGenerator)
 TEST(DiffusionCommand, RefusesLayersAndPhotonsOutsideTheirRanges)
 {
     struct Case {
+        const char* name;
         std::vector<std::string> words;
         const char* mention;
     };
     const Case cases[] = {
-        {{"diffusion", "--layers", "20"}, "--photons"},
-        {{"diffusion", "--photons", "100"}, "--layers"},
-        {{"diffusion", "--layers", "4", "--photons", "100"}, "--layers accepts an integer from 5 to 80"},
-        {{"diffusion", "--layers", "20", "--photons", "4"}, "--photons accepts an integer from 5 to 1000"},
-        {{"diffusion", "--layers", "20", "--photons", "1001"}, "--photons accepts an integer from 5 to 1000"},
-        {{"diffusion", "--layers", "20", "--photons", "1e3"}, "--photons"},
+        {"--photons left out", {"diffusion", "--layers", "20"}, "--photons"},
+        {"--layers left out", {"diffusion", "--photons", "100"}, "--layers"},
+        {"too few layers", {"diffusion", "--layers", "4", "--photons", "100"},
+         "--layers accepts an integer from 5 to 80"},
+        {"too few photons", {"diffusion", "--layers", "20", "--photons", "4"},
+         "--photons accepts an integer from 5 to 1000"},
+        {"too many photons", {"diffusion", "--layers", "20", "--photons", "1001"},
+         "--photons accepts an integer from 5 to 1000"},
+        {"photons written with an exponent", {"diffusion", "--layers", "20", "--photons", "1e3"}, "--photons"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         const ToolRun r = run(c.words);
         EXPECT_EQ(r.status, 2) << c.mention;
         EXPECT_TRUE(r.out.empty()) << c.mention;

@@ -30,6 +30,7 @@ TEST(EmissionCommand, EachKindRunsTheWindowsModelFromTheSeed)
     const Case cases[] = {{"line", helioflux::PhotonType::Line, "0.65"},
                           {"continuum", helioflux::PhotonType::Continuum, "0.05"}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
         const ToolRun r = run({"emission", "--kind", c.kind, "--photons", "40", "--seed", "2024"});
         ASSERT_EQ(r.status, 0) << r.err;
         helioflux::RandomSource random(2024);
@@ -55,12 +56,14 @@ TEST(ExperimentCommand, GasAndEnergyAsTheWindowSetsThem)
 
     // Every way of writing a step gives the same energy; nothing between steps or outside 1.5 .. 3.2.
     for (const char* text : {"2", "2.0", "2.00", "02.0"}) {
+        SCOPED_TRACE(std::string("--energy \"") + text + "\"");
         const ToolRun same = run({"experiment", "--gas", "H", "--energy", text, "--photons", "1", "--seed", "1"});
         EXPECT_NE(same.out.find("\"energy\": 2.0, \"wavelength\": 621.0, \"probability\": 0.1"),
                   std::string::npos)
             << text << ": " << same.out << same.err;
     }
     for (const char* text : {"1.4", "3.3", "2.05", "2.", ".5", "-2.0", "2,0", "2.0 ", "1e0", "", "20"}) {
+        SCOPED_TRACE(std::string("--energy \"") + text + "\"");
         const ToolRun bad = run({"experiment", "--gas", "H", "--energy", text, "--photons", "1"});
         EXPECT_EQ(bad.status, 2) << text;
         EXPECT_TRUE(bad.out.empty()) << text;
@@ -70,17 +73,18 @@ TEST(ExperimentCommand, GasAndEnergyAsTheWindowSetsThem)
 
 TEST(EmissionCommands, BadOptionsAreRefused)
 {
-    struct Case { std::vector<std::string> words; const char* mention; };
+    struct Case { const char* name; std::vector<std::string> words; const char* mention; };
     const Case cases[] = {
-        {{"emission", "--kind", "laser", "--photons", "3"}, "--kind"},
-        {{"emission", "--kind", "line", "--photons", "0"}, "--photons"},
-        {{"emission", "--kind", "line", "--photons", "100001"}, "--photons"},
-        {{"emission", "--photons", "3"}, "--kind"},
-        {{"experiment", "--gas", "He", "--energy", "2.0", "--photons", "3"}, "--gas"},
-        {{"experiment", "--gas", "h", "--energy", "2.0", "--photons", "3"}, "--gas"},
-        {{"experiment", "--gas", "H", "--photons", "3"}, "--energy"},
+        {"unknown kind", {"emission", "--kind", "laser", "--photons", "3"}, "--kind"},
+        {"no photons", {"emission", "--kind", "line", "--photons", "0"}, "--photons"},
+        {"photons over 100000", {"emission", "--kind", "line", "--photons", "100001"}, "--photons"},
+        {"--kind left out", {"emission", "--photons", "3"}, "--kind"},
+        {"gas not in the table", {"experiment", "--gas", "He", "--energy", "2.0", "--photons", "3"}, "--gas"},
+        {"gas symbol in lower case", {"experiment", "--gas", "h", "--energy", "2.0", "--photons", "3"}, "--gas"},
+        {"--energy left out", {"experiment", "--gas", "H", "--photons", "3"}, "--energy"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const ToolRun r = run(c.words);
         EXPECT_EQ(r.status, 2) << c.mention;
         EXPECT_TRUE(r.out.empty()) << c.mention;

@@ -38,18 +38,21 @@ TEST(FlowCommand, WalksOneAfterAnotherOnTheSeededGenerator)
 TEST(FlowCommand, RefusesLayersAndWalksOutsideTheirRanges)
 {
     struct Case {
+        const char* name;
         std::vector<std::string> words;
         const char* mention;
     };
     const Case cases[] = {
-        {{"flow"}, "--layers"},
-        {{"flow", "--layers", "4"}, "--layers accepts an integer from 5 to 80"},
-        {{"flow", "--layers", "81"}, "--layers accepts an integer from 5 to 80"},
-        {{"flow", "--layers", "twenty"}, "--layers"},
-        {{"flow", "--layers", "20", "--walks", "0"}, "--walks accepts an integer from 1 to 10000"},
-        {{"flow", "--layers", "20", "--walks", "10001"}, "--walks accepts an integer from 1 to 10000"},
+        {"--layers left out", {"flow"}, "--layers"},
+        {"too few layers", {"flow", "--layers", "4"}, "--layers accepts an integer from 5 to 80"},
+        {"too many layers", {"flow", "--layers", "81"}, "--layers accepts an integer from 5 to 80"},
+        {"layers in words", {"flow", "--layers", "twenty"}, "--layers"},
+        {"no walks", {"flow", "--layers", "20", "--walks", "0"}, "--walks accepts an integer from 1 to 10000"},
+        {"too many walks", {"flow", "--layers", "20", "--walks", "10001"},
+         "--walks accepts an integer from 1 to 10000"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         const ToolRun r = run(c.words);
         EXPECT_EQ(r.status, 2) << c.mention;
         EXPECT_TRUE(r.out.empty()) << c.mention;

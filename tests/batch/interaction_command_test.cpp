@@ -48,14 +48,15 @@ TEST(InteractionCommand, ViewAndTypeRunTheWindowsModelFromTheSeed)
 
 TEST(InteractionCommand, BadOptionsAreRefused)
 {
-    struct Case { std::vector<std::string> words; const char* mention; };
+    struct Case { const char* name; std::vector<std::string> words; const char* mention; };
     const Case cases[] = {
-        {{"interaction", "--view", "close-up", "--type", "line", "--photons", "3"}, "--view"},
-        {{"interaction", "--view", "large", "--type", "laser", "--photons", "3"}, "--type"},
-        {{"interaction", "--view", "large", "--type", "line", "--photons", "0"}, "--photons"},
-        {{"interaction", "--view", "large", "--type", "line"}, "--photons"},
+        {"unknown view", {"interaction", "--view", "close-up", "--type", "line", "--photons", "3"}, "--view"},
+        {"unknown type", {"interaction", "--view", "large", "--type", "laser", "--photons", "3"}, "--type"},
+        {"no photons", {"interaction", "--view", "large", "--type", "line", "--photons", "0"}, "--photons"},
+        {"--photons left out", {"interaction", "--view", "large", "--type", "line"}, "--photons"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const ToolRun r = run(c.words);
         EXPECT_EQ(r.status, 2) << c.mention;
         EXPECT_TRUE(r.out.empty()) << c.mention;

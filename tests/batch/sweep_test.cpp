@@ -33,7 +33,7 @@ TEST(Sweep, ReportsTheEscapesOfItsPulses)
     const SweepResult result = runSweep(plan, 2);
     ASSERT_EQ(result.rows.size(), 2u);
     for (const LayerEscapes& row : result.rows) {
-        SCOPED_TRACE(row.layers);
+        SCOPED_TRACE(std::to_string(row.layers) + " layers");
         std::vector<int> all;
         double first = 0, last = 0;
         for (int pulse = 0; pulse < plan.pulses; ++pulse) {
@@ -67,6 +67,7 @@ TEST(Sweep, PulseSeedsDependOnSeedLayersAndPulseOnly)
 TEST(Sweep, SameOutputWithOneAndTwoThreads)
 {
     for (const char* format : {"json", "csv"}) {
+        SCOPED_TRACE(format);
         const std::vector<std::string> words = {"sweep", "--layers", "5..20:5", "--pulses", "3", "--photons",
                                                 "40", "--seed", "99", "--format", format, "--jobs"};
         std::vector<std::string> one = words, two = words;
@@ -99,28 +100,30 @@ TEST(Sweep, FitsTheRandomWalkLaw)
 TEST(Sweep, RefusesBadInput)
 {
     struct Case {
+        const char* name;
         std::vector<std::string> extra;
         const char* mention;
     };
     const Case cases[] = {
-        {{}, "--layers is required"},
-        {{"--layers", ""}, "--layers accepts"},
-        {{"--layers", "5.."}, "--layers accepts"},
-        {{"--layers", "20..10"}, "--layers accepts"},
-        {{"--layers", "4..10"}, "--layers accepts"},
-        {{"--layers", "5..81"}, "--layers accepts"},
-        {{"--layers", "5..20:0"}, "--layers accepts"},
-        {{"--layers", "5..20:x"}, "--layers accepts"},
-        {{"--layers", "5,x"}, "--layers accepts"},
-        {{"--layers", "5,,9"}, "--layers accepts"},
-        {{"--layers", "5,9,5"}, "--layers accepts"},
-        {{"--layers", "-5..9"}, "--layers accepts"},
-        {{"--layers", "5..9", "--pulses", "0"}, "--pulses accepts"},
-        {{"--layers", "5..9", "--photons", "4"}, "--photons accepts"},
-        {{"--layers", "5..9", "--jobs", "0"}, "--jobs accepts"},
-        {{"--layers", "5..9", "--format", "xml"}, "--format accepts json or csv"},
+        {"--layers left out", {}, "--layers is required"},
+        {"empty layers", {"--layers", ""}, "--layers accepts"},
+        {"range without its end", {"--layers", "5.."}, "--layers accepts"},
+        {"range running backwards", {"--layers", "20..10"}, "--layers accepts"},
+        {"range starting below 5", {"--layers", "4..10"}, "--layers accepts"},
+        {"range ending above 80", {"--layers", "5..81"}, "--layers accepts"},
+        {"step of zero", {"--layers", "5..20:0"}, "--layers accepts"},
+        {"step not a number", {"--layers", "5..20:x"}, "--layers accepts"},
+        {"list item not a number", {"--layers", "5,x"}, "--layers accepts"},
+        {"empty list item", {"--layers", "5,,9"}, "--layers accepts"},
+        {"list item repeated", {"--layers", "5,9,5"}, "--layers accepts"},
+        {"negative range start", {"--layers", "-5..9"}, "--layers accepts"},
+        {"no pulses", {"--layers", "5..9", "--pulses", "0"}, "--pulses accepts"},
+        {"too few photons", {"--layers", "5..9", "--photons", "4"}, "--photons accepts"},
+        {"no jobs", {"--layers", "5..9", "--jobs", "0"}, "--jobs accepts"},
+        {"unknown format", {"--layers", "5..9", "--format", "xml"}, "--format accepts json or csv"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         std::vector<std::string> words = {"sweep"};
         words.insert(words.end(), c.extra.begin(), c.extra.end());
         const ToolRun r = run(words);

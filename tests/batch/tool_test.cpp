@@ -31,22 +31,23 @@ TEST(BatchTool, TheSeedIsReportedEvenWhenChosenByTheClock)
 
 TEST(BatchTool, BadInputNamesTheOptionAndPrintsNothing)
 {
-    struct Case { std::vector<std::string> words; const char* mention; };
+    struct Case { const char* name; std::vector<std::string> words; const char* mention; };
     const Case cases[] = {
-        {{"dance"}, "dance"},
-        {{"random"}, "--count"},
-        {{"random", "--count", "0"}, "--count"},
-        {{"random", "--count", "1000001"}, "--count"},
-        {{"random", "--count", "5x"}, "--count"},
-        {{"random", "--count", "-3"}, "--count"},
-        {{"random", "--count", "3", "--bound", "65536"}, "--bound"},
-        {{"random", "--count", "3", "--bound", "0"}, "--bound"},
-        {{"random", "--count", "3", "--seed", "4294967296"}, "--seed"},
-        {{"random", "--count", "3", "--colour", "red"}, "--colour"},
-        {{"random", "--count"}, "--count"},
-        {{"random", "--count", "2", "--count", "3"}, "--count"},
+        {"unknown subcommand", {"dance"}, "dance"},
+        {"--count left out", {"random"}, "--count"},
+        {"count of zero", {"random", "--count", "0"}, "--count"},
+        {"count over a million", {"random", "--count", "1000001"}, "--count"},
+        {"count with a trailing letter", {"random", "--count", "5x"}, "--count"},
+        {"negative count", {"random", "--count", "-3"}, "--count"},
+        {"bound over 65535", {"random", "--count", "3", "--bound", "65536"}, "--bound"},
+        {"bound of zero", {"random", "--count", "3", "--bound", "0"}, "--bound"},
+        {"seed wider than 32 bits", {"random", "--count", "3", "--seed", "4294967296"}, "--seed"},
+        {"unknown option", {"random", "--count", "3", "--colour", "red"}, "--colour"},
+        {"--count without its value", {"random", "--count"}, "--count"},
+        {"--count given twice", {"random", "--count", "2", "--count", "3"}, "--count"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const ToolRun r = run(c.words);
         EXPECT_EQ(r.status, 2) << c.mention;
         EXPECT_TRUE(r.out.empty()) << c.mention;
@@ -67,13 +68,15 @@ TEST(BatchTool, HelpForTheToolAndEachSubcommand)
 
 TEST(BatchTool, AMissingValueIsNamedAsSuch)
 {
-    struct Case { std::vector<std::string> words; const char* message; };
+    struct Case { const char* name; std::vector<std::string> words; const char* message; };
     const Case cases[] = {
-        {{"experiment", "--gas", "--energy", "2.4", "--photons", "5"}, "missing value for --gas"},
-        {{"random", "--count"}, "missing value for --count"},
-        {{"random", "--count", "--bound", "5"}, "missing value for --count"},
+        {"--gas followed by another option", {"experiment", "--gas", "--energy", "2.4", "--photons", "5"},
+         "missing value for --gas"},
+        {"--count last of all", {"random", "--count"}, "missing value for --count"},
+        {"--count followed by another option", {"random", "--count", "--bound", "5"}, "missing value for --count"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const ToolRun r = run(c.words);
         EXPECT_EQ(r.status, 2);
         EXPECT_TRUE(r.out.empty());
@@ -99,17 +102,18 @@ TEST(BatchTool, HelpOnlyWhereItStandsAsAnOption)
 
 TEST(BatchTool, EchoedValuesShowControlCharactersEscaped)
 {
-    struct Case { std::vector<std::string> words; const char* shown; };
+    struct Case { const char* name; std::vector<std::string> words; const char* shown; };
     const Case cases[] = {
-        {{"dance\n\x1b[2J"}, "dance\\n\\e[2J"},
-        {{"random", "--count", "3\r\x07"}, "3\\r\\x07"},
-        {{"random", "--col\tour", "1"}, "--col\\tour"},
-        {{"random", "stray\x7f"}, "stray\\x7F"},
-        {{"random", "--count", "\xc2\x9b" "31m"}, "\\u009B31m"},    // the one-character CSI, in UTF-8
-        {{"random", "--count", "\x9b" "31m"}, "\\x9B31m"},           // the same byte alone is no UTF-8
-        {{"experiment", "--gas", "N\xc3\xa4", "--energy", "2.1", "--photons", "5"}, "N\xc3\xa4"},  // letters stay
+        {"line feed and escape in a subcommand", {"dance\n\x1b[2J"}, "dance\\n\\e[2J"},
+        {"carriage return and bell in a value", {"random", "--count", "3\r\x07"}, "3\\r\\x07"},
+        {"tab in an option name", {"random", "--col\tour", "1"}, "--col\\tour"},
+        {"delete in a stray word", {"random", "stray\x7f"}, "stray\\x7F"},
+        {"one-character CSI in UTF-8", {"random", "--count", "\xc2\x9b" "31m"}, "\\u009B31m"},
+        {"CSI byte alone, no UTF-8", {"random", "--count", "\x9b" "31m"}, "\\x9B31m"},
+        {"UTF-8 letters stay", {"experiment", "--gas", "N\xc3\xa4", "--energy", "2.1", "--photons", "5"}, "N\xc3\xa4"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const ToolRun r = run(c.words);
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find(c.shown), std::string::npos) << r.err;

@@ -141,7 +141,7 @@ TEST_F(DibImageTest, LoadsEachBitDepthWithPaddedRows)
         {1, 33, 2, 8},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.bits);
+        SCOPED_TRACE(testing::Message() << c.bits << " bits, " << c.width << " x " << c.height);
         BmpFile file;
         file.bitCount = c.bits;
         file.width = c.width;

@@ -72,6 +72,7 @@ TEST(DiffusionPulse, EachPhotonInsideDrawsOnceInIndexOrder)
 TEST(DiffusionPulse, EscapesLagOneTickAndTheLastTickMovesNothing)
 {
     for (const std::uint32_t seed : seeds) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
         RandomSource random(seed);
         DiffusionPulse pulse(5, 15);
         pulse.start();
@@ -146,15 +147,16 @@ TEST(DiffusionPulse, RefusedArrayLeavesNoneAndNoPulse)
 
 TEST(DiffusionPulse, ArraysBeyondOneBlockAreNotRequested)
 {
-    struct Case { int photons; bool present; std::size_t requests; };
+    struct Case { const char* name; int photons; bool present; std::size_t requests; };
     const Case cases[] = {
-        {1000, true, 4},   // four blocks of 10000 bytes
-        {6552, true, 4},   // 65520 bytes: the largest that fits
-        {6553, false, 0},  // 65530 bytes
-        {0, false, 0},
-        {-1, false, 0},
+        {"four blocks of 10000 bytes", 1000, true, 4},
+        {"65520 bytes: the largest that fits", 6552, true, 4},
+        {"65530 bytes: one photon too many", 6553, false, 0},
+        {"no photons", 0, false, 0},
+        {"negative count", -1, false, 0},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         FailingHeap heap;
         DiffusionPulse pulse(20, c.photons, heap.allocator());
         EXPECT_EQ(pulse.arraysPresent(), c.present) << c.photons;
@@ -167,6 +169,7 @@ TEST(HeadlessDiffusion, RunsThePulseToItsEndWithEveryEscapeCounted)
 {
     for (const int layers : {5, 8}) {
         for (const std::uint32_t seed : seeds) {
+            SCOPED_TRACE(std::to_string(layers) + " layers, seed " + std::to_string(seed));
             RandomSource random(seed);
             const std::optional<DiffusionRun> run = runDiffusionPulse(random, layers, 20);
             ASSERT_TRUE(run.has_value());

@@ -9,12 +9,16 @@ using namespace helioflux;
 TEST(DiffusionTally, ScalesFollowLayersAndPhotons)
 {
     struct Case { int layers; int ticks; };
-    for (const Case c : {Case{5, 2}, Case{20, 33}, Case{80, 533}})
+    for (const Case c : {Case{5, 2}, Case{20, 33}, Case{80, 533}}) {
+        SCOPED_TRACE(std::to_string(c.layers) + " layers");
         EXPECT_EQ(ticksPerIntervalFor(c.layers), c.ticks) << c.layers;
+    }
 
     struct Scale { int photons; int perScale; int pixels; };
     for (const Scale s : {Scale{5, 5, 20}, Scale{60, 10, 10}, Scale{100, 17, 6}, Scale{1000, 167, 1}}) {
-        const DiffusionTally tally(20, s.photons);
+        SCOPED_TRACE(std::to_string(s.photons) + " photons");
+        const DiffusionTally
+ tally(20, s.photons);
         EXPECT_EQ(tally.photonsPerScale(), s.perScale) << s.photons;
         EXPECT_EQ(tally.pixelsPerPhoton(), s.pixels) << s.photons;
     }

@@ -29,19 +29,22 @@ protected:
 TEST_F(DosPathTest, ResolvesSeparatorsAndLetterCase)
 {
     const std::string r = root_.string();
-    struct Case { std::string dosName; std::string expected; };
+    struct Case { const char* name; std::string dosName; std::string expected; };
     const Case cases[] = {
-        {r + "\\Pictures\\Lab\\SunLab.bmp", r + "/Pictures/Lab/SunLab.bmp"},
-        {r + "\\PICTURES\\lab\\SUNLAB.BMP", r + "/Pictures/Lab/SunLab.bmp"},
-        {r + "/pictures/Lab\\sunlab.bmp", r + "/Pictures/Lab/SunLab.bmp"},
-        {r + "\\Pictures\\a.bmp", r + "/Pictures/a.bmp"},            // the exact name wins
-        {r + "\\Pictures\\A.BMP", r + "/Pictures/A.BMP"},
-        {r + "\\Pictures\\B.Bmp", r + "/Pictures/B.bmp"},            // several matches: the first in byte order
-        {r + "\\PICTURES\\none.bmp", r + "/Pictures/none.bmp"},      // no match: kept as written
-        {r + "\\nodir\\SunLab.bmp", r + "/nodir/SunLab.bmp"},
-        {"", ""},
+        {"backslashes, exact case", r + "\\Pictures\\Lab\\SunLab.bmp", r + "/Pictures/Lab/SunLab.bmp"},
+        {"every part in the wrong case", r + "\\PICTURES\\lab\\SUNLAB.BMP", r + "/Pictures/Lab/SunLab.bmp"},
+        {"mixed separators", r + "/pictures/Lab\\sunlab.bmp", r + "/Pictures/Lab/SunLab.bmp"},
+        {"exact name wins, lower case", r + "\\Pictures\\a.bmp", r + "/Pictures/a.bmp"},
+        {"exact name wins, upper case", r + "\\Pictures\\A.BMP", r + "/Pictures/A.BMP"},
+        {"several matches: first in byte order", r + "\\Pictures\\B.Bmp", r + "/Pictures/B.bmp"},
+        {"no match: file kept as written", r + "\\PICTURES\\none.bmp", r + "/Pictures/none.bmp"},
+        {"no match: folder kept as written", r + "\\nodir\\SunLab.bmp", r + "/nodir/SunLab.bmp"},
+        {"empty name", "", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(resolveDosPath(c.dosName), c.expected) << c.dosName;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(resolveDosPath(c.dosName), c.expected) << c.dosName;
+    }
 }
 
 TEST_F(DosPathTest, RelativeNamesResolveInTheCurrentDirectory)

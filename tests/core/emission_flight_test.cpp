@@ -33,17 +33,18 @@ int flyOut(EmissionFlight& flight, RandomSource& random)
 
 TEST(EmissionPhoton, MovesByExactStepsAndRoundsHalvesToEven)
 {
-    struct Case { long double direction; long double speed; int steps; int x; int y; };
+    struct Case { const char* name; long double direction; long double speed; int steps; int x; int y; };
     const Case cases[] = {
-        {0.0L, 20.0L, 1, 120, 100},
-        {twoPi / 4, 20.0L, 1, 100, 80},  // counter-clockwise: up on the screen
-        {twoPi / 2, 20.0L, 1, 80, 100},
-        {3 * twoPi / 4, 20.0L, 1, 100, 120},
-        {0.0L, 2.5L, 1, 102, 100},       // 102.5 -> 102
-        {0.0L, 2.5L, 3, 108, 100},       // 107.5 -> 108
-        {0.0L, 0.4L, 3, 101, 100},       // 100.4, 100.8, 101.2: sub-pixel steps add up
+        {"right", 0.0L, 20.0L, 1, 120, 100},
+        {"quarter turn: up", twoPi / 4, 20.0L, 1, 100, 80},  // counter-clockwise: up on the screen
+        {"half turn: left", twoPi / 2, 20.0L, 1, 80, 100},
+        {"three quarters: down", 3 * twoPi / 4, 20.0L, 1, 100, 120},
+        {"half pixel rounds down to even", 0.0L, 2.5L, 1, 102, 100},  // 102.5 -> 102
+        {"half pixel rounds up to even", 0.0L, 2.5L, 3, 108, 100},    // 107.5 -> 108
+        {"sub-pixel steps add up", 0.0L, 0.4L, 3, 101, 100},          // 100.4, 100.8, 101.2
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         EmissionPhoton p(6, 100, 100, c.direction, c.speed);
         for (int i = 0; i < c.steps; ++i) p.move();
         EXPECT_EQ(p.x(), c.x) << static_cast<double>(c.direction) << " " << c.steps;
@@ -85,14 +86,23 @@ TEST(TubeGeometry, CentredTubeAndStrictTests)
     EXPECT_EQ(t.cellBottom, 322);
     EXPECT_EQ(t.centerY, 192);
 
-    struct Case { int x; int y; bool inside; bool detector; };
+    struct Case { const char* name; int x; int y; bool inside; bool detector; };
     const Case cases[] = {
-        {169, 69, true, false},  {168, 192, false, false}, {215, 315, true, false},
-        {216, 192, false, false}, {192, 68, false, false}, {192, 316, false, false},
-        {229, 192, false, true}, {228, 192, false, false}, {412, 190, false, true},
-        {412, 194, false, true}, {412, 195, false, false}, {412, 189, false, false},
+        {"inside, top left corner", 169, 69, true, false},
+        {"left of the inside", 168, 192, false, false},
+        {"inside, bottom right corner", 215, 315, true, false},
+        {"right of the inside", 216, 192, false, false},
+        {"above the inside", 192, 68, false, false},
+        {"below the inside", 192, 316, false, false},
+        {"near edge of the detector", 229, 192, false, true},
+        {"just short of the detector", 228, 192, false, false},
+        {"eye, top row", 412, 190, false, true},
+        {"eye, bottom row", 412, 194, false, true},
+        {"below the eye", 412, 195, false, false},
+        {"above the eye", 412, 189, false, false},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         EXPECT_EQ(t.insideTube(c.x, c.y), c.inside) << c.x << "," << c.y;
         EXPECT_EQ(t.atDetector(c.x, c.y), c.detector) << c.x << "," << c.y;
     }
@@ -167,15 +177,16 @@ TEST(EmissionFlight, InteractionDrawsTheTestThenTheDirectionAndFlashes)
 TEST(EmissionFlight, ScatteredPhotonIsDetectedOnlyAtTheEye)
 {
     // Redirected at (212, 192) in a chosen direction; the gas then stays quiet.
-    struct Case { long double turn; int x; int y; bool detected; };
+    struct Case { const char* name; long double turn; int x; int y; bool detected; };
     const Case cases[] = {
-        {0.0L, 412, 192, true},
-        {0.9985L, 412, 194, true},   // drifts down 1.9 pixels
-        {0.998L, 412, 195, false},   // 2.5 pixels: beyond the eye
-        {0.5L, -28, 192, false},     // back to the lamp along the centre line
-        {0.25L, 212, -28, false},
+        {"straight on to the eye", 0.0L, 412, 192, true},
+        {"drifts down 1.9 pixels", 0.9985L, 412, 194, true},
+        {"drifts 2.5 pixels: beyond the eye", 0.998L, 412, 195, false},
+        {"back to the lamp along the centre line", 0.5L, -28, 192, false},
+        {"up out of the tube", 0.25L, 212, -28, false},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         EmissionFlight flight(0.0L);
         RandomSource random(1);
         flight.startPhoton();
@@ -266,9 +277,17 @@ TEST_F(EmissionSessionTest, RunSendsRunCountPhotonsOneAtATime)
 
 TEST(EmissionSession, RunCountAcceptsOneToHundred)
 {
-    struct Case { long count; bool accepted; };
-    const Case cases[] = {{0, false}, {1, true}, {100, true}, {101, false}, {-5, false}, {7, true}};
+    struct Case { const char* name; long count; bool accepted; };
+    const Case cases[] = {
+        {"zero", 0, false},
+        {"one, the fewest", 1, true},
+        {"hundred, the most", 100, true},
+        {"one over the most", 101, false},
+        {"negative", -5, false},
+        {"within the range", 7, true},
+    };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         EmissionSession session(0.65L);
         EXPECT_EQ(session.setRunCount(c.count), c.accepted) << c.count;
         EXPECT_EQ(session.runCount(), c.accepted ? c.count : 15) << c.count;
@@ -278,6 +297,7 @@ TEST(EmissionSession, RunCountAcceptsOneToHundred)
 TEST(EmissionRun, RecordsEveryPhotonAndAddsUp)
 {
     for (PhotonType type : {PhotonType::Line, PhotonType::Continuum}) {
+        SCOPED_TRACE(type == PhotonType::Line ? "line" : "continuum");
         RandomSource random(99);
         const EmissionRunResult r = runEmission(random, type, 200);
         EXPECT_EQ(r.probability, type == PhotonType::Line ? 0.65L : 0.05L);

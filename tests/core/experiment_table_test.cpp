@@ -35,7 +35,10 @@ TEST(ExperimentTable, UnknownGasOrEnergyOutsideTheRangeIsRejected)
 {
     const long double energies[] = {1.4L, 1.44L, 3.26L, 3.3L, -2.0L, 1e30L,
                                     std::numeric_limits<long double>::quiet_NaN()};
-    for (long double e : energies) EXPECT_THROW(energyStep(e), std::out_of_range) << static_cast<double>(e);
+    for (long double e : energies) {
+        SCOPED_TRACE(testing::Message() << "energy " << e);
+        EXPECT_THROW(energyStep(e), std::out_of_range) << static_cast<double>(e);
+    }
     EXPECT_EQ(energyStep(1.46L), 0);
     EXPECT_EQ(energyStep(3.24L), 17);
     EXPECT_THROW(experimentProbability(-1, 2.0L), std::out_of_range);
@@ -61,9 +64,20 @@ TEST(EnergyScale, PositionsFifteenToThirtyTwoClampedAtTheEnds)
     EXPECT_EQ(scale.scale(), 10.0L);
     EXPECT_EQ(scale.lowPosition(), 15);
     EXPECT_EQ(scale.highPosition(), 32);
-    struct Case { long double energy; int position; };
-    const Case cases[] = {{2.0L, 20}, {1.5L, 15}, {3.2L, 32}, {1.0L, 15}, {4.0L, 32}, {2.25L, 22}, {2.75L, 28}};
-    for (const auto& c : cases) EXPECT_EQ(scale.positionFor(c.energy), c.position) << static_cast<double>(c.energy);
+    struct Case { const char* name; long double energy; int position; };
+    const Case cases[] = {
+        {"inside the range", 2.0L, 20},
+        {"lowest energy", 1.5L, 15},
+        {"highest energy", 3.2L, 32},
+        {"below the range clamps low", 1.0L, 15},
+        {"above the range clamps high", 4.0L, 32},
+        {"quarter rounds down", 2.25L, 22},
+        {"three quarters rounds up", 2.75L, 28},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(scale.positionFor(c.energy), c.position) << static_cast<double>(c.energy);
+    }
     EXPECT_EQ(scale.energyAt(20), 2.0L);
 }
 

@@ -46,6 +46,7 @@ TEST(FlowWalk, StartsAtTheCentrePixel)
 TEST(FlowWalk, FirstStepMakesOneDrawAndEndsTwoFromTheCentre)
 {
     for (const std::uint32_t seed : seeds) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
         RandomSource random(seed);
         RandomSource oneDraw(seed);
         const long double u = oneDraw.nextReal();
@@ -84,6 +85,7 @@ TEST(FlowWalk, EscapeEndsTheWalkAndIsCounted)
 {
     for (const int layers : {5, 20, 80}) {
         for (const std::uint32_t seed : seeds) {
+            SCOPED_TRACE(std::to_string(layers) + " layers, seed " + std::to_string(seed));
             RandomSource random(seed);
             CountedWalk w(layers);
             FlowStep last;
@@ -109,15 +111,18 @@ TEST(FlowWalk, EscapeEndsTheWalkAndIsCounted)
 
 TEST(FlowWalk, ReachingTheRadiusExactlyIsAnEscape)
 {
-    struct Case { long double distance; int radiusPx; bool escaped; };
+    struct Case { const char* name; long double distance; int radiusPx; bool escaped; };
     const Case cases[] = {
-        {10.0L, 10, true},
-        {10.000001L, 10, true},
-        {9.999999999L, 10, false},
-        {0.0L, 10, false},
-        {160.0L, 160, true},
+        {"exactly at the rim", 10.0L, 10, true},
+        {"just past the rim", 10.000001L, 10, true},
+        {"just short of the rim", 9.999999999L, 10, false},
+        {"at the centre", 0.0L, 10, false},
+        {"exactly at the widest rim", 160.0L, 160, true},
     };
-    for (const auto& c : cases) EXPECT_EQ(reachedRim(c.distance, c.radiusPx), c.escaped) << c.radiusPx;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(reachedRim(c.distance, c.radiusPx), c.escaped) << c.radiusPx;
+    }
 }
 
 TEST(FlowWalk, StopAndConfigureEndCountingAndResetTheWalk)
@@ -175,6 +180,7 @@ FlowWalkResult referenceWalk(RandomSource& random, int layers)
 TEST(HeadlessFlow, WalksOneAfterAnotherOnOneGenerator)
 {
     for (const int layers : {5, 20}) {
+        SCOPED_TRACE(std::to_string(layers) + " layers");
         RandomSource random(0x2468ACEu);
         const std::vector<FlowWalkResult> results = runFlowWalks(random, layers, 3);
         RandomSource reference(0x2468ACEu);

@@ -6,20 +6,35 @@ using namespace helioflux;
 
 TEST(Formatting, IntegerTexts)
 {
-    struct Case { std::int32_t in; const char* out; };
-    const Case cases[] = {{-1, "-1"}, {0, "0"}, {250, "250"}, {-2147483647 - 1, "-2147483648"}};
-    for (const auto& c : cases) EXPECT_EQ(formatInteger(c.in), c.out);
+    struct Case { const char* name; std::int32_t in; const char* out; };
+    const Case cases[] = {
+        {"minus one", -1, "-1"},
+        {"zero", 0, "0"},
+        {"positive", 250, "250"},
+        {"most negative", -2147483647 - 1, "-2147483648"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(formatInteger(c.in), c.out);
+    }
 }
 
 TEST(Formatting, RealTexts)
 {
-    struct Case { long double in; std::uint8_t decimals; const char* out; };
+    struct Case { const char* name; long double in; std::uint8_t decimals; const char* out; };
     const Case cases[] = {
-        {3.14L, 1, "3.1"}, {3.14L, 0, "3"}, {656.28L, 0, "656"}, {12.96L, 1, "13.0"},
-        {-2.26L, 1, "-2.3"}, {0.0L, 0, "0"},
-        {1099511627776.0L * 1099511627776.0L, 0, "1208925819614629174706176"},  // wider than the field: whole
+        {"one decimal", 3.14L, 1, "3.1"},
+        {"no decimals", 3.14L, 0, "3"},
+        {"no decimals, three digits", 656.28L, 0, "656"},
+        {"rounding carries into the units", 12.96L, 1, "13.0"},
+        {"negative", -2.26L, 1, "-2.3"},
+        {"zero", 0.0L, 0, "0"},
+        {"wider than the field", 1099511627776.0L * 1099511627776.0L, 0, "1208925819614629174706176"},  // whole
     };
-    for (const auto& c : cases) EXPECT_EQ(formatReal(c.in, c.decimals), c.out);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(formatReal(c.in, c.decimals), c.out);
+    }
 }
 
 TEST(Formatting, ResultsAreCutAt255)

@@ -37,7 +37,10 @@ TEST(IntegerEntry, ConvertsDialogText)
         {"$80000000", std::nullopt},
         {"99999999999999999999999", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(parseDialogInteger(c.text), c.value) << '"' << c.text << '"';
+    for (const auto& c : cases) {
+        SCOPED_TRACE("typed \"" + c.text + "\"");
+        EXPECT_EQ(parseDialogInteger(c.text), c.value) << '"' << c.text << '"';
+    }
 }
 
 TEST(IntegerEntry, RefusesValuesOutsideTheRange)
@@ -49,6 +52,8 @@ TEST(IntegerEntry, RefusesValuesOutsideTheRange)
         {"", 5, 80, {}},       {"1000", 5, 1000, 1000},                 {"1001", 5, 1000, {}},
         {"-5", 5, 80, {}},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
+        SCOPED_TRACE("typed \"" + c.text + "\" for " + std::to_string(c.minimum) + ".." + std::to_string(c.maximum));
         EXPECT_EQ(parseDialogIntegerInRange(c.text, c.minimum, c.maximum), c.value) << '"' << c.text << '"';
+    }
 }

@@ -18,25 +18,32 @@ using helioflux::testing::seedForInt;
 
 TEST(InteractionModel, ProbabilityByTypeAndView)
 {
-    struct Case { PhotonType type; ViewScale view; long double p; };
+    struct Case { const char* name; PhotonType type; ViewScale view; long double p; };
     const Case cases[] = {
-        {PhotonType::Line, ViewScale::LargeScale, 0.2L},
-        {PhotonType::Continuum, ViewScale::LargeScale, 0.005L},
-        {PhotonType::Line, ViewScale::CloseUp, 0.9L},
-        {PhotonType::Continuum, ViewScale::CloseUp, 0.02L},
+        {"line, large scale", PhotonType::Line, ViewScale::LargeScale, 0.2L},
+        {"continuum, large scale", PhotonType::Continuum, ViewScale::LargeScale, 0.005L},
+        {"line, close-up", PhotonType::Line, ViewScale::CloseUp, 0.9L},
+        {"continuum, close-up", PhotonType::Continuum, ViewScale::CloseUp, 0.02L},
     };
-    for (const auto& c : cases) EXPECT_EQ(interactionProbability(c.type, c.view), c.p);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(interactionProbability(c.type, c.view), c.p);
+    }
 }
 
 TEST(InteractionModel, AtomsConflictWithin49PixelsOnBothAxes)
 {
-    struct Case { PanePoint a; PanePoint b; bool conflict; };
+    struct Case { const char* name; PanePoint a; PanePoint b; bool conflict; };
     const Case cases[] = {
-        {{100, 100}, {149, 149}, true}, {{100, 100}, {51, 51}, true},
-        {{100, 100}, {150, 100}, false}, {{100, 100}, {100, 50}, false},
-        {{100, 100}, {149, 150}, false}, {{100, 100}, {100, 100}, true},
+        {"49 apart on both axes, below right", {100, 100}, {149, 149}, true},
+        {"49 apart on both axes, above left", {100, 100}, {51, 51}, true},
+        {"50 apart across", {100, 100}, {150, 100}, false},
+        {"50 apart down", {100, 100}, {100, 50}, false},
+        {"49 across but 50 down", {100, 100}, {149, 150}, false},
+        {"same place", {100, 100}, {100, 100}, true},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         EXPECT_EQ(atomsConflict(c.a, c.b), c.conflict) << c.b.x << "," << c.b.y;
         EXPECT_EQ(atomsConflict(c.b, c.a), c.conflict) << c.b.x << "," << c.b.y;
     }
@@ -58,6 +65,7 @@ TEST(InteractionModel, CloseUpAtomsKeepApartAndRedrawBothCoordinates)
 {
     bool sawRejection = false;
     for (std::uint32_t seed : {1u, 2u, 3u, 123456u, 0xDEADBEEFu}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
         RandomSource random(seed);
         const InteractionModel pane(ViewScale::CloseUp, random);
         const auto& atoms = pane.atoms();
@@ -286,6 +294,8 @@ TEST(InteractionRun, SceneryFirstThenPhotonsWithConsistentCounts)
 
     for (ViewScale view : {ViewScale::LargeScale, ViewScale::CloseUp}) {
         for (PhotonType type : {PhotonType::Line, PhotonType::Continuum}) {
+            SCOPED_TRACE(std::string(type == PhotonType::Line ? "line" : "continuum") +
+                         (view == ViewScale::CloseUp ? ", close-up" : ", large scale"));
             RandomSource random(77);
             const InteractionRunResult r = runInteraction(random, view, type, 100);
             EXPECT_EQ(r.probability, interactionProbability(type, view));

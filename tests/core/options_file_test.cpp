@@ -84,14 +84,30 @@ TEST_F(OptionsFileTest, DefaultsAreLaidOutByteForByte)
     OptionsRecord r;
     fillDefaultOptions(r);
     const std::string bytes = bytesOf(r);
-    struct Field { std::size_t offset; const char* text; };
+    struct Field { const char* name; std::size_t offset; const char* text; };
     const Field fields[] = {
-        {0, "0.50"}, {13, ""}, {94, "TAVILogo.bmp"}, {107, "TAVILg16.bmp"}, {120, "SunLab.bmp"},
-        {133, "SunLab16.bmp"}, {146, "TAVIHelp.hlp"}, {159, "SunStrt.hlp"}, {172, ""},
-        {185, "IntSim.hlp"}, {198, "FLSim.hlp"}, {211, "DFSim.hlp"}, {224, "EMSim.hlp"},
-        {237, "CNSim.hlp"}, {250, "EXSim.hlp"}, {263, "Reminder.sun"}, {293, ""},
+        {"version", 0, "0.50"},
+        {"folder", 13, ""},
+        {"logo, 256 colours", 94, "TAVILogo.bmp"},
+        {"logo, 16 colours", 107, "TAVILg16.bmp"},
+        {"title, 256 colours", 120, "SunLab.bmp"},
+        {"title, 16 colours", 133, "SunLab16.bmp"},
+        {"help on help", 146, "TAVIHelp.hlp"},
+        {"start help", 159, "SunStrt.hlp"},
+        {"user help", 172, ""},
+        {"interaction help", 185, "IntSim.hlp"},
+        {"flow help", 198, "FLSim.hlp"},
+        {"diffusion help", 211, "DFSim.hlp"},
+        {"emission help", 224, "EMSim.hlp"},
+        {"continuum help", 237, "CNSim.hlp"},
+        {"experiment help", 250, "EXSim.hlp"},
+        {"reminder", 263, "Reminder.sun"},
+        {"lab table", 293, ""},
     };
-    for (const auto& f : fields) EXPECT_STREQ(bytes.c_str() + f.offset, f.text) << f.offset;
+    for (const auto& f : fields) {
+        SCOPED_TRACE(f.name);
+        EXPECT_STREQ(bytes.c_str() + f.offset, f.text) << f.offset;
+    }
     // The default password, complemented, then the marker of a short group is absent (length 4).
     const std::string password = HELIOFLUX_DEFAULT_PASSWORD;
     for (std::size_t i = 0; i < password.size(); ++i)
@@ -375,6 +391,7 @@ TEST_F(OptionsFileTest, ReadChecksLengthAndVersion)
         {"blank after", withVersion("0.50 "), OptionsReadStatus::Obsolete},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         writeBytes("sunopts.ini", c.bytes);
         OptionsRecord r{};
         EXPECT_EQ(readOptionsFile(r, optionsVersion, dir), c.status) << c.name;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 
 using helioflux::RandomSource;
 
@@ -22,12 +23,13 @@ TEST(RandomSource, StepsBeforeEveryDraw)
 
 TEST(RandomSource, RealDrawTreatsSeedAsSigned)
 {
-    struct Case { std::uint32_t before; long double expected; };
+    struct Case { const char* name; std::uint32_t before; long double expected; };
     // seed after the step = before * 134775813 + 1
     const Case cases[] = {
-        {0u, (1.0L + 2147483648.0L) / 4294967296.0L},
+        {"stepped seed 1 lands just above a half", 0u, (1.0L + 2147483648.0L) / 4294967296.0L},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         RandomSource r(c.before);
         EXPECT_EQ(r.nextReal(), c.expected);
     }
@@ -53,9 +55,19 @@ TEST(RandomSource, ClockSeedPacksTimeOfDay)
 
 TEST(Rounding, HalvesGoToEven)
 {
-    struct Case { long double in; long out; };
-    const Case cases[] = {{2.5L, 2}, {3.5L, 4}, {-2.5L, -2}, {192.5L, 192}, {2.4999L, 2}, {2.51L, 3}};
-    for (const auto& c : cases) EXPECT_EQ(helioflux::roundEven(c.in), c.out) << static_cast<double>(c.in);
+    struct Case { const char* name; long double in; long out; };
+    const Case cases[] = {
+        {"even half rounds down", 2.5L, 2},
+        {"odd half rounds up", 3.5L, 4},
+        {"negative half rounds to even", -2.5L, -2},
+        {"large even half rounds down", 192.5L, 192},
+        {"just below a half rounds down", 2.4999L, 2},
+        {"just above a half rounds up", 2.51L, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(helioflux::roundEven(c.in), c.out) << static_cast<double>(c.in);
+    }
 }
 
 TEST(Rounding, AgreesWithTheLibraryOnTrickyValues)
@@ -74,6 +86,7 @@ TEST(Rounding, AgreesWithTheLibraryOnTrickyValues)
         HUGE_VALL, -HUGE_VALL,
     };
     for (const long double value : cases) {
+        SCOPED_TRACE(testing::Message() << std::setprecision(21) << value);
         const long double expected = std::nearbyintl(value);
         const long double got = helioflux::roundEvenReal(value);
         EXPECT_EQ(got, expected) << static_cast<double>(value);

@@ -73,8 +73,10 @@ TEST(ResultsSheet, TimesAndFileNames)
     struct Case { const char* sheet; const char* picture; };
     for (const Case c : {Case{"/home/ada/Flow 1.csv", "/home/ada/Flow 1.png"}, Case{"lab.CSV", "lab.png"},
                          Case{"lab", "lab.png"}, Case{"lab.txt", "lab.txt.png"}, Case{"csv", "csv.png"},
-                         Case{"/data.csv/x", "/data.csv/x.png"}})
+                         Case{"/data.csv/x", "/data.csv/x.png"}}) {
+        SCOPED_TRACE(c.sheet);
         EXPECT_EQ(pictureFileName(c.sheet), c.picture) << c.sheet;
+    }
 
     EXPECT_EQ(withoutBlanks("   5.0 "), "5.0");
     EXPECT_EQ(withoutBlanks("    "), "");

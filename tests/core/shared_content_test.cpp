@@ -38,19 +38,22 @@ protected:
 TEST_F(SharedContentTest, ConfiguredPlaceFirstThenTheSharedFolderByName)
 {
     const std::string share = (root_ / "share").string();
-    struct Case { std::string configured; std::string expected; };
+    struct Case { const char* name; std::string configured; std::string expected; };
     const Case cases[] = {
-        {"Here.bmp", "Here.bmp"},                       // at its configured place: opened there
-        {"pics\\Here.bmp", "pics\\Here.bmp"},
-        {"Shared.bmp", share + "/Shared.bmp"},          // missing: the installed copy of that name
-        {"pics\\Shared.bmp", share + "/Shared.bmp"},    // whatever the configured directory
-        {"nodir\\SHARED.BMP", share + "/Shared.bmp"},   // names match as the options' names always did
-        {"mixed.hlp", share + "/Mixed.HLP"},
-        {"Missing.bmp", "Missing.bmp"},                 // nowhere: the configured place is reported
-        {"Folder.bmp", "Folder.bmp"},                   // a folder is no content file
-        {"", ""},
+        {"at its configured place: opened there", "Here.bmp", "Here.bmp"},
+        {"at its configured place in a folder", "pics\\Here.bmp", "pics\\Here.bmp"},
+        {"missing: the installed copy of that name", "Shared.bmp", share + "/Shared.bmp"},
+        {"missing in a folder: the installed copy", "pics\\Shared.bmp", share + "/Shared.bmp"},
+        {"names match in any letter case", "nodir\\SHARED.BMP", share + "/Shared.bmp"},
+        {"installed copy in another letter case", "mixed.hlp", share + "/Mixed.HLP"},
+        {"nowhere: the configured place is reported", "Missing.bmp", "Missing.bmp"},
+        {"a folder is no content file", "Folder.bmp", "Folder.bmp"},
+        {"empty name", "", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(locateContent(c.configured), c.expected) << c.configured;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(locateContent(c.configured), c.expected) << c.configured;
+    }
 }
 
 TEST_F(SharedContentTest, WithoutASharedFolderNamesStayAsConfigured)

@@ -47,7 +47,10 @@ TEST(TextFile, LineEndings)
         {"Ctrl-Z ends the text", std::string("before\r\nhalf\x1A" "after\r\n"), Lines{"before", "half"}},
         {"empty file", "", Lines{}},
     };
-    for (const auto& c : cases) EXPECT_EQ(linesOf(c.bytes), c.lines) << c.name;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(linesOf(c.bytes), c.lines) << c.name;
+    }
 }
 
 TEST(TextFile, LongLinesKeepTheirFirst255Characters)
@@ -76,6 +79,7 @@ TEST(ReminderText, LinesThenTheClosingQuestion)
         {"empty", "", "\r\n" + question},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const std::string path = writeTemp(c.bytes);
         EXPECT_EQ(reminderText(path), c.text) << c.name;
         std::remove(path.c_str());

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iomanip>
 
 using namespace helioflux;
 
@@ -45,6 +46,7 @@ TEST(WalkStep, OneCallForSineAndCosineGivesTheSeparateCallsBits)
     const long double edges[] = {0.0L, 1e-4000L, 0x1p-64L, 0.785398163397448309616L, 1.5707963267948966192L,
                                  3.1415926535897932385L, 4.7123889803846898577L, twoPi, twoPi - 0x1p-61L};
     for (const long double angle : edges) {
+        SCOPED_TRACE(testing::Message() << "angle " << std::setprecision(21) << angle);
         long double sine = 0.0L, cosine = 0.0L;
         ::sincosl(angle, &sine, &cosine);
         EXPECT_TRUE(sameBits(sine, separateSin(angle))) << static_cast<double>(angle);

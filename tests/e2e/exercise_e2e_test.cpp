@@ -187,7 +187,7 @@ TEST_F(ExerciseEndToEnd, LogInOpenEverySimulationAndQuit)
             {4, {"&Simulation", "&Continuum"}},  {5, {"&Simulation", "E&Xperiment"}},
         };
         for (const Simulation& s : simulations) {
-            SCOPED_TRACE(s.index);
+            SCOPED_TRACE(QStringList(s.path).join(" > ").remove('&').toStdString());
             QAction* item = menuAction(main, s.path);
             ASSERT_NE(item, nullptr);
             item->trigger();

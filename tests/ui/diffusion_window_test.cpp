@@ -113,7 +113,10 @@ TEST_F(DiffusionWindowTest, StartsIdleWithTheDefaultPanelAndAnEmptyGraph)
         {390, 170, "   # Escaped:"}, {390, 190, "   % Escaped:"},  {415, 210, "Escaping Photons"},
         {470, 355, "Time ->"},
     };
-    for (const auto& l : labels) EXPECT_TRUE(showsText(panel, l.x, l.y, l.text, BkMode::TRANSPARENT));
+    for (const auto& l : labels) {
+        SCOPED_TRACE(l.text);
+        EXPECT_TRUE(showsText(panel, l.x, l.y, l.text, BkMode::TRANSPARENT));
+    }
     EXPECT_TRUE(showsText(panel, 517, 90, " 20"));
     EXPECT_TRUE(showsText(panel, 517, 110, "  100"));
     EXPECT_TRUE(showsText(panel, 509, 150, "     0"));
@@ -394,5 +397,8 @@ TEST(PercentField, OneDecimalAfterThreePositions)
         float percent;
         const char* text;
     } cases[] = {{0.0f, "   0.0"}, {5.0f, "   5.0"}, {100.0f / 3, "  33.3"}, {100.0f, " 100.0"}};
-    for (const auto& c : cases) EXPECT_EQ(sims::percentField(c.percent), c.text) << c.percent;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.percent << " percent");
+        EXPECT_EQ(sims::percentField(c.percent), c.text) << c.percent;
+    }
 }

@@ -139,7 +139,9 @@ TEST_F(EmissionWindowTest, TheWindowsFlightsAreTheToolsForTheSameSeed)
 {
     struct Case { int index; PhotonType type; };
     for (const Case c : {Case{lineIndex, PhotonType::Line}, Case{continuumIndex, PhotonType::Continuum}}) {
-        constexpr std::uint32_t seed = 8086;
+        SCOPED_TRACE(c.type == PhotonType::Line ? "line" : "continuum");
+        constexpr
+ std::uint32_t seed = 8086;
         constexpr int photons = 30;
         auto& w = open(*main, c.index, seed);
         const std::vector<helioflux::EmissionPhotonRecord> seen = testing_support::stepPhotons(w, photons);

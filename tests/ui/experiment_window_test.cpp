@@ -101,14 +101,20 @@ TEST_F(ExperimentWindowTest, EachGasAbsorbsAtItsOwnLinesAndColoursTheTube)
 TEST_F(ExperimentWindowTest, TheEnergyDialogStepsByLinesAndPagesWithinItsRange)
 {
     auto& w = openSimulation<ExperimentWindow>(*main, experimentIndex, 1);
-    struct Step { ScrollCode code; int thumb; int position; const char* ev; const char* nm; };
+    struct Step { const char* name; ScrollCode code; int thumb; int position; const char* ev; const char* nm; };
     const Step steps[] = {
-        {SB_LINEDOWN, 0, 21, "2.1", "591"}, {SB_PAGEDOWN, 0, 31, "3.1", "401"},
-        {SB_PAGEDOWN, 0, 32, "3.2", "388"}, {SB_LINEDOWN, 0, 32, "3.2", "388"},
-        {SB_LINEUP, 0, 31, "3.1", "401"},   {SB_TOP, 0, 15, "1.5", "828"},
-        {SB_LINEUP, 0, 15, "1.5", "828"},   {SB_PAGEUP, 0, 15, "1.5", "828"},
-        {SB_PAGEDOWN, 0, 25, "2.5", "497"}, {SB_THUMBTRACK, 17, 17, "1.7", "731"},
-        {SB_BOTTOM, 0, 32, "3.2", "388"},   {SB_PAGEUP, 0, 22, "2.2", "565"},
+        {"line down from the start", SB_LINEDOWN, 0, 21, "2.1", "591"},
+        {"page down", SB_PAGEDOWN, 0, 31, "3.1", "401"},
+        {"page down stops at the top", SB_PAGEDOWN, 0, 32, "3.2", "388"},
+        {"line down at the top stays", SB_LINEDOWN, 0, 32, "3.2", "388"},
+        {"line up from the top", SB_LINEUP, 0, 31, "3.1", "401"},
+        {"to the lowest", SB_TOP, 0, 15, "1.5", "828"},
+        {"line up at the lowest stays", SB_LINEUP, 0, 15, "1.5", "828"},
+        {"page up at the lowest stays", SB_PAGEUP, 0, 15, "1.5", "828"},
+        {"page down from the lowest", SB_PAGEDOWN, 0, 25, "2.5", "497"},
+        {"thumb dragged", SB_THUMBTRACK, 17, 17, "1.7", "731"},
+        {"to the highest", SB_BOTTOM, 0, 32, "3.2", "388"},
+        {"page up from the highest", SB_PAGEUP, 0, 22, "2.2", "565"},
     };
     onDialog([&steps](Dialog& d) {
         EXPECT_EQ(d.desc().caption, "Set Photon Energy");
@@ -116,6 +122,7 @@ TEST_F(ExperimentWindowTest, TheEnergyDialogStepsByLinesAndPagesWithinItsRange)
         EXPECT_EQ(d.text(sims::idElectronVolts), "2.0");
         EXPECT_EQ(d.text(sims::idNanometres), "621");
         for (const Step& s : steps) {
+            SCOPED_TRACE(s.name);
             d.scroll(sims::idEnergyScroll, s.code, s.thumb);
             EXPECT_EQ(d.scrollPos(sims::idEnergyScroll), s.position) << s.ev;
             EXPECT_EQ(d.text(sims::idElectronVolts), s.ev);
@@ -130,6 +137,7 @@ TEST_F(ExperimentWindowTest, TheEnergyDialogStepsByLinesAndPagesWithinItsRange)
 
     // An energy outside the range opens at the nearer end.
     for (long double energy : {1.0L, 4.0L}) {
+        SCOPED_TRACE(energy < 2 ? "below the range" : "above the range");
         long double e = energy;
         sims::PhotonEnergyDialog dialog(&w, e, 1.5L, 3.2L, 1);
         onDialog([](Dialog& d) { d.press(IDCANCEL); });
@@ -142,10 +150,13 @@ TEST_F(ExperimentWindowTest, TheEnergyDialogStepsByLinesAndPagesWithinItsRange)
 TEST_F(ExperimentWindowTest, TheEnergyDialogSitsOnTheClientAreaAndItsBarTakesTheKeys)
 {
     auto& w = openSimulation<ExperimentWindow>(*main, experimentIndex, 1);
-    struct Key { int key; int position; const char* ev; };
-    const Key keys[] = {{Qt::Key_Right, 21, "2.1"}, {Qt::Key_PageDown, 31, "3.1"}, {Qt::Key_Home, 15, "1.5"},
-                        {Qt::Key_Up, 15, "1.5"},    {Qt::Key_End, 32, "3.2"},       {Qt::Key_PageUp, 22, "2.2"},
-                        {Qt::Key_Left, 21, "2.1"},  {Qt::Key_Down, 22, "2.2"}};
+    struct Key { const char* name; int key; int position; const char* ev; };
+    const Key keys[] = {
+        {"right arrow", Qt::Key_Right, 21, "2.1"}, {"page down", Qt::Key_PageDown, 31, "3.1"},
+        {"home", Qt::Key_Home, 15, "1.5"},         {"up arrow at the lowest", Qt::Key_Up, 15, "1.5"},
+        {"end", Qt::Key_End, 32, "3.2"},           {"page up", Qt::Key_PageUp, 22, "2.2"},
+        {"left arrow", Qt::Key_Left, 21, "2.1"},   {"down arrow", Qt::Key_Down, 22, "2.2"},
+    };
     onDialog([&w, &keys](Dialog& d) {
         // 18 dialog units right and down from the corner of the window's client area.
         EXPECT_EQ(d.widget()->pos(), w.clientWidget()->mapToGlobal(QPoint(36, 36)));
@@ -153,6 +164,7 @@ TEST_F(ExperimentWindowTest, TheEnergyDialogSitsOnTheClientAreaAndItsBarTakesThe
         ASSERT_NE(bar, nullptr);
         EXPECT_NE(bar->focusPolicy() & Qt::TabFocus, 0);
         for (const Key& k : keys) {
+            SCOPED_TRACE(k.name);
             QKeyEvent press(QEvent::KeyPress, k.key, Qt::NoModifier);
             QApplication::sendEvent(bar, &press);
             EXPECT_EQ(d.scrollPos(sims::idEnergyScroll), k.position) << k.ev;
@@ -189,8 +201,10 @@ TEST_F(ExperimentWindowTest, DuringARunNoParameterCanChange)
 {
     auto& w = openSimulation<ExperimentWindow>(*main, experimentIndex, 3);
     ASSERT_TRUE(w.pressButton(simframe::idRun));
-    for (int id : {int{sims::cmPhotonEnergy}, sims::cmFirstGas + 2, int{sims::cmRunCount}})
+    for (int id : {int{sims::cmPhotonEnergy}, sims::cmFirstGas + 2, int{sims::cmRunCount}}) {
+        SCOPED_TRACE(id == sims::cmPhotonEnergy ? "photon energy" : id == sims::cmRunCount ? "run count" : "gas");
         EXPECT_FALSE(w.chooseMenuItem(id)) << id;
+    }
     ASSERT_TRUE(w.pressButton(simframe::idStop));
     answerInput(true, "3");
     EXPECT_TRUE(w.chooseMenuItem(sims::cmRunCount));
@@ -201,8 +215,9 @@ TEST_F(ExperimentWindowTest, TheWindowsFlightsAreTheToolsForTheSameSeed)
 {
     constexpr std::uint32_t seed = 4711;
     constexpr int photons = 25;
-    struct Case { int gas; int position; };
-    for (const Case c : {Case{3, 21}, Case{1, 30}}) {  // sodium at its line; oxygen off its line
+    struct Case { const char* name; int gas; int position; };
+    for (const Case c : {Case{"sodium at its line", 3, 21}, Case{"oxygen off its line", 1, 30}}) {
+        SCOPED_TRACE(c.name);
         auto& w = openSimulation<ExperimentWindow>(*main, experimentIndex, seed);
         ASSERT_TRUE(w.chooseMenuItem(sims::cmFirstGas + c.gas));
         setEnergy(c.position);

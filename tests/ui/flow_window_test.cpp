@@ -391,5 +391,8 @@ TEST(PanelNumber, BlanksForUnfilledPositionsAndOneMore)
         {7, 5, "     7"}, {12345, 5, " 12345"}, {123456, 5, " 123456"}, {5, 2, "  5"},
         {20, 2, " 20"},   {0, 3, "   0"},       {100, 3, " 100"},      {1000, 4, " 1000"},
     };
-    for (const Case& c : cases) EXPECT_EQ(simframe::numberField(c.value, c.positions), c.text) << c.value;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.value) + " in " + std::to_string(c.positions) + " positions");
+        EXPECT_EQ(simframe::numberField(c.value, c.positions), c.text) << c.value;
+    }
 }

@@ -55,8 +55,13 @@ TEST_F(InteractionWindowTest, OpensOnFiveHundredDotsWithLinePhotons)
     EXPECT_TRUE(w.menu()->isChecked(sims::cmLinePhotons));
     EXPECT_FALSE(w.menu()->isChecked(sims::cmCloseUp));
     EXPECT_FALSE(w.menu()->isChecked(sims::cmContinuumPhotons));
-    for (int id : {simframe::idStep, simframe::idRun, simframe::idStop, simframe::idReset})
+    for (int id : {simframe::idStep, simframe::idRun, simframe::idStop, simframe::idReset}) {
+        SCOPED_TRACE(id == simframe::idStep  ? "Step"
+                     : id == simframe::idRun ? "Run"
+                     : id == simframe::idStop ? "Stop"
+                                              : "Reset");
         EXPECT_TRUE(w.buttonEnabled(id)) << id;
+    }
     EXPECT_EQ(w.session().pane().interactionProbability(), 0.2L);
     EXPECT_EQ(main->random.seed(), helioflux::testing::seedAfter(99, 1000));  // x and y of each dot
     EXPECT_EQ(w.panelValues(), (std::vector<PanelText>{{500, 90, "  Line   "},
@@ -220,12 +225,15 @@ TEST_F(InteractionWindowTest, RunTriesAStepOnEveryTickUntilStopped)
 
 TEST_F(InteractionWindowTest, TheWindowsFlightsAreTheToolsForTheSameSeed)
 {
-    struct Case { ViewScale view; PhotonType type; };
-    const Case cases[] = {{ViewScale::LargeScale, PhotonType::Line}, {ViewScale::LargeScale, PhotonType::Continuum},
-                          {ViewScale::CloseUp, PhotonType::Line}, {ViewScale::CloseUp, PhotonType::Continuum}};
+    struct Case { const char* name; ViewScale view; PhotonType type; };
+    const Case cases[] = {{"large scale, line", ViewScale::LargeScale, PhotonType::Line},
+                          {"large scale, continuum", ViewScale::LargeScale, PhotonType::Continuum},
+                          {"close-up, line", ViewScale::CloseUp, PhotonType::Line},
+                          {"close-up, continuum", ViewScale::CloseUp, PhotonType::Continuum}};
     constexpr std::uint32_t seed = 1234567;
     constexpr int photons = 25;
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         auto& w = open(*main, seed);
         if (c.type == PhotonType::Continuum) {
             ASSERT_TRUE(w.chooseMenuItem(sims::cmContinuumPhotons));

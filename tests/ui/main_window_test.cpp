@@ -136,6 +136,7 @@ TEST_F(MainWindowTest, HelpOpensCascadingViewersOrSaysThereIsNone)
         {app::cmUserHelp, "No User Help Available for this Exercise", "User Help"},  // not named
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
         ASSERT_TRUE(main.chooseMenuItem(c.command));
         EXPECT_EQ(lastBox().text, c.message);
         EXPECT_EQ(lastBox().caption, c.caption);

@@ -256,7 +256,7 @@ TEST_F(OptionsTest, SaveQuestionWritesKeepsForTheRunOrGoesBack)
         bool written;
     };
     for (const Case c : {Case{IDYES, true}, Case{IDNO, false}}) {
-        SCOPED_TRACE(c.answer);
+        SCOPED_TRACE(c.answer == IDYES ? "answered Yes" : "answered No");
         ui().clear();
         helioflux::OptionsRecord before;
         helioflux::fillDefaultOptions(before);
@@ -311,18 +311,30 @@ TEST_F(OptionsTest, DialogShowsTheRecordWithItsLimits)
     enterPassword();
     onDialog([](Dialog& d) {
         struct Field {
+            const char* name;
             int id;
             const char* text;
             int limit;
         };
         const Field fields[] = {
-            {201, "C:\\TAVI", 80},     {202, "TAVILogo.bmp", 12}, {203, "TAVILg16.bmp", 12}, {204, "SunLab.bmp", 12},
-            {205, "SunLab16.bmp", 12}, {206, "SunStrt.hlp", 12},  {208, "", 12},             {209, "Reminder.sun", 12},
-            {210, "IntSim.hlp", 12},   {211, "FLSim.hlp", 12},    {212, "DFSim.hlp", 12},    {213, "EMSim.hlp", 12},
-            {214, "CNSim.hlp", 12},    {215, "EXSim.hlp", 12},    {216, "7", 4},
+            {"folder", 201, "C:\\TAVI", 80},
+            {"logo, 256 colours", 202, "TAVILogo.bmp", 12},
+            {"logo, 16 colours", 203, "TAVILg16.bmp", 12},
+            {"title, 256 colours", 204, "SunLab.bmp", 12},
+            {"title, 16 colours", 205, "SunLab16.bmp", 12},
+            {"start help", 206, "SunStrt.hlp", 12},
+            {"user help", 208, "", 12},
+            {"reminder", 209, "Reminder.sun", 12},
+            {"interaction help", 210, "IntSim.hlp", 12},
+            {"flow help", 211, "FLSim.hlp", 12},
+            {"diffusion help", 212, "DFSim.hlp", 12},
+            {"emission help", 213, "EMSim.hlp", 12},
+            {"continuum help", 214, "CNSim.hlp", 12},
+            {"experiment help", 215, "EXSim.hlp", 12},
+            {"lab table", 216, "7", 4},
         };
         for (const Field& f : fields) {
-            SCOPED_TRACE(f.id);
+            SCOPED_TRACE(f.name);
             EXPECT_EQ(d.text(f.id), f.text);
             EXPECT_EQ(d.textLimit(f.id), f.limit);
         }

@@ -78,9 +78,16 @@ TEST(Drawing, DirectFillsAndCopiesMatchThePainter)
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 40; ++x) source.setPixel(x, y, qRgb(x * 6, y * 8, (x * y) % 256));
     const Region dot = Region::ellipse(1, 1, 5, 5), disc = Region::ellipse(4, 2, 36, 28);
-    struct Case { const Region* region; int dx, dy; };
-    const Case fills[] = {{&dot, 10, 10}, {&dot, -3, -2}, {&dot, 37, 27}, {&disc, 0, 0}, {&disc, 20, -10}};
+    struct Case { const char* name; const Region* region; int dx, dy; };
+    const Case fills[] = {
+        {"dot inside", &dot, 10, 10},
+        {"dot off the top left", &dot, -3, -2},
+        {"dot off the bottom right", &dot, 37, 27},
+        {"disc in place", &disc, 0, 0},
+        {"disc off the top right", &disc, 20, -10},
+    };
     for (const Case& c : fills) {
+        SCOPED_TRACE(c.name);
         QImage painted = source, direct = source;
         {
             QPainter p(&painted);
@@ -95,12 +102,18 @@ TEST(Drawing, DirectFillsAndCopiesMatchThePainter)
         ASSERT_EQ(areas.size(), 1u);
         EXPECT_EQ(areas[0], c.region->qt().boundingRect().translated(c.dx, c.dy).intersected(source.rect()));
     }
-    struct Copy { int x, y, w, h, sx, sy; };
-    const Copy copies[] = {{3, 4, 5, 5, 20, 10}, {-2, -3, 5, 5, 0, 0}, {36, 27, 5, 5, 1, 1}, {0, 0, 40, 30, 0, 0}};
+    struct Copy { const char* name; int x, y, w, h, sx, sy; };
+    const Copy copies[] = {
+        {"block inside", 3, 4, 5, 5, 20, 10},
+        {"block off the top left", -2, -3, 5, 5, 0, 0},
+        {"block off the bottom right", 36, 27, 5, 5, 1, 1},
+        {"whole picture", 0, 0, 40, 30, 0, 0},
+    };
     Picture from(40, 30);
     from.dc().fillRect(0, 0, 40, 30, CreateSolidBrush(RGB(0, 0, 255)));
     from.dc().fillRgn(disc, CreateSolidBrush(RGB(255, 255, 0)));
     for (const Copy& c : copies) {
+        SCOPED_TRACE(c.name);
         QImage painted = source, direct = source;
         {
             QPainter p(&painted);

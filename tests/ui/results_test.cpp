@@ -233,8 +233,10 @@ TEST_F(ResultsTest, CopyHoldsThePanelsParametersAndCountsAndThePaneAsShown)
         EXPECT_EQ(rows[0][0], w.title());
         EXPECT_TRUE(std::regex_match(rows[0].at(1), timeStamp)) << rows[0][1];
         const std::vector<PanelText> panel = c.panel(w);
-        for (const Field& f : c.fields)
+        for (const Field& f : c.fields) {
+            SCOPED_TRACE(std::string(f.section) + " / " + f.name);
             EXPECT_EQ(valueIn(rows, f.section, f.name), f.value ? f.value : shownAt(panel, f.x, f.y)) << f.name;
+        }
         const auto firstCount = std::find_if(c.fields.begin(), c.fields.end(),
                                              [](const Field& f) { return std::string(f.section) == "Counts"; });
         EXPECT_NE(valueIn(rows, "Counts", firstCount->name), "0") << "the seeded run counted nothing";

@@ -92,8 +92,8 @@ TEST_F(TitleScreenTest, MissingPictureIsReportedWithItsPath)
 
 TEST_F(TitleScreenTest, ACompressedPictureIsRefused)
 {
-    for (const unsigned compression : {1u, 2u, 3u}) {  // RLE8, RLE4, bit-fields
-        SCOPED_TRACE(compression);
+    for (const unsigned compression : {1u, 2u, 3u}) {
+        SCOPED_TRACE(compression == 1 ? "RLE8" : compression == 2 ? "RLE4" : "bit-fields");
         ui().clear();
         std::string file = bitmapFile(20, 10, compression == 2 ? 4 : 8);
         file[30] = char(compression);
@@ -113,7 +113,7 @@ TEST_F(TitleScreenTest, PicturesAreDrawnUnscaledAtTheTopLeft)
         int depth;
     };
     for (const Case c : {Case{8, 24}, Case{4, 4}}) {
-        SCOPED_TRACE(c.bitCount);
+        SCOPED_TRACE(c.bitCount == 8 ? "256 colours on a 24-bit display" : "16 colours on a 4-bit display");
         ui().clear();
         writeFile("Logo256.bmp", bitmapFile(50, 30, 8));
         writeFile("Logo16.bmp", bitmapFile(50, 30, 4));
@@ -164,6 +164,9 @@ TEST_F(TitleScreenTest, NothingIsDrawnOnceASimulationWasOpened)
     main->invalidate();
     const QImage shown = main->snapshot();
     EXPECT_EQ(main->titleState, TitleScreenState::Blank);
-    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{39, 19}, std::pair{632, 435}}) EXPECT_EQ(pixel(shown, x, y), lightGrey);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{39, 19}, std::pair{632, 435}}) {
+        SCOPED_TRACE("at " + std::to_string(x) + ", " + std::to_string(y));
+        EXPECT_EQ(pixel(shown, x, y), lightGrey);
+    }
     EXPECT_TRUE(ui().boxes.empty());  // no picture is asked for, missing or not
 }
