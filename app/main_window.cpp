@@ -24,7 +24,7 @@ MainWindow::MainWindow(std::string directory)
 {
     setStyle(WindowStyle{});
     setPlacement(0, 0, mainClientWidth, mainClientHeight);
-    setMenu(std::make_unique<Menu>(resources::MAIN_MENU()));
+    setMenu(std::make_unique<Menu>(resources::MAIN_MENU(simulationMenuItems())));
 
     using helioflux::OptionsReadStatus;
     OptionsReadStatus status = helioflux::readOptionsFile(options, helioflux::optionsVersion, directory_);

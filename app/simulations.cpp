@@ -1,6 +1,5 @@
 #include "app/simulations.h"
 
-#include "resources/menu_main.h"
 #include "sims/diffusion/diffusion_window.h"
 #include "sims/emission/continuum_window.h"
 #include "sims/emission/experiment_window.h"
@@ -21,20 +20,20 @@ std::unique_ptr<simframe::SimWindow> make(simframe::SimulationHost& host, const 
 } // namespace
 
 using helioflux::OptionsRecord;
-using namespace resources;
 
 const std::array<Simulation, simulationCount> simulations{{
-    {cmInteraction, "Photon/Atom Interaction Simulation", &OptionsRecord::interactionHelpFile,
+    {31, nullptr, "&Interaction", "Photon/Atom Interaction Simulation", &OptionsRecord::interactionHelpFile,
      make<sims::InteractionWindow>, "interaction"},
-    {cmFlow, "Solar Energy Flow Simulation", &OptionsRecord::flowHelpFile, make<sims::FlowWindow>, "flow"},
-    {cmDiffusion, "Solar Photon Diffusion Simulation", &OptionsRecord::diffusionHelpFile, make<sims::DiffusionWindow>,
-     "diffusion"},
-    {cmEmission, "Line Photon Simulation", &OptionsRecord::emissionHelpFile, make<sims::LineEmissionWindow>,
-     "emission --kind line"},
-    {cmContinuum, "Continuum Photon Simulation", &OptionsRecord::continuumHelpFile, make<sims::ContinuumWindow>,
-     "emission --kind continuum"},
-    {cmExperiment, "Experiment Simulation", &OptionsRecord::experimentHelpFile, make<sims::ExperimentWindow>,
-     "experiment"},
+    {32, "&Flow", "1 &Photon", "Solar Energy Flow Simulation", &OptionsRecord::flowHelpFile, make<sims::FlowWindow>,
+     "flow"},
+    {33, "&Flow", "&Diffusion", "Solar Photon Diffusion Simulation", &OptionsRecord::diffusionHelpFile,
+     make<sims::DiffusionWindow>, "diffusion"},
+    {34, nullptr, "&Emission", "Line Photon Simulation", &OptionsRecord::emissionHelpFile,
+     make<sims::LineEmissionWindow>, "emission --kind line"},
+    {35, nullptr, "&Continuum", "Continuum Photon Simulation", &OptionsRecord::continuumHelpFile,
+     make<sims::ContinuumWindow>, "emission --kind continuum"},
+    {36, nullptr, "E&Xperiment", "Experiment Simulation", &OptionsRecord::experimentHelpFile,
+     make<sims::ExperimentWindow>, "experiment"},
 }};
 
 int simulationForCommand(int command)
@@ -42,6 +41,22 @@ int simulationForCommand(int command)
     for (int i = 0; i < simulationCount; ++i)
         if (simulations[static_cast<std::size_t>(i)].command == command) return i;
     return -1;
+}
+
+std::vector<platform::MenuItem> simulationMenuItems()
+{
+    std::vector<platform::MenuItem> items;
+    for (const Simulation& s : simulations) {
+        const platform::MenuItem item = platform::command(s.menuText, s.command);
+        if (!s.submenu) {
+            items.push_back(item);
+        } else if (!items.empty() && !items.back().items.empty() && items.back().text == s.submenu) {
+            items.back().items.push_back(item);  // next in the pop-up before it
+        } else {
+            items.push_back(platform::popup(s.submenu, {item}));
+        }
+    }
+    return items;
 }
 
 } // namespace app

@@ -8,11 +8,14 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace app {
 
 struct Simulation {
-    int command;        // the main menu's command that opens it
+    int command;         // the main menu's command that opens it
+    const char* submenu;  // the pop-up of the Simulation menu that holds its item, or none
+    const char* menuText;
     const char* title;  // its window's caption
     char (helioflux::OptionsRecord::*helpFile)[13];  // the options' field naming its help text
     std::unique_ptr<simframe::SimWindow> (*make)(simframe::SimulationHost& host, const std::string& title);
@@ -25,5 +28,7 @@ extern const std::array<Simulation, simulationCount> simulations;
 
 // The simulation that a main menu command opens; -1 for none.
 int simulationForCommand(int command);
+// The items of the main menu's Simulation pop-up, in the registry's order.
+std::vector<platform::MenuItem> simulationMenuItems();
 
 } // namespace app

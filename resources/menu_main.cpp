@@ -4,21 +4,13 @@ namespace resources {
 
 using namespace platform;
 
-MenuDesc MAIN_MENU()
+MenuDesc MAIN_MENU(std::vector<MenuItem> simulationItems)
 {
+    simulationItems.push_back(separator());
+    simulationItems.push_back(command("Close &All Simulations", cmCloseAll));
     return {
         command("&Log In...", cmLogIn),
-        popup("&Simulation",
-              {
-                  command("&Interaction", cmInteraction),
-                  popup("&Flow", {command("1 &Photon", cmFlow), command("&Diffusion", cmDiffusion)}),
-                  command("&Emission", cmEmission),
-                  command("&Continuum", cmContinuum),
-                  command("E&Xperiment", cmExperiment),
-                  separator(),
-                  command("Close &All Simulations", cmCloseAll),
-              },
-              true),
+        popup("&Simulation", std::move(simulationItems), true),
         command("&Quit", cmQuitExercise),
         helpPopup("&Help",
                   {

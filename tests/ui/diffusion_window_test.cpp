@@ -70,7 +70,7 @@ protected:
 
     DiffusionWindow& openDiffusion()
     {
-        main->onCommand(app::cmDiffusion);
+        main->onCommand(app::simulations[2].command);
         return static_cast<DiffusionWindow&>(*main->simWindows[2]);
     }
 

@@ -51,7 +51,7 @@ protected:
 
     FlowWindow& openFlow()
     {
-        main->onCommand(app::cmFlow);
+        main->onCommand(app::simulations[1].command);
         return static_cast<FlowWindow&>(*main->simWindows[1]);
     }
 
@@ -75,7 +75,7 @@ protected:
 TEST_F(FlowWindowTest, OpensInTheFirstFreeSlotsAndCloseAllEndsThem)
 {
     FlowWindow& flow = openFlow();
-    main->onCommand(app::cmDiffusion);
+    main->onCommand(app::simulations[2].command);
     auto& diffusion = static_cast<sims::DiffusionWindow&>(*main->simWindows[2]);
     EXPECT_EQ(flow.title(), "Solar Energy Flow Simulation");
     EXPECT_EQ(diffusion.title(), "Solar Photon Diffusion Simulation");
@@ -85,20 +85,20 @@ TEST_F(FlowWindowTest, OpensInTheFirstFreeSlotsAndCloseAllEndsThem)
     EXPECT_EQ(flow.clientHeight(), 385);
     EXPECT_EQ(flow.animation().clientWidget()->geometry(), QRect(0, 0, 385, 385));
     EXPECT_EQ(diffusion.animation().clientWidget()->geometry(), QRect(0, 0, 385, 385));
-    EXPECT_TRUE(main->menu()->isChecked(app::cmFlow));
-    EXPECT_TRUE(main->menu()->isChecked(app::cmDiffusion));
+    EXPECT_TRUE(main->menu()->isChecked(app::simulations[1].command));
+    EXPECT_TRUE(main->menu()->isChecked(app::simulations[2].command));
 
-    main->onCommand(app::cmFlow);  // already open: the same window
+    main->onCommand(app::simulations[1].command);  // already open: the same window
     EXPECT_EQ(main->simWindows[1].get(), &flow);
 
     answer(IDYES);
     main->onCommand(app::cmCloseAll);
     EXPECT_EQ(main->simWindows[1], nullptr);
     EXPECT_EQ(main->simWindows[2], nullptr);
-    EXPECT_FALSE(main->menu()->isChecked(app::cmFlow));
-    EXPECT_FALSE(main->menu()->isChecked(app::cmDiffusion));
+    EXPECT_FALSE(main->menu()->isChecked(app::simulations[1].command));
+    EXPECT_FALSE(main->menu()->isChecked(app::simulations[2].command));
 
-    main->onCommand(app::cmDiffusion);  // the slots are free again
+    main->onCommand(app::simulations[2].command);  // the slots are free again
     EXPECT_EQ(main->simWindows[2]->widget()->pos(), QPoint(5, 45));
 }
 
@@ -111,10 +111,10 @@ TEST_F(FlowWindowTest, QuitAsksAndClosesOnlyOnYes)
         int answer;
     };
     const Case cases[] = {
-        {app::cmFlow, 1, "Finished With Flow Simulation?", IDYES},
-        {app::cmFlow, 1, "Finished With Flow Simulation?", IDNO},
-        {app::cmDiffusion, 2, "Finished With Diffusion Simulation?", IDYES},
-        {app::cmDiffusion, 2, "Finished With Diffusion Simulation?", IDNO},
+        {app::simulations[1].command, 1, "Finished With Flow Simulation?", IDYES},
+        {app::simulations[1].command, 1, "Finished With Flow Simulation?", IDNO},
+        {app::simulations[2].command, 2, "Finished With Diffusion Simulation?", IDYES},
+        {app::simulations[2].command, 2, "Finished With Diffusion Simulation?", IDNO},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.question);

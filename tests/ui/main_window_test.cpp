@@ -38,7 +38,7 @@ TEST_F(MainWindowTest, FirstStartWritesDefaultsAndShowsTheMenu)
     EXPECT_EQ(main.clientHeight(), 436);
     EXPECT_TRUE(main.menu()->isTopGrayed(1));
     EXPECT_FALSE(main.menu()->isGrayed(app::cmLogIn));
-    EXPECT_FALSE(main.chooseMenuItem(app::cmInteraction));  // the greyed pop-up holds it
+    EXPECT_FALSE(main.chooseMenuItem(app::simulations[0].command));  // the greyed pop-up holds it
     EXPECT_TRUE(ui().boxes.empty());
 }
 
@@ -104,15 +104,15 @@ TEST_F(MainWindowTest, CloseAllClearsCheckMarksOnYesOnly)
 {
     MainWindow main;
     main.create();
-    main.menu()->CheckMenuItem(app::cmFlow, MF_CHECKED);
+    main.menu()->CheckMenuItem(app::simulations[1].command, MF_CHECKED);
     answer(IDNO);
     main.onCommand(app::cmCloseAll);
-    EXPECT_TRUE(main.menu()->isChecked(app::cmFlow));
+    EXPECT_TRUE(main.menu()->isChecked(app::simulations[1].command));
     EXPECT_EQ(lastBox().text, "Close All Open Simulations\r\nand Clear All Checkmarks?");
     EXPECT_EQ(lastBox().style, MB_YESNO | MB_ICONQUESTION);
     answer(IDYES);
     main.onCommand(app::cmCloseAll);
-    EXPECT_FALSE(main.menu()->isChecked(app::cmFlow));
+    EXPECT_FALSE(main.menu()->isChecked(app::simulations[1].command));
     EXPECT_EQ(main.titleState, app::TitleScreenState::Logo);
 }
 
@@ -199,34 +199,34 @@ TEST_F(MainWindowTest, SimulationsCascadeReuseFreedSlotsAndOpenOnce)
     MainWindow main;
     main.create();
     auto position = [&](int command) {
-        return main.simWindows[static_cast<std::size_t>(command - app::cmInteraction)]->widget()->pos();
+        return main.simWindows[static_cast<std::size_t>(command - app::simulations[0].command)]->widget()->pos();
     };
-    main.onCommand(app::cmInteraction);
-    main.onCommand(app::cmFlow);
-    main.onCommand(app::cmDiffusion);
+    main.onCommand(app::simulations[0].command);
+    main.onCommand(app::simulations[1].command);
+    main.onCommand(app::simulations[2].command);
     EXPECT_EQ(main.titleState, app::TitleScreenState::Blank);
-    EXPECT_EQ(position(app::cmInteraction), QPoint(5, 45));
-    EXPECT_EQ(position(app::cmFlow), QPoint(25, 65));
-    EXPECT_EQ(position(app::cmDiffusion), QPoint(45, 85));
+    EXPECT_EQ(position(app::simulations[0].command), QPoint(5, 45));
+    EXPECT_EQ(position(app::simulations[1].command), QPoint(25, 65));
+    EXPECT_EQ(position(app::simulations[2].command), QPoint(45, 85));
 
     // Quitting flow frees its slot for the next window; its check mark stays.
     answer(IDYES);
     main.simWindows[1]->onCommand(simframe::cmQuit);
     EXPECT_EQ(main.simWindows[1], nullptr);
-    EXPECT_TRUE(main.menu()->isChecked(app::cmFlow));
-    main.onCommand(app::cmExperiment);
-    EXPECT_EQ(position(app::cmExperiment), QPoint(25, 65));
+    EXPECT_TRUE(main.menu()->isChecked(app::simulations[1].command));
+    main.onCommand(app::simulations[5].command);
+    EXPECT_EQ(position(app::simulations[5].command), QPoint(25, 65));
 
     // An open simulation is brought up, not made again.
     const simframe::SimWindow* interaction = main.simWindows[0].get();
-    main.onCommand(app::cmInteraction);
+    main.onCommand(app::simulations[0].command);
     EXPECT_EQ(main.simWindows[0].get(), interaction);
 
     answer(IDYES);
     main.onCommand(app::cmCloseAll);
     for (const auto& window : main.simWindows) EXPECT_EQ(window, nullptr);
-    for (int id = app::cmInteraction; id <= app::cmExperiment; ++id) EXPECT_FALSE(main.menu()->isChecked(id));
+    for (int id = app::simulations[0].command; id <= app::simulations[5].command; ++id) EXPECT_FALSE(main.menu()->isChecked(id));
     EXPECT_EQ(main.titleState, app::TitleScreenState::Blank);
-    main.onCommand(app::cmContinuum);
-    EXPECT_EQ(position(app::cmContinuum), QPoint(5, 45));
+    main.onCommand(app::simulations[4].command);
+    EXPECT_EQ(position(app::simulations[4].command), QPoint(5, 45));
 }
