@@ -61,7 +61,7 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    helioflux::setSharedContentFolder(sharedContentFolder());
+    support::setSharedContentFolder(sharedContentFolder());
 
     app::ExerciseApp exercise;
     return exercise.run(start.snapshotFile);

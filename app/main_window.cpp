@@ -26,22 +26,22 @@ MainWindow::MainWindow(std::string directory)
     setPlacement(0, 0, mainClientWidth, mainClientHeight);
     setMenu(std::make_unique<Menu>(resources::MAIN_MENU(simulationMenuItems())));
 
-    using helioflux::OptionsReadStatus;
-    OptionsReadStatus status = helioflux::readOptionsFile(options, helioflux::optionsVersion, directory_);
+    using config::OptionsReadStatus;
+    OptionsReadStatus status = config::readOptionsFile(options, config::optionsVersion, directory_);
     if (status == OptionsReadStatus::Obsolete) {
         const int answer = MessageBox(nullptr, "Current File sunopts.ini is Obsolete.  \n\rDelete File and Continue?",
                                       "Version Error", MB_YESNO | MB_ICONEXCLAMATION);
         if (answer != IDYES) throw StartCancelled{};
-        const helioflux::IoResult deleted = helioflux::deleteOptionsFile(directory_);
-        if (deleted != helioflux::ioresult::ok) reportFileError(nullptr, "Cannot Delete File", "sunopts.ini", deleted);
+        const support::IoResult deleted = config::deleteOptionsFile(directory_);
+        if (deleted != support::ioresult::ok) reportFileError(nullptr, "Cannot Delete File", "sunopts.ini", deleted);
     }
     if (status != OptionsReadStatus::Read) {
-        helioflux::fillDefaultOptions(options);
-        reportOptionsSaveError(nullptr, helioflux::writeOptionsFile(options, directory_));
+        config::fillDefaultOptions(options);
+        reportOptionsSaveError(nullptr, config::writeOptionsFile(options, directory_));
     }
 
-    login.tableNumber = helioflux::fieldText(options.labTable);
-    random.setSeed(helioflux::RandomSource::seedFromClock());
+    login.tableNumber = config::fieldText(options.labTable);
+    random.setSeed(support::RandomSource::seedFromClock());
 }
 
 MainWindow::~MainWindow()
@@ -104,7 +104,8 @@ int MainWindow::indexOf(const simframe::SimWindow* window) const
 std::string MainWindow::helpFileOf(const simframe::SimWindow& window) const
 {
     const int index = indexOf(&window);
-    return index < 0 ? std::string() : helioflux::fieldText(options.*simulations[static_cast<std::size_t>(index)].helpFile);
+    if (index < 0) return {};
+    return config::fieldText(options.*simulations[static_cast<std::size_t>(index)].helpFile);
 }
 
 void MainWindow::closeAllSimulations()
@@ -124,9 +125,9 @@ void MainWindow::closeAllCommand()
 void MainWindow::quitCommand()
 {
     int answer = 0;
-    const std::string reminder = helioflux::fieldText(options.reminderFile);
+    const std::string reminder = config::fieldText(options.reminderFile);
     if (!reminder.empty())
-        answer = showReminder(this, helioflux::prefixedPath(options, reminder), "** Exercise Finished? **",
+        answer = showReminder(this, config::prefixedPath(options, reminder), "** Exercise Finished? **",
                               MB_OKCANCEL | MB_ICONSTOP);
     if (answer == 0 || answer == 3)
         answer = MessageBox(this, "Do You Really Want to Quit this Exercise?", "** Exercise Finished? **",
@@ -144,9 +145,9 @@ void MainWindow::showMainHelp(int command)
         const char* message;
         const char* caption;
     };
-    const std::string onHelp = helioflux::fieldText(options.onHelpFile);
-    const std::string start = helioflux::fieldText(options.startHelpFile);
-    const std::string user = helioflux::fieldText(options.userHelpFile);
+    const std::string onHelp = config::fieldText(options.onHelpFile);
+    const std::string start = config::fieldText(options.startHelpFile);
+    const std::string user = config::fieldText(options.userHelpFile);
     const Help help = command == cmOnHelp ? Help{onHelp.c_str(), "Help - On Help", "No Help Available", "On Help"}
                       : command == cmGettingStarted
                           ? Help{start.c_str(), "Help - Getting Started", "No Help Available", "Getting Started"}
@@ -171,10 +172,10 @@ void MainWindow::paint(Dc& dc)
     std::string fileName;
     switch (titleState) {
     case TitleScreenState::Logo:
-        fileName = helioflux::fieldText(use256Colours ? options.logo256File : options.logo16File);
+        fileName = config::fieldText(use256Colours ? options.logo256File : options.logo16File);
         break;
     case TitleScreenState::LabPicture:
-        fileName = helioflux::fieldText(use256Colours ? options.title256File : options.title16File);
+        fileName = config::fieldText(use256Colours ? options.title256File : options.title16File);
         dc.fillRect(0, 0, mainClientWidth, mainClientHeight, LTGRAY_BRUSH);
         break;
     case TitleScreenState::Blank:
@@ -182,22 +183,22 @@ void MainWindow::paint(Dc& dc)
         return;
     }
 
-    const std::string path = helioflux::prefixedPath(options, fileName);
-    helioflux::DibImage image;
-    helioflux::loadDib(helioflux::locateContent(path), image);
+    const std::string path = config::prefixedPath(options, fileName);
+    support::DibImage image;
+    support::loadDib(support::locateContent(path), image);
     if (!image.loaded) {
-        MessageBox(this, "Cannot Access File \r\n" + path + "\r\nIOResult = " + helioflux::formatInteger(image.ioResult),
+        MessageBox(this, "Cannot Access File \r\n" + path + "\r\nIOResult = " + support::formatInteger(image.ioResult),
                    "BMP File Error", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     drawDib(dc, 0, 0, mainClientWidth, mainClientHeight, image);
-    helioflux::freeDib(image);
+    support::freeDib(image);
 }
 
 void MainWindow::logInCommand()
 {
     config::runLogin(this, login);
-    if (helioflux::isSupervisorName(login.names[0])) config::runSupervisorSequence(this, options, login, directory_);
+    if (config::isSupervisorName(login.names[0])) config::runSupervisorSequence(this, options, login, directory_);
 
     // The login happens once per run; whoever logged in may open the simulations.
     SetWaitCursor();
@@ -211,7 +212,7 @@ void MainWindow::logInCommand()
 
 void MainWindow::aboutCommand()
 {
-    config::AboutDialog about(this, helioflux::optionsVersion);
+    config::AboutDialog about(this, config::optionsVersion);
     about.execute();
 }
 

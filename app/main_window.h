@@ -44,23 +44,23 @@ public:
     void closeAllSimulations();
     int indexOf(const simframe::SimWindow* window) const;
 
-    helioflux::StudentLogin login;
-    helioflux::OptionsRecord options;
+    config::StudentLogin login;
+    config::OptionsRecord options;
     bool use256Colours = true;
     // Bits per pixel of the display the title screen is painted for; 0: the screen's own.
     int displayDepth = 0;
     std::array<std::unique_ptr<simframe::SimWindow>, simulationCount> simWindows;
     TitleScreenState titleState = TitleScreenState::Logo;
-    helioflux::WindowSlotList windowSlots{5, 45, 20, 20};
-    helioflux::RandomSource random;
+    support::WindowSlotList windowSlots{5, 45, 20, 20};
+    support::RandomSource random;
 
     const std::string& directory() const { return directory_; }
     ViewerList& viewers() { return viewers_; }
 
     // What the simulation windows see of the exercise.
     platform::Window& hostWindow() override { return *this; }
-    helioflux::RandomSource& randomSource() override { return random; }
-    helioflux::WindowSlotList& slotList() override { return windowSlots; }
+    support::RandomSource& randomSource() override { return random; }
+    support::WindowSlotList& slotList() override { return windowSlots; }
     std::string helpFileOf(const simframe::SimWindow& window) const override;
     std::unique_ptr<simframe::HelpViewers> makeHelpViewers() override { return std::make_unique<ViewerList>(); }
 

@@ -9,7 +9,7 @@ namespace app {
 int showReminder(const platform::Window* owner, const std::string& path, const std::string& caption,
                  platform::UINT style)
 {
-    const auto text = helioflux::reminderText(helioflux::locateContent(path));
+    const auto text = support::reminderText(support::locateContent(path));
     if (!text) return 3;
     return platform::MessageBox(owner, *text, caption, style);
 }

@@ -19,7 +19,7 @@ std::unique_ptr<simframe::SimWindow> make(simframe::SimulationHost& host, const 
 
 } // namespace
 
-using helioflux::OptionsRecord;
+using config::OptionsRecord;
 
 const std::array<Simulation, simulationCount> simulations{{
     {31, nullptr, "&Interaction", "Photon/Atom Interaction Simulation", &OptionsRecord::interactionHelpFile,

@@ -20,7 +20,7 @@ TextViewWindow::TextViewWindow(platform::Window& owner, const std::string& title
                                ViewerList* list)
     : Window(&owner, title), list_(list), fileName_(fileName.substr(0, 79))
 {
-    fileOpen_ = textFile_.open(helioflux::locateContent(fileName_)) == helioflux::ioresult::ok;
+    fileOpen_ = textFile_.open(support::locateContent(fileName_)) == support::ioresult::ok;
     platform::WindowStyle style;
     style.sysMenu = true;
     style.minimizeBox = true;

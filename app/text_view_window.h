@@ -38,7 +38,7 @@ private:
     int textWidth_ = 0;
     int textHeight_ = 0;
     int lineHeight_ = 15;
-    helioflux::TextFile textFile_;
+    support::TextFile textFile_;
 };
 
 // The viewers a window opened; they are destroyed with it, or when the user closes one.

@@ -12,9 +12,9 @@ int screenDepth(const QWidget* widget)
     return screen ? screen->depth() : 0;
 }
 
-void drawDib(platform::Dc& dc, int x, int y, int maxWidth, int maxHeight, const helioflux::DibImage& image)
+void drawDib(platform::Dc& dc, int x, int y, int maxWidth, int maxHeight, const support::DibImage& image)
 {
-    const helioflux::DibPixels pixels = helioflux::dibPixels(image, maxWidth, maxHeight);
+    const support::DibPixels pixels = support::dibPixels(image, maxWidth, maxHeight);
     if (pixels.rgb.empty()) return;
     const QImage picture(reinterpret_cast<const uchar*>(pixels.rgb.data()), pixels.width, pixels.height,
                          pixels.width * 4, QImage::Format_RGB32);

@@ -13,6 +13,6 @@ int screenDepth(const QWidget* widget);
 
 // Draws a loaded picture unscaled with its top-left corner at (x, y), showing
 // at most maxWidth × maxHeight pixels of it.
-void drawDib(platform::Dc& dc, int x, int y, int maxWidth, int maxHeight, const helioflux::DibImage& image);
+void drawDib(platform::Dc& dc, int x, int y, int maxWidth, int maxHeight, const support::DibImage& image);
 
 } // namespace app

@@ -11,10 +11,10 @@ Subcommand diffusionCommand()
     return {"diffusion",
             "one pulse of P photons from the centre of the disc until every photon has escaped",
             {layersOption(), pulsePhotonsOption(true)},
-            [](const Arguments& args, helioflux::RandomSource& random, JsonWriter& json) {
+            [](const Arguments& args, support::RandomSource& random, JsonWriter& json) {
                 const int layers = readLayers(args);
                 const int photons = readPulsePhotons(args);
-                const auto run = helioflux::runDiffusionPulse(random, layers, photons);
+                const auto run = sims::runDiffusionPulse(random, layers, photons);
                 if (!run) throw UsageError("--photons: not enough memory for the photon arrays; use fewer photons");
                 json.key("layers").value(run->layers);
                 json.key("photons").value(run->photons);

@@ -10,11 +10,11 @@ Subcommand emissionCommand()
             "K photons from the lamp through the gas tube of the line or continuum emission window, "
             "each sent once the previous one has left",
             {{"kind", "line or continuum", true}, flightPhotonsOption()},
-            [](const Arguments& args, helioflux::RandomSource& random, JsonWriter& json) {
+            [](const Arguments& args, support::RandomSource& random, JsonWriter& json) {
                 const std::string kind = args.choice("kind", {"line", "continuum"});
                 const int photons = readFlightPhotons(args);
-                const auto type = kind == "line" ? helioflux::PhotonType::Line : helioflux::PhotonType::Continuum;
-                const helioflux::EmissionRunResult run = helioflux::runEmission(random, type, photons);
+                const auto type = kind == "line" ? sims::PhotonType::Line : sims::PhotonType::Continuum;
+                const sims::EmissionRunResult run = sims::runEmission(random, type, photons);
                 json.key("kind").value(kind);
                 writeEmissionRun(json, run);
             }};

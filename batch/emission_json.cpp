@@ -2,14 +2,14 @@
 
 namespace batch {
 
-void writeEmissionRun(JsonWriter& json, const helioflux::EmissionRunResult& run)
+void writeEmissionRun(JsonWriter& json, const sims::EmissionRunResult& run)
 {
     json.key("probability").value(run.probability);
     json.key("sent").value(run.sent);
     json.key("detected").value(run.detected);
     json.key("notDetected").value(run.notDetected);
     json.key("photons").beginArray();
-    for (const helioflux::EmissionPhotonRecord& p : run.photons) {
+    for (const sims::EmissionPhotonRecord& p : run.photons) {
         json.beginObject();
         json.key("steps").value(p.steps);
         json.key("interactions").value(p.interactions);

@@ -6,6 +6,6 @@
 namespace batch {
 
 // "probability", the counts of the window's panel, and one object per photon.
-void writeEmissionRun(JsonWriter& json, const helioflux::EmissionRunResult& run);
+void writeEmissionRun(JsonWriter& json, const sims::EmissionRunResult& run);
 
 } // namespace batch

@@ -39,19 +39,19 @@ Subcommand experimentCommand()
             {{"gas", "one of H, O, Mg, Na, Ca", true},
              {"energy", "electron volts, one of 1.5, 1.6, ..., 3.2", true},
              flightPhotonsOption()},
-            [](const Arguments& args, helioflux::RandomSource& random, JsonWriter& json) {
-                const std::vector<std::string> gases(helioflux::gasSymbols.begin(), helioflux::gasSymbols.end());
+            [](const Arguments& args, support::RandomSource& random, JsonWriter& json) {
+                const std::vector<std::string> gases(sims::gasSymbols.begin(), sims::gasSymbols.end());
                 const std::string gas = args.choice("gas", gases);
                 const int gasIndex = static_cast<int>(std::find(gases.begin(), gases.end(), gas) - gases.begin());
                 // The energy as the window's dialog gives it: its scroll position over its scale.
-                const helioflux::EnergyScale scale(helioflux::lowestEnergy, helioflux::highestEnergy,
-                                                   helioflux::energyDecimals);
+                const sims::EnergyScale scale(sims::lowestEnergy, sims::highestEnergy,
+                                                   sims::energyDecimals);
                 const std::optional<int> position = energyPosition(args.raw("energy"));
                 if (!position || *position < scale.lowPosition() || *position > scale.highPosition())
                     args.reject("energy");
                 const int photons = readFlightPhotons(args);
-                const helioflux::ExperimentRunResult run =
-                    helioflux::runExperiment(random, gasIndex, scale.energyAt(*position), photons);
+                const sims::ExperimentRunResult run =
+                    sims::runExperiment(random, gasIndex, scale.energyAt(*position), photons);
                 json.key("gas").value(gas);
                 json.key("energy").value(run.energy);
                 json.key("wavelength").value(run.wavelength);

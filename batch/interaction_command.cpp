@@ -12,13 +12,13 @@ Subcommand interactionCommand()
             {{"view", "large or closeup", true},
              {"type", "line or continuum", true},
              flightPhotonsOption()},
-            [](const Arguments& args, helioflux::RandomSource& random, JsonWriter& json) {
+            [](const Arguments& args, support::RandomSource& random, JsonWriter& json) {
                 const std::string view = args.choice("view", {"large", "closeup"});
                 const std::string type = args.choice("type", {"line", "continuum"});
                 const int photons = readFlightPhotons(args);
-                const helioflux::InteractionRunResult run = helioflux::runInteraction(
-                    random, view == "large" ? helioflux::ViewScale::LargeScale : helioflux::ViewScale::CloseUp,
-                    type == "line" ? helioflux::PhotonType::Line : helioflux::PhotonType::Continuum, photons);
+                const sims::InteractionRunResult run = sims::runInteraction(
+                    random, view == "large" ? sims::ViewScale::LargeScale : sims::ViewScale::CloseUp,
+                    type == "line" ? sims::PhotonType::Line : sims::PhotonType::Continuum, photons);
                 json.key("view").value(view);
                 json.key("type").value(type);
                 json.key("probability").value(run.probability);
@@ -28,11 +28,11 @@ Subcommand interactionCommand()
                 json.key("maxInteractions").value(run.maxInteractions);
                 if (view == "closeup") {
                     json.key("atoms").beginArray();
-                    for (const helioflux::PanePoint& a : run.atoms) json.beginArray().value(a.x).value(a.y).endArray();
+                    for (const sims::PanePoint& a : run.atoms) json.beginArray().value(a.x).value(a.y).endArray();
                     json.endArray();
                 }
                 json.key("photons").beginArray();
-                for (const helioflux::InteractionPhotonRecord& p : run.photons) {
+                for (const sims::InteractionPhotonRecord& p : run.photons) {
                     json.beginObject();
                     json.key("steps").value(p.steps);
                     json.key("interactions").value(p.interactions);

@@ -7,7 +7,7 @@ Subcommand randomCommand()
     return {"random",
             "K draws of the exercise's random source: integer draws with --bound, real draws without",
             {{"count", "an integer from 1 to 1000000", true}, {"bound", "an integer from 1 to 65535", false}},
-            [](const Arguments& args, helioflux::RandomSource& random, JsonWriter& json) {
+            [](const Arguments& args, support::RandomSource& random, JsonWriter& json) {
                 const auto count = args.integer("count", 1, 1000000);
                 const bool integers = args.has("bound");
                 const auto bound = static_cast<std::uint16_t>(args.integer("bound", 1, 65535, 1));

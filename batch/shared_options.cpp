@@ -13,7 +13,7 @@ OptionSpec layersOption() { return {"layers", "an integer from 5 to 80", true}; 
 
 int readLayers(const Arguments& args)
 {
-    return static_cast<int>(args.integer("layers", helioflux::FlowWalk::minLayers, helioflux::FlowWalk::maxLayers));
+    return static_cast<int>(args.integer("layers", sims::FlowWalk::minLayers, sims::FlowWalk::maxLayers));
 }
 
 OptionSpec pulsePhotonsOption(bool required)
@@ -23,8 +23,8 @@ OptionSpec pulsePhotonsOption(bool required)
 
 int readPulsePhotons(const Arguments& args, int fallback)
 {
-    return static_cast<int>(args.integer("photons", helioflux::DiffusionPulse::minPhotons,
-                                         helioflux::DiffusionPulse::maxPhotons, fallback));
+    return static_cast<int>(args.integer("photons", sims::DiffusionPulse::minPhotons,
+                                         sims::DiffusionPulse::maxPhotons, fallback));
 }
 
 OptionSpec flightPhotonsOption() { return {"photons", "an integer from 1 to 100000", true}; }

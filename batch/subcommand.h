@@ -17,7 +17,7 @@ struct Subcommand {
     std::vector<OptionSpec> options;  // --seed is added for every subcommand
     // Checks the options (throwing UsageError) and writes the result's members
     // after "seed" into the open object.
-    std::function<void(const Arguments&, helioflux::RandomSource&, JsonWriter&)> run;
+    std::function<void(const Arguments&, support::RandomSource&, JsonWriter&)> run;
     // Instead of `run`, for a subcommand that may print something other than
     // one JSON object: checks the options and returns the whole output.
     std::function<std::string(const Arguments&, std::uint32_t seed)> write = {};

@@ -15,7 +15,7 @@ namespace batch {
 
 namespace {
 
-using helioflux::FlowWalk;
+using sims::FlowWalk;
 
 const char* const layersAccepts =
     "layer counts from 5 to 80: a range FROM..TO, a range with a step FROM..TO:STEP, or a list such as 5,10,20";
@@ -75,11 +75,11 @@ std::string number(double value)
     return buffer;
 }
 
-std::string csv(const helioflux::SweepPlan& plan, const helioflux::SweepResult& result)
+std::string csv(const sims::SweepPlan& plan, const sims::SweepResult& result)
 {
     std::string text = "layers,meanEscapeTick,standardError,medianEscapeTick,meanFirstEscapeTick,"
                        "meanLastEscapeTick,meanOverLayersSquared\n";
-    for (const helioflux::LayerEscapes& r : result.rows)
+    for (const sims::LayerEscapes& r : result.rows)
         text += std::to_string(r.layers) + "," + number(r.meanTick) + "," + number(r.standardError) + "," +
                 number(r.medianTick) + "," + number(r.meanFirstTick) + "," + number(r.meanLastTick) + "," +
                 number(r.meanOverSquare) + "\n";
@@ -91,14 +91,14 @@ std::string csv(const helioflux::SweepPlan& plan, const helioflux::SweepResult& 
     return text;
 }
 
-std::string json(const helioflux::SweepPlan& plan, const helioflux::SweepResult& result)
+std::string json(const sims::SweepPlan& plan, const sims::SweepResult& result)
 {
     JsonWriter json;
     json.beginObject().key("seed").value(static_cast<std::int64_t>(plan.seed));
     json.key("pulses").value(plan.pulses);
     json.key("photons").value(plan.photons);
     json.key("layers").beginArray();
-    for (const helioflux::LayerEscapes& r : result.rows) {
+    for (const sims::LayerEscapes& r : result.rows) {
         json.beginObject();
         json.key("layers").value(r.layers);
         json.key("meanEscapeTick").value(r.meanTick);
@@ -134,15 +134,15 @@ Subcommand sweepCommand()
          {"format", "json or csv (default json)", false}},
         {}};
     command.write = [](const Arguments& args, std::uint32_t seed) {
-        helioflux::SweepPlan plan;
+        sims::SweepPlan plan;
         plan.layers = layerCounts(args);
         plan.pulses = static_cast<int>(args.integer("pulses", 1, 10000, 1));
-        plan.photons = readPulsePhotons(args, helioflux::DiffusionPulse::maxPhotons);
+        plan.photons = readPulsePhotons(args, sims::DiffusionPulse::maxPhotons);
         plan.seed = seed;
         const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
         const auto jobs = static_cast<int>(args.integer("jobs", 1, 256, cores));
         const bool csvFormat = args.has("format") && args.choice("format", {"json", "csv"}) == "csv";
-        const auto result = helioflux::runSweep(plan, jobs, isatty(STDERR_FILENO) ? showProgress : nullptr);
+        const auto result = sims::runSweep(plan, jobs, isatty(STDERR_FILENO) ? showProgress : nullptr);
         return csvFormat ? csv(plan, result) : json(plan, result);
     };
     return command;

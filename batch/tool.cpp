@@ -53,12 +53,12 @@ int runTool(const std::vector<std::string>& words, std::string& out, std::string
             return 0;
         }
         const auto seed = static_cast<std::uint32_t>(
-            args.has("seed") ? args.integer("seed", 0, 4294967295LL) : helioflux::RandomSource::seedFromClock());
+            args.has("seed") ? args.integer("seed", 0, 4294967295LL) : support::RandomSource::seedFromClock());
         if (command->write) {
             out = command->write(args, seed);
             return 0;
         }
-        helioflux::RandomSource random(seed);
+        support::RandomSource random(seed);
         JsonWriter json;
         json.beginObject().key("seed").value(static_cast<std::int64_t>(seed));
         command->run(args, random, json);

@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr int largestDisc = helioflux::FlowWalk::maxLayers;
-constexpr int largestPulse = helioflux::DiffusionPulse::maxPhotons;
+constexpr int largestDisc = sims::FlowWalk::maxLayers;
+constexpr int largestPulse = sims::DiffusionPulse::maxPhotons;
 
 benchmark::Counter stepRate(std::int64_t steps)
 {
@@ -30,8 +30,8 @@ benchmark::Counter stepRate(std::int64_t steps)
 
 void BM_DiffusionTickModel(benchmark::State& state)
 {
-    helioflux::RandomSource random(12345);
-    helioflux::DiffusionPulse pulse(largestDisc, largestPulse);
+    support::RandomSource random(12345);
+    sims::DiffusionPulse pulse(largestDisc, largestPulse);
     pulse.start();
     std::int64_t steps = 0;
     for (auto _ : state) {
@@ -49,7 +49,7 @@ void BM_DiffusionTickDrawn(benchmark::State& state)
     ScratchMainWindow::enter(window, sims::DiffusionWindow::cmLayers, std::to_string(largestDisc));
     ScratchMainWindow::enter(window, sims::DiffusionWindow::cmPulsePhotons, std::to_string(largestPulse));
     window.pressButton(simframe::idRun);
-    const helioflux::DiffusionPulse& pulse = window.animation().pulse();
+    const sims::DiffusionPulse& pulse = window.animation().pulse();
     std::int64_t steps = 0;
     for (auto _ : state) {
         window.animation().tickTimer(sims::DiffusionAnimation::pulseTimer);
@@ -98,8 +98,8 @@ void BM_DiffusionPulseFloor(benchmark::State& state)
     FloorRun run;
     for (auto _ : state) benchmark::DoNotOptimize(run = floorPulse(largestDisc, largestPulse, pulseSeed));
     // The floor must be the same walk: its last tick is the model's.
-    helioflux::RandomSource random(pulseSeed);
-    if (run.ticks != helioflux::runDiffusionPulse(random, largestDisc, largestPulse)->ticks)
+    support::RandomSource random(pulseSeed);
+    if (run.ticks != sims::runDiffusionPulse(random, largestDisc, largestPulse)->ticks)
         state.SkipWithError("the bare loop walks differently from the model");
     state.counters["photon_steps"] = stepRate(run.steps * state.iterations());
 }
@@ -108,8 +108,8 @@ BENCHMARK(BM_DiffusionPulseFloor)->Unit(benchmark::kMillisecond);
 void BM_DiffusionPulseModel(benchmark::State& state)
 {
     for (auto _ : state) {
-        helioflux::RandomSource random(pulseSeed);
-        benchmark::DoNotOptimize(helioflux::runDiffusionPulse(random, largestDisc, largestPulse));
+        support::RandomSource random(pulseSeed);
+        benchmark::DoNotOptimize(sims::runDiffusionPulse(random, largestDisc, largestPulse));
     }
     state.counters["photon_steps"] =
         stepRate(floorPulse(largestDisc, largestPulse, pulseSeed).steps * state.iterations());

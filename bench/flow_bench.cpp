@@ -9,12 +9,12 @@
 
 namespace {
 
-constexpr int largestDisc = helioflux::FlowWalk::maxLayers;
+constexpr int largestDisc = sims::FlowWalk::maxLayers;
 
 void BM_FlowStepModel(benchmark::State& state)
 {
-    helioflux::RandomSource random(12345);
-    helioflux::FlowWalk walk(largestDisc);
+    support::RandomSource random(12345);
+    sims::FlowWalk walk(largestDisc);
     walk.start();
     for (auto _ : state) {
         benchmark::DoNotOptimize(walk.step(random));

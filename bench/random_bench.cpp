@@ -5,7 +5,7 @@
 // The draw every model step makes at least once.
 static void BM_RealDraw(benchmark::State& state)
 {
-    helioflux::RandomSource random(12345);
+    support::RandomSource random(12345);
     for (auto _ : state) benchmark::DoNotOptimize(random.nextReal());
     state.SetItemsProcessed(state.iterations());
 }

@@ -7,29 +7,29 @@
 namespace config {
 
 namespace {
-void showFileError(const platform::Window* owner, const std::string& text, helioflux::IoResult result)
+void showFileError(const platform::Window* owner, const std::string& text, support::IoResult result)
 {
-    platform::MessageBox(owner, text + "\r\nIOResult = " + helioflux::formatInteger(result), "File Error",
+    platform::MessageBox(owner, text + "\r\nIOResult = " + support::formatInteger(result), "File Error",
                          platform::MB_OK | platform::MB_ICONEXCLAMATION);
 }
 } // namespace
 
 void reportFileError(const platform::Window* owner, const std::string& action, const std::string& path,
-                     helioflux::IoResult result)
+                     support::IoResult result)
 {
     showFileError(owner, action + " " + path, result);
 }
 
-void reportOptionsSaveError(const platform::Window* owner, const helioflux::OptionsWriteResult& result)
+void reportOptionsSaveError(const platform::Window* owner, const config::OptionsWriteResult& result)
 {
     if (result.ok()) return;
     if (result.backupFailed)
         showFileError(owner,
-                      std::string("Cannot Keep the Previous File as ") + helioflux::optionsBackupName + "\r\n" +
-                          helioflux::optionsFileName + " Was Not Replaced",
+                      std::string("Cannot Keep the Previous File as ") + config::optionsBackupName + "\r\n" +
+                          config::optionsFileName + " Was Not Replaced",
                       result.ioResult);
     else
-        reportFileError(owner, "Cannot Save File", helioflux::optionsFileName, result.ioResult);
+        reportFileError(owner, "Cannot Save File", config::optionsFileName, result.ioResult);
 }
 
 } // namespace config

@@ -6,7 +6,7 @@
 namespace platform {
 class Window;
 }
-namespace helioflux {
+namespace config {
 struct OptionsWriteResult;
 }
 
@@ -14,11 +14,11 @@ namespace config {
 
 // Tells the user that a file operation failed, with its I/O result; the program goes on.
 void reportFileError(const platform::Window* owner, const std::string& action, const std::string& path,
-                     helioflux::IoResult result);
+                     support::IoResult result);
 
 // Tells the user that saving sunopts.ini failed: the ordinary "Cannot Save File"
 // box, or, when the previous file could not be kept as the backup, one that says
 // so and that sunopts.ini was left as it was. Nothing is shown for a save that worked.
-void reportOptionsSaveError(const platform::Window* owner, const helioflux::OptionsWriteResult& result);
+void reportOptionsSaveError(const platform::Window* owner, const config::OptionsWriteResult& result);
 
 } // namespace config

@@ -8,7 +8,7 @@
 namespace config {
 
 using namespace platform;
-using helioflux::StudentLogin;
+using config::StudentLogin;
 
 namespace {
 using resources::idStudentName1;

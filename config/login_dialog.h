@@ -7,7 +7,7 @@ namespace config {
 
 class LoginDialog : public platform::Dialog {
 public:
-    LoginDialog(const platform::Window* parent, helioflux::StudentLogin& target);
+    LoginDialog(const platform::Window* parent, config::StudentLogin& target);
 
     // The students confirmed their entries (or that they enter nothing).
     bool accepted() const { return accepted_; }
@@ -17,12 +17,12 @@ protected:
     void onCommand(int id) override;
 
 private:
-    helioflux::StudentLogin& target_;
+    config::StudentLogin& target_;
     bool accepted_ = false;
     std::string shownTable_;  // the table number as this showing began
 };
 
 // Shows the login dialog again and again until the students confirm: the login cannot be abandoned.
-void runLogin(const platform::Window* parent, helioflux::StudentLogin& login);
+void runLogin(const platform::Window* parent, config::StudentLogin& login);
 
 } // namespace config

@@ -9,7 +9,7 @@
 namespace config {
 
 using namespace platform;
-using helioflux::OptionsRecord;
+using config::OptionsRecord;
 
 namespace {
 
@@ -80,13 +80,13 @@ OptionsDialog::OptionsDialog(const Window* parent, OptionsRecord& options, std::
 void OptionsDialog::setupWindow()
 {
     // The closing backslash is the program's business; OK puts it back.
-    std::string path = helioflux::fieldText(options_.directoryPath);
+    std::string path = config::fieldText(options_.directoryPath);
     if (!path.empty() && path.back() == '\\') path.pop_back();
     setEditField(*this, idDirectoryPath, path, static_cast<int>(directoryLength));
     for (const FileNameControl& c : fileNameControls)
-        setEditField(*this, c.id, helioflux::fieldText(options_.*c.field), static_cast<int>(fileNameLength));
-    setEditField(*this, idLabTable, helioflux::fieldText(options_.labTable), static_cast<int>(labTableLength));
-    setEditField(*this, idNewPassword, helioflux::currentPassword(options_), static_cast<int>(passwordLength));
+        setEditField(*this, c.id, config::fieldText(options_.*c.field), static_cast<int>(fileNameLength));
+    setEditField(*this, idLabTable, config::fieldText(options_.labTable), static_cast<int>(labTableLength));
+    setEditField(*this, idNewPassword, config::currentPassword(options_), static_cast<int>(passwordLength));
 }
 
 void OptionsDialog::onCommand(int id)
@@ -123,13 +123,13 @@ void OptionsDialog::onOk()
         return;
     }
     // The record takes the entries at once, whatever the answers below.
-    helioflux::setField(options_.directoryPath, path);
+    config::setField(options_.directoryPath, path);
     for (const FileNameControl& c : fileNameControls)
-        helioflux::setField(options_.*c.field, readEditField(*this, c.id, fileNameLength + 1));
-    helioflux::setField(options_.labTable, readEditField(*this, idLabTable, labTableLength + 1));
+        config::setField(options_.*c.field, readEditField(*this, c.id, fileNameLength + 1));
+    config::setField(options_.labTable, readEditField(*this, idLabTable, labTableLength + 1));
 
     const std::string password = readEditField(*this, idNewPassword, passwordLength + 1);
-    accepted_ = password == helioflux::currentPassword(options_) || confirmNewPassword(password);
+    accepted_ = password == config::currentPassword(options_) || confirmNewPassword(password);
     if (accepted_) offerToSave();
     endDialog(IDOK);
 }
@@ -148,7 +148,7 @@ bool OptionsDialog::confirmNewPassword(const std::string& password)
     PasswordConfirmDialog confirm(*this, password);
     confirm.execute();
     if (!confirm.accepted()) return confirm.refused();
-    helioflux::storePassword(options_, password);
+    config::storePassword(options_, password);
     MessageBox(*this, "The New Password Is Now in Effect.", "Password Confirmed", MB_OK | MB_ICONINFORMATION);
     return true;
 }
@@ -160,7 +160,7 @@ void OptionsDialog::offerToSave()
     if (answer == IDCANCEL) {
         accepted_ = false;
     } else if (answer == IDYES) {
-        reportOptionsSaveError(parent_, helioflux::writeOptionsFile(options_, directory_));
+        reportOptionsSaveError(parent_, config::writeOptionsFile(options_, directory_));
     }
 }
 

@@ -10,7 +10,7 @@ namespace config {
 class OptionsDialog : public platform::Dialog {
 public:
     // `directory` holds sunopts.ini (empty: the current one).
-    OptionsDialog(const platform::Window* parent, helioflux::OptionsRecord& options, std::string directory);
+    OptionsDialog(const platform::Window* parent, config::OptionsRecord& options, std::string directory);
 
     // The supervisor is done: the dialog is not shown again.
     bool accepted() const { return accepted_; }
@@ -28,7 +28,7 @@ private:
     void offerToSave();
 
     const platform::Window* parent_;
-    helioflux::OptionsRecord& options_;
+    config::OptionsRecord& options_;
     std::string directory_;
     bool accepted_ = false;
 };

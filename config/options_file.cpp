@@ -13,7 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace helioflux {
+namespace config {
 
 namespace {
 
@@ -173,20 +173,22 @@ void syncFolder(const std::string& folder)
 }
 
 // The new record, whole and flushed, in a temporary file beside `target`.
-IoResult writeFreshFile(const OptionsRecord& record, const std::string& target, const struct stat* previous,
+support::IoResult writeFreshFile(const OptionsRecord& record, const std::string& target, const struct stat* previous,
                         TemporaryFile& fresh)
 {
-    if (!createTemporary(folderOf(target), leafOf(target), fresh)) return ioResultForOpenError(errno, fresh.path);
-    IoResult result = ioresult::ok;
+    if (!createTemporary(folderOf(target), leafOf(target), fresh))
+        return support::ioResultForOpenError(errno, fresh.path);
+    support::IoResult result = support::ioresult::ok;
     if (previous) {
         // The replacement keeps the old file's permissions and, where we may, its group.
         (void)::fchown(fresh.fd, static_cast<uid_t>(-1), previous->st_gid);
         (void)::fchmod(fresh.fd, previous->st_mode & 0777);
     }
-    if (!writeAll(fresh.fd, &record, sizeof record) || ::fsync(fresh.fd) != 0) result = ioResultFromErrno(errno);
-    if (::close(fresh.fd) != 0 && result == ioresult::ok) result = ioResultFromErrno(errno);
+    if (!writeAll(fresh.fd, &record, sizeof record) || ::fsync(fresh.fd) != 0)
+        result = support::ioResultFromErrno(errno);
+    if (::close(fresh.fd) != 0 && result == support::ioresult::ok) result = support::ioResultFromErrno(errno);
     fresh.fd = -1;
-    if (result != ioresult::ok) ::unlink(fresh.path.c_str());
+    if (result != support::ioresult::ok) ::unlink(fresh.path.c_str());
     return result;
 }
 
@@ -238,7 +240,7 @@ bool unsupported(int error) { return error == EINVAL || error == ENOSYS || error
 OptionsReadStatus readOptionsFile(OptionsRecord& record, std::string_view expectedVersion,
                                   const std::string& directory)
 {
-    const std::string path = inDirectory(directory, findDirectoryEntry(directory, optionsFileName));
+    const std::string path = inDirectory(directory, support::findDirectoryEntry(directory, optionsFileName));
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return OptionsReadStatus::Missing;
     struct stat st {};
@@ -257,8 +259,8 @@ OptionsReadStatus readOptionsFile(OptionsRecord& record, std::string_view expect
 OptionsWriteResult writeOptionsFile(const OptionsRecord& record, const std::string& directory)
 {
     const std::string folder = directory.empty() ? "." : directory;
-    const std::string iniName = findDirectoryEntry(directory, optionsFileName);
-    const std::string bakName = findDirectoryEntry(directory, optionsBackupName);
+    const std::string iniName = support::findDirectoryEntry(directory, optionsFileName);
+    const std::string bakName = support::findDirectoryEntry(directory, optionsBackupName);
     const std::string iniPath = folder + "/" + iniName;
     const std::string backup = folder + "/" + bakName;
 
@@ -266,12 +268,12 @@ OptionsWriteResult writeOptionsFile(const OptionsRecord& record, const std::stri
     std::string target = iniPath;
     struct stat previous {};
     bool hasPrevious = false;
-    if (!followLinks(target)) return {ioResultForOpenError(errno, iniPath)};
+    if (!followLinks(target)) return {support::ioResultForOpenError(errno, iniPath)};
     if (::stat(target.c_str(), &previous) == 0) {
-        if (!S_ISREG(previous.st_mode)) return {ioresult::accessDenied};
+        if (!S_ISREG(previous.st_mode)) return {support::ioresult::accessDenied};
         hasPrevious = true;
     } else if (errno != ENOENT) {
-        return {ioResultForOpenError(errno, target)};
+        return {support::ioResultForOpenError(errno, target)};
     }
     const std::string targetFolder = folderOf(target);
 
@@ -279,12 +281,12 @@ OptionsWriteResult writeOptionsFile(const OptionsRecord& record, const std::stri
     if (targetFolder != folder) removeLeftovers(targetFolder, {leafOf(target)});
 
     TemporaryFile fresh;
-    if (const IoResult written = writeFreshFile(record, target, hasPrevious ? &previous : nullptr, fresh);
-        written != ioresult::ok)
+    if (const support::IoResult written = writeFreshFile(record, target, hasPrevious ? &previous : nullptr, fresh);
+        written != support::ioresult::ok)
         return {written};
     auto fail = [&](int error, bool backupFailed) {
         ::unlink(fresh.path.c_str());
-        return OptionsWriteResult{ioResultFromErrno(error), backupFailed};
+        return OptionsWriteResult{support::ioResultFromErrno(error), backupFailed};
     };
 
     if (!hasPrevious) {
@@ -314,7 +316,7 @@ OptionsWriteResult writeOptionsFile(const OptionsRecord& record, const std::stri
                     error = errno;
                     // Put the previous file back; the new one then goes.
                     if (::renameat2(AT_FDCWD, fresh.path.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0)
-                        return {ioResultFromErrno(error), true};
+                        return {support::ioResultFromErrno(error), true};
                     return fail(error, true);
                 }
                 error = errno;
@@ -332,12 +334,12 @@ OptionsWriteResult writeOptionsFile(const OptionsRecord& record, const std::stri
     return {};
 }
 
-IoResult deleteOptionsFile(const std::string& directory)
+support::IoResult deleteOptionsFile(const std::string& directory)
 {
-    std::string path = inDirectory(directory, findDirectoryEntry(directory, optionsFileName));
-    if (!followLinks(path)) return ioResultFromErrno(errno);
-    if (::unlink(path.c_str()) != 0) return ioResultFromErrno(errno);
-    return ioresult::ok;
+    std::string path = inDirectory(directory, support::findDirectoryEntry(directory, optionsFileName));
+    if (!followLinks(path)) return support::ioResultFromErrno(errno);
+    if (::unlink(path.c_str()) != 0) return support::ioResultFromErrno(errno);
+    return support::ioresult::ok;
 }
 
-} // namespace helioflux
+} // namespace config

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace helioflux {
+namespace config {
 
 inline constexpr const char* optionsFileName = "sunopts.ini";
 inline constexpr const char* optionsBackupName = "sunopts.bak";
@@ -24,12 +24,12 @@ OptionsReadStatus readOptionsFile(OptionsRecord& record, std::string_view expect
 
 // What a save did.
 struct OptionsWriteResult {
-    IoResult ioResult = ioresult::ok;
+    support::IoResult ioResult = support::ioresult::ok;
     // The previous file could not be kept as the backup (or a backup older than
     // every sunopts.ini could not be removed): sunopts.ini was not replaced.
     bool backupFailed = false;
 
-    bool ok() const { return ioResult == ioresult::ok; }
+    bool ok() const { return ioResult == support::ioresult::ok; }
 };
 
 // Replaces the options file by the record, keeping the previous file as the
@@ -53,6 +53,6 @@ OptionsWriteResult writeOptionsFile(const OptionsRecord& record, const std::stri
 
 // Deletes the options file (after an obsolete one was declined); returns the I/O
 // result. A symbolic link is kept and its target deleted, so the next save makes it anew.
-IoResult deleteOptionsFile(const std::string& directory = {});
+support::IoResult deleteOptionsFile(const std::string& directory = {});
 
-} // namespace helioflux
+} // namespace config

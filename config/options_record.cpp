@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace helioflux {
+namespace config {
 
 ScrambledPassword scramblePassword(std::string_view plain, const std::array<std::uint8_t, 16>& previous)
 {
@@ -75,4 +75,4 @@ std::string prefixedPath(const OptionsRecord& record, std::string_view fileName)
     return path;
 }
 
-} // namespace helioflux
+} // namespace config

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace helioflux {
+namespace config {
 
 // The installation settings, 298 bytes, laid out in memory exactly as in
 // sunopts.ini. Every text is zero-terminated inside its fixed-width field.
@@ -71,4 +71,4 @@ std::string currentPassword(const OptionsRecord& record);
 // directoryPath followed by the file name, cut to 92 characters.
 std::string prefixedPath(const OptionsRecord& record, std::string_view fileName);
 
-} // namespace helioflux
+} // namespace config

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace helioflux {
+namespace config {
 
 // Who works at the table: up to four names (at most 40 characters each) and
 // the laboratory table number (at most 4). Kept in memory only.
@@ -28,4 +28,4 @@ constexpr bool isSupervisorName(std::string_view name)
     return true;
 }
 
-} // namespace helioflux
+} // namespace config

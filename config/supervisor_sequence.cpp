@@ -5,10 +5,10 @@
 
 namespace config {
 
-void runSupervisorSequence(const platform::Window* parent, helioflux::OptionsRecord& options,
-                           helioflux::StudentLogin& login, const std::string& directory)
+void runSupervisorSequence(const platform::Window* parent, config::OptionsRecord& options,
+                           config::StudentLogin& login, const std::string& directory)
 {
-    PasswordDialog password(parent, helioflux::currentPassword(options));
+    PasswordDialog password(parent, config::currentPassword(options));
     do password.execute();
     while (!password.accepted() && !password.refused());
     if (!password.accepted()) return;
@@ -16,7 +16,7 @@ void runSupervisorSequence(const platform::Window* parent, helioflux::OptionsRec
     OptionsDialog dialog(parent, options, directory);
     do dialog.execute();
     while (!dialog.accepted());
-    login.tableNumber = helioflux::fieldText(options.labTable);
+    login.tableNumber = config::fieldText(options.labTable);
 }
 
 } // namespace config

@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-using namespace helioflux;
+using namespace support;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-using namespace helioflux;
+using namespace config;
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-using namespace helioflux;
+using namespace config;
 
 namespace {
 

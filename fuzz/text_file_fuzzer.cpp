@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-using namespace helioflux;
+using namespace support;
 
 namespace {
 

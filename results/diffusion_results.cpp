@@ -5,27 +5,27 @@
 #include <algorithm>
 #include <numeric>
 
-namespace helioflux {
+namespace results {
 
-DiffusionTally::EscapeCounts intervalEscapes(const DiffusionTally& tally)
+sims::DiffusionTally::EscapeCounts intervalEscapes(const sims::DiffusionTally& tally)
 {
-    DiffusionTally::EscapeCounts counts = tally.escapeCounts();
+    sims::DiffusionTally::EscapeCounts counts = tally.escapeCounts();
     const int stored = std::accumulate(counts.begin(), counts.end(), 0);
-    const int current = std::clamp(tally.currentInterval(), 0, DiffusionTally::lastInterval);
+    const int current = std::clamp(tally.currentInterval(), 0, sims::DiffusionTally::lastInterval);
     counts[static_cast<std::size_t>(current)] += tally.escaped() - stored;
     return counts;
 }
 
-ResultsSection intervalSection(const DiffusionTally& tally)
+ResultsSection intervalSection(const sims::DiffusionTally& tally)
 {
     ResultsSection section{"Escaping Photons", {}};
-    section.rows.push_back({"Ticks per Interval", formatInteger(tally.ticksPerInterval())});
+    section.rows.push_back({"Ticks per Interval", support::formatInteger(tally.ticksPerInterval())});
     section.rows.push_back({"Interval", "From Tick", "Escaped"});
-    const DiffusionTally::EscapeCounts counts = intervalEscapes(tally);
-    for (int i = 0; i < DiffusionTally::intervalCount; ++i)
-        section.rows.push_back({formatInteger(i), formatInteger(i * tally.ticksPerInterval()),
-                                formatInteger(counts[static_cast<std::size_t>(i)])});
+    const sims::DiffusionTally::EscapeCounts counts = intervalEscapes(tally);
+    for (int i = 0; i < sims::DiffusionTally::intervalCount; ++i)
+        section.rows.push_back({support::formatInteger(i), support::formatInteger(i * tally.ticksPerInterval()),
+                                support::formatInteger(counts[static_cast<std::size_t>(i)])});
     return section;
 }
 
-} // namespace helioflux
+} // namespace results

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
-namespace helioflux {
+namespace results {
 
 std::vector<ResultRow> ResultsSheet::rows() const
 {
@@ -99,4 +99,4 @@ std::string withoutBlanks(std::string_view text)
     return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
-} // namespace helioflux
+} // namespace results

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace helioflux {
+namespace results {
 
 using ResultRow = std::vector<std::string>;
 
@@ -51,4 +51,4 @@ std::string pictureFileName(std::string_view sheetPath);
 // A panel text without its leading and trailing blanks.
 std::string withoutBlanks(std::string_view text);
 
-} // namespace helioflux
+} // namespace results

@@ -11,12 +11,12 @@ using namespace platform;
 
 std::optional<int> askParameter(const Window& owner, const ParameterEntry& entry, int current)
 {
-    const std::string prompt = "Enter Number of " + entry.subject + " (" + helioflux::formatInteger(entry.minimum) +
-                               " ... " + helioflux::formatInteger(entry.maximum) + ")";
-    std::string text = helioflux::formatInteger(current);
+    const std::string prompt = "Enter Number of " + entry.subject + " (" + support::formatInteger(entry.minimum) +
+                               " ... " + support::formatInteger(entry.maximum) + ")";
+    std::string text = support::formatInteger(current);
     for (;;) {
         if (!InputDialog(&owner, entry.caption, prompt, text, entry.maxChars)) return std::nullopt;
-        if (const auto value = helioflux::parseDialogIntegerInRange(text, entry.minimum, entry.maximum))
+        if (const auto value = support::parseDialogIntegerInRange(text, entry.minimum, entry.maximum))
             return static_cast<int>(*value);
         MessageBeep(0);
         const std::string refusal = entry.name + " (=" + text + ") is Invalid or Out of Range!";

@@ -10,7 +10,7 @@ namespace simframe {
 
 class SimWindow;
 
-using helioflux::paneSize;
+using support::paneSize;
 
 class PhotonAnimation : public platform::Window {
 public:

@@ -10,7 +10,7 @@ using namespace platform;
 SimWindow::SimWindow(SimulationHost& host, const std::string& title)
     : Window(&host.hostWindow(), title), host_(host), slotList_(host.slotList()), viewers_(host.makeHelpViewers())
 {
-    const helioflux::WindowSlot slot = slotList_.acquireSlot();
+    const support::WindowSlot slot = slotList_.acquireSlot();
     slotNumber_ = slot.number;
     WindowStyle style;
     style.minimizeBox = true;
@@ -26,7 +26,7 @@ SimWindow::~SimWindow()
     slotList_.releaseSlot(slotNumber_);
 }
 
-helioflux::RandomSource& SimWindow::random() const { return host_.randomSource(); }
+support::RandomSource& SimWindow::random() const { return host_.randomSource(); }
 
 void SimWindow::addStandardButtons()
 {

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-namespace helioflux {
+namespace support {
 class WindowSlotList;
 }
 
@@ -23,8 +23,8 @@ enum : int { idStep = 11, idRun = 12, idStop = 13, idReset = 14, cmCopyResults =
 using enum resources::SimulationMenuCommand;
 
 inline constexpr int simClientWidth = 585;
-inline constexpr int simClientHeight = helioflux::paneSize;
-inline constexpr int panelLeft = helioflux::paneSize;
+inline constexpr int simClientHeight = support::paneSize;
+inline constexpr int panelLeft = support::paneSize;
 
 class PhotonAnimation;
 
@@ -45,9 +45,9 @@ public:
     virtual void updateValues();
 
     // The results at this moment: title, local time and the window's sections.
-    helioflux::ResultsSheet results() const;
+    results::ResultsSheet results() const;
     // The parameters and counts as the panel shows them, and any table of its own.
-    virtual std::vector<helioflux::ResultsSection> resultSections() const = 0;
+    virtual std::vector<results::ResultsSection> resultSections() const = 0;
     // The picture kept with the results: the pane as shown.
     virtual QImage resultsPicture() const;
     virtual const PhotonAnimation& shownPane() const = 0;
@@ -59,7 +59,7 @@ public:
 
     const std::string& simName() const { return simName_; }
     std::int16_t slotNumber() const { return slotNumber_; }
-    helioflux::RandomSource& random() const;
+    support::RandomSource& random() const;
 
 protected:
     // The standard buttons, made by the simulation's constructor.
@@ -83,10 +83,10 @@ private:
     // Both take the results of the moment the key is pressed; a run goes on.
     void copyResults();
     void saveResults();
-    helioflux::ResultsSheet resultsAt(const std::tm& time) const;
+    results::ResultsSheet resultsAt(const std::tm& time) const;
 
     SimulationHost& host_;
-    helioflux::WindowSlotList& slotList_;
+    support::WindowSlotList& slotList_;
     std::string simName_ = "This";
     std::int16_t slotNumber_;
     std::unique_ptr<HelpViewers> viewers_;

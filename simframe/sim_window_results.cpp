@@ -36,29 +36,29 @@ QByteArray pngBytes(const QImage& picture)
 
 } // namespace
 
-helioflux::ResultsSheet SimWindow::results() const { return resultsAt(localNow()); }
+results::ResultsSheet SimWindow::results() const { return resultsAt(localNow()); }
 
-helioflux::ResultsSheet SimWindow::resultsAt(const std::tm& time) const
+results::ResultsSheet SimWindow::resultsAt(const std::tm& time) const
 {
-    return {title(), helioflux::timeStampText(time), resultSections()};
+    return {title(), results::timeStampText(time), resultSections()};
 }
 
 QImage SimWindow::resultsPicture() const { return shownPane().screenImage(); }
 
-void SimWindow::copyResults() { setClipboard(helioflux::tabSeparatedText(results()), resultsPicture()); }
+void SimWindow::copyResults() { setClipboard(results::tabSeparatedText(results()), resultsPicture()); }
 
 void SimWindow::saveResults()
 {
     const std::tm now = localNow();
-    const std::string sheet = helioflux::commaSeparatedText(resultsAt(now));
+    const std::string sheet = results::commaSeparatedText(resultsAt(now));
     const QByteArray picture = pngBytes(resultsPicture());
-    const std::string proposed = documentsFolder() + "/" + helioflux::proposedFileName(simName(), now);
+    const std::string proposed = documentsFolder() + "/" + results::proposedFileName(simName(), now);
     const std::optional<std::string> path =
         GetSaveFileName(this, "Save Results", proposed, "Comma-separated values (*.csv)");
     if (!path) return;
     // The picture first: should the sheet then fail, the picture is taken back.
     const std::string failure = writeFilesWhole(
-        {{helioflux::pictureFileName(*path), picture}, {*path, QByteArray::fromStdString(sheet)}});
+        {{results::pictureFileName(*path), picture}, {*path, QByteArray::fromStdString(sheet)}});
     if (failure.empty()) return;
     MessageBox(this, "The results could not be saved:\r\n" + failure, "Results Not Saved",
                MB_OK | MB_ICONEXCLAMATION);

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-namespace helioflux {
+namespace support {
 class RandomSource;
 class WindowSlotList;
 }
@@ -29,8 +29,8 @@ class SimulationHost {
 public:
     // The window that owns every simulation window.
     virtual platform::Window& hostWindow() = 0;
-    virtual helioflux::RandomSource& randomSource() = 0;
-    virtual helioflux::WindowSlotList& slotList() = 0;
+    virtual support::RandomSource& randomSource() = 0;
+    virtual support::WindowSlotList& slotList() = 0;
     // The help file that the options name for this simulation.
     virtual std::string helpFileOf(const SimWindow& window) const = 0;
     virtual std::unique_ptr<HelpViewers> makeHelpViewers() = 0;

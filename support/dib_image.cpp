@@ -10,7 +10,7 @@
 #include <memory>
 #include <system_error>
 
-namespace helioflux {
+namespace support {
 namespace {
 
 constexpr std::uint64_t pixelOffsetField = 10;  // file offset of the stored offset to the pixel rows
@@ -250,4 +250,4 @@ DibPixels dibPixels(const DibImage& image, int maxWidth, int maxHeight)
     return out;
 }
 
-} // namespace helioflux
+} // namespace support

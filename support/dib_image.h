@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace helioflux {
+namespace support {
 
 // The 40-byte information header of a Windows bitmap file, as stored.
 struct DibHeader {
@@ -88,4 +88,4 @@ struct DibPixels {
 // bitmap its top rows. Empty for an image that is not loaded.
 DibPixels dibPixels(const DibImage& image, int maxWidth, int maxHeight);
 
-} // namespace helioflux
+} // namespace support

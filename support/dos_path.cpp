@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace helioflux {
+namespace support {
 namespace {
 
 namespace fs = std::filesystem;
@@ -88,4 +88,4 @@ std::string resolveDosPath(const std::string& dosName)
     return resolved;
 }
 
-} // namespace helioflux
+} // namespace support

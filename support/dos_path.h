@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace helioflux {
+namespace support {
 
 // Turns a file name written DOS-style, as the options record holds it, into
 // one the host file system can open:
@@ -23,4 +23,4 @@ std::string latin1ToUtf8(const std::string& latin1);
 // spelled, else the first matching entry in byte order, else `name`.
 std::string findDirectoryEntry(const std::string& directory, const std::string& name);
 
-} // namespace helioflux
+} // namespace support

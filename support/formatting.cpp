@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace helioflux {
+namespace support {
 
 namespace {
 std::string cut(std::string text)
@@ -33,4 +33,4 @@ std::string toZeroTerminated(std::string_view text)
     return std::string(text);
 }
 
-} // namespace helioflux
+} // namespace support

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace helioflux {
+namespace support {
 
 // The longest text the formatting helpers give; longer results are cut.
 inline constexpr std::size_t maxTextLength = 255;
@@ -19,4 +19,4 @@ std::string formatReal(long double value, std::uint8_t decimals);
 // zero character already present is not doubled.
 std::string toZeroTerminated(std::string_view text);
 
-} // namespace helioflux
+} // namespace support

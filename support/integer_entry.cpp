@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace helioflux {
+namespace support {
 
 namespace {
 
@@ -55,4 +55,4 @@ std::optional<long> parseDialogIntegerInRange(std::string_view text, long minimu
     return value;
 }
 
-} // namespace helioflux
+} // namespace support

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string_view>
 
-namespace helioflux {
+namespace support {
 
 // Converts the text of a numeric input dialog to an integer. Leading blanks
 // are skipped, one sign is allowed, and a leading '$' introduces hexadecimal
@@ -13,4 +13,4 @@ std::optional<long> parseDialogInteger(std::string_view text);
 // The same conversion, also refusing a value outside minimum..maximum.
 std::optional<long> parseDialogIntegerInRange(std::string_view text, long minimum, long maximum);
 
-} // namespace helioflux
+} // namespace support

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace helioflux {
+namespace support {
 
 IoResult ioResultForOpenError(int errorNumber, const std::string& path)
 {
@@ -50,4 +50,4 @@ IoResult ioResultFromErrno(int errorNumber)
     }
 }
 
-} // namespace helioflux
+} // namespace support

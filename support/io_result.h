@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace helioflux {
+namespace support {
 
 // I/O result numbers shown to the user, numbered as the DOS file functions
 // number them. 0 means success.
@@ -26,4 +26,4 @@ IoResult ioResultForOpenError(int errorNumber, const std::string& path);
 // The I/O result for a failed write, flush, close, rename or delete.
 IoResult ioResultFromErrno(int errorNumber);
 
-} // namespace helioflux
+} // namespace support

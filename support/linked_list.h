@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <memory>
 
-namespace helioflux {
+namespace support {
 
 // A doubly linked list that keeps its own copy of every item and a cursor.
 // The order of insertSorted comes from isGreater, which each concrete list supplies.
@@ -141,4 +141,4 @@ private:
     Node* current_ = nullptr;
 };
 
-} // namespace helioflux
+} // namespace support

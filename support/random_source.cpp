@@ -3,7 +3,7 @@
 #include <chrono>
 #include <ctime>
 
-namespace helioflux {
+namespace support {
 
 std::uint32_t RandomSource::seedFromClock()
 {
@@ -20,4 +20,4 @@ std::uint32_t RandomSource::seedFromClock()
     return (high << 16) | low;
 }
 
-} // namespace helioflux
+} // namespace support

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-namespace helioflux {
+namespace support {
 
 // The exercise's one pseudo-random generator: a 32-bit linear congruential
 // step (seed * 134775813 + 1) before every draw. Models receive it by
@@ -36,4 +36,4 @@ private:
     std::uint32_t seed_;
 };
 
-} // namespace helioflux
+} // namespace support

@@ -2,7 +2,7 @@
 
 #include "support/text_file.h"
 
-namespace helioflux {
+namespace support {
 
 namespace {
 constexpr std::size_t reminderLimit = 1023;
@@ -28,4 +28,4 @@ std::optional<std::string> reminderText(const std::string& path)
     return text;
 }
 
-} // namespace helioflux
+} // namespace support

@@ -1,7 +1,7 @@
 #pragma once
 #include <cmath>
 
-namespace helioflux {
+namespace support {
 
 // The nearest integer as a real, halves to the even neighbour (2.5 -> 2,
 // 3.5 -> 4), without saving or changing the floating-point environment.
@@ -28,4 +28,4 @@ inline long roundEven(long double value)
 // A full turn, in the extended precision the walks use.
 inline constexpr long double twoPi = 6.283185307179586477L;
 
-} // namespace helioflux
+} // namespace support

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace helioflux {
+namespace support {
 
 namespace {
 
@@ -38,4 +38,4 @@ std::string locateContent(const std::string& path)
     return isFile(installed) ? installed : path;
 }
 
-} // namespace helioflux
+} // namespace support

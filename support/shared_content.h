@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace helioflux {
+namespace support {
 
 // The installed copy of the shipped title pictures, help texts and reminder.
 // A file named in the options that is not at its configured place is read
@@ -15,4 +15,4 @@ const std::string& sharedContentFolder();
 // failed open still reports the configured place.
 std::string locateContent(const std::string& path);
 
-} // namespace helioflux
+} // namespace support

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <sys/stat.h>
 
-namespace helioflux {
+namespace support {
 
 IoResult TextFile::open(const std::string& path)
 {
@@ -66,4 +66,4 @@ std::optional<std::string> TextFile::nextLine()
     return line;
 }
 
-} // namespace helioflux
+} // namespace support

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace helioflux {
+namespace support {
 
 // A plain text file read line by line the way help and reminder files are read:
 // a line ends at CR (a following LF is skipped) or at a lone LF; byte 26 ends
@@ -35,4 +35,4 @@ private:
     bool ended_ = false;
 };
 
-} // namespace helioflux
+} // namespace support

@@ -1,6 +1,6 @@
 #include "support/window_slots.h"
 
-namespace helioflux {
+namespace support {
 
 WindowSlotList::WindowSlotList(std::int16_t firstX, std::int16_t firstY, std::int16_t stepX, std::int16_t stepY)
     : stepX_(stepX), stepY_(stepY)
@@ -31,4 +31,4 @@ void WindowSlotList::releaseSlot(std::int16_t number)
     if (WindowSlot* slot = itemAt(static_cast<std::uint16_t>(number))) slot->inUse = false;
 }
 
-} // namespace helioflux
+} // namespace support

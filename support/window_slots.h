@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace helioflux {
+namespace support {
 
 // A screen position handed to one simulation window at a time.
 struct WindowSlot {
@@ -31,4 +31,4 @@ private:
     std::int16_t stepY_;
 };
 
-} // namespace helioflux
+} // namespace support

@@ -4,7 +4,7 @@
 #include <array>
 #include <map>
 
-namespace helioflux::tools {
+namespace tools {
 namespace {
 
 using Glyph = std::array<const char*, 7>;
@@ -113,4 +113,4 @@ void drawBlockTextCentred(Canvas& c, float centreX, float y, const std::string& 
     drawBlockText(c, centreX - blockTextWidth(text, style.block) / 2, y, text, style);
 }
 
-} // namespace helioflux::tools
+} // namespace tools::tools

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace helioflux::tools {
+namespace tools {
 
 // Capital letters, digits and a little punctuation drawn from a 5 × 7 grid of
 // square blocks. Unknown characters are drawn as blanks.
@@ -24,4 +24,4 @@ void drawBlockText(Canvas& c, float x, float y, const std::string& text, const L
 // Draws `text` centred on x.
 void drawBlockTextCentred(Canvas& c, float centreX, float y, const std::string& text, const LetterStyle& style);
 
-} // namespace helioflux::tools
+} // namespace tools::tools

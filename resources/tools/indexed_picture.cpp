@@ -6,7 +6,7 @@
 #include <fstream>
 #include <limits>
 
-namespace helioflux::tools {
+namespace tools {
 namespace {
 
 std::uint8_t toByte(float v)
@@ -203,4 +203,4 @@ bool writeBitmapFile(const std::string& path, const IndexedPicture& picture, int
     return static_cast<bool>(file);
 }
 
-} // namespace helioflux::tools
+} // namespace tools::tools

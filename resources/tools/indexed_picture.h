@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace helioflux::tools {
+namespace tools {
 
 struct Rgb8 {
     std::uint8_t r = 0;
@@ -35,4 +35,4 @@ IndexedPicture ditherToPalette(const std::vector<Rgb>& pixels, int width, int he
 // 2^bitCount entries, uncompressed rows bottom row first. Returns false on failure.
 bool writeBitmapFile(const std::string& path, const IndexedPicture& picture, int bitCount);
 
-} // namespace helioflux::tools
+} // namespace tools::tools

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-namespace helioflux::tools {
+namespace tools {
 namespace {
 
 const Rgb black{0, 0, 0};
@@ -219,4 +219,4 @@ Canvas drawLaboratoryScene()
     return c;
 }
 
-} // namespace helioflux::tools
+} // namespace tools::tools

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <random>
 
-namespace helioflux::tools {
+namespace tools {
 namespace {
 
 void drawStars(Canvas& c, Point sun, float keepAway)
@@ -56,4 +56,4 @@ Canvas drawLogoScene()
     return c;
 }
 
-} // namespace helioflux::tools
+} // namespace tools::tools

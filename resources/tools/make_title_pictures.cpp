@@ -11,7 +11,7 @@
 #include <string>
 #include <tuple>
 
-using namespace helioflux::tools;
+using namespace tools;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace helioflux::tools {
+namespace tools {
 
 Rgb mix(Rgb a, Rgb b, float t)
 {
@@ -134,4 +134,4 @@ void fillVerticalGradient(Canvas& c, float x0, float y0, float x1, float y1, Rgb
     });
 }
 
-} // namespace helioflux::tools
+} // namespace tools::tools

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-namespace helioflux::tools {
+namespace tools {
 
 // A colour with channels 0..255.
 struct Rgb {
@@ -57,4 +57,4 @@ void drawPolyline(Canvas& c, const std::vector<Point>& points, float width, Rgb 
 // A rectangle shaded from `top` to `bottom`.
 void fillVerticalGradient(Canvas& c, float x0, float y0, float x1, float y1, Rgb top, Rgb bottom);
 
-} // namespace helioflux::tools
+} // namespace tools::tools

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-namespace helioflux::tools {
+namespace tools {
 
 void drawSun(Canvas& c, Point centre, float radius, int rays)
 {
@@ -96,4 +96,4 @@ void drawPhotonArrow(Canvas& c, Point from, Point to, float wave, Rgb colour, fl
                     {base.x - across.x * head * 0.55f, base.y - across.y * head * 0.55f}}, colour);
 }
 
-} // namespace helioflux::tools
+} // namespace tools::tools

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace helioflux::tools {
+namespace tools {
 
 // A glowing sun disc with its corona and `rays` pointed rays.
 void drawSun(Canvas& c, Point centre, float radius, int rays);
@@ -18,4 +18,4 @@ Point drawRandomWalk(Canvas& c, Point centre, float radius, float step, float ex
 // A wavy photon with an arrowhead, from `from` to `to`.
 void drawPhotonArrow(Canvas& c, Point from, Point to, float wave, Rgb colour, float width);
 
-} // namespace helioflux::tools
+} // namespace tools::tools

@@ -1,7 +1,7 @@
 #pragma once
 #include "picture_canvas.h"
 
-namespace helioflux::tools {
+namespace tools {
 
 // Size of the title pictures: the main window's client area.
 inline constexpr int titleWidth = 633;
@@ -13,4 +13,4 @@ Canvas drawLogoScene();
 // The picture shown after the login: a laboratory bench with lamp, gas tube and detector.
 Canvas drawLaboratoryScene();
 
-} // namespace helioflux::tools
+} // namespace tools::tools

@@ -10,7 +10,7 @@ PhotonDrawing::PhotonDrawing(int size, COLORREF hatchColour)
 {
 }
 
-void PhotonDrawing::draw(const helioflux::PhotonFrame& frame, Dc& screen, Dc& picture)
+void PhotonDrawing::draw(const sims::PhotonFrame& frame, Dc& screen, Dc& picture)
 {
     block_.dc().bitBlt(0, 0, size_, size_, picture, frame.eraseX, frame.eraseY);
     screen.bitBlt(frame.eraseX, frame.eraseY, size_, size_, block_.dc(), 0, 0);

@@ -15,7 +15,7 @@ public:
     // erase corner is restored from the picture, then the picture's block at
     // the draw corner gets the photon painted over it (hatched, or solid black
     // for the flash) and goes to the screen. The picture is never changed.
-    void draw(const helioflux::PhotonFrame& frame, platform::Dc& screen, platform::Dc& picture);
+    void draw(const sims::PhotonFrame& frame, platform::Dc& screen, platform::Dc& picture);
 
 private:
     int size_;

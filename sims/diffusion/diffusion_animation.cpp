@@ -8,7 +8,7 @@ namespace sims {
 using namespace platform;
 
 DiffusionAnimation::DiffusionAnimation(simframe::SimWindow& owner, int layers, int photonCount,
-                                       helioflux::PhotonArrayAllocator allocate)
+                                       sims::PhotonArrayAllocator allocate)
     : DiscPane(owner, pulseTimer), pulse_(layers, photonCount, std::move(allocate))
 {
     if (!pulse_.arraysPresent()) reportMissingArrays();
@@ -32,7 +32,7 @@ bool DiffusionAnimation::start()
 {
     if (!pulse_.arraysPresent()) return false;
     simframe::PhotonSprite& dot = startDrawing();
-    const helioflux::PixelPoint centre = *pulse_.start();
+    const sims::PixelPoint centre = *pulse_.start();
     dot.stamp(centre.x, centre.y, memoryDC());  // one dot stands for the whole pulse
     showPicture();
     return true;
@@ -45,13 +45,13 @@ void DiffusionAnimation::onTimer(int)
     QRect changed(discLeft(), discTop(), discDiameter(), discDiameter());
     pulse_.tick(
         owner().random(),
-        [&](const helioflux::PhotonMove& move) {
+        [&](const sims::PhotonMove& move) {
             sprite().stamp(move.pixel.x, move.pixel.y, memoryDC());
             using simframe::PhotonSprite;
             changed |= QRect(move.pixel.x - PhotonSprite::offset, move.pixel.y - PhotonSprite::offset,
                              PhotonSprite::cellSize, PhotonSprite::cellSize);
         },
-        [&](const helioflux::DiffusionTick& tick) {
+        [&](const sims::DiffusionTick& tick) {
             blit(windowDC(), changed);
             if (tick.ended) stop();
             owner().updateValues();

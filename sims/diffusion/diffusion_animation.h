@@ -12,7 +12,7 @@ public:
 
     // Obtains the photon arrays through `allocate`, saying so when it cannot.
     DiffusionAnimation(simframe::SimWindow& owner, int layers, int photonCount,
-                       helioflux::PhotonArrayAllocator allocate);
+                       sims::PhotonArrayAllocator allocate);
 
     // One tick of the pulse. The timer stays set from start to stop, so the
     // ticks keep the timer's pace; a slow tick delays the next one but never
@@ -28,14 +28,14 @@ public:
 
     bool running() const override { return pulse_.running(); }
     bool finished() const override { return pulse_.finished(); }
-    const helioflux::DiffusionPulse& pulse() const { return pulse_; }
+    const sims::DiffusionPulse& pulse() const { return pulse_; }
 
 private:
     int radiusPx() const override { return pulse_.radiusPx(); }
     void stopModel() override { pulse_.stop(); }
     void reportMissingArrays();
 
-    helioflux::DiffusionPulse pulse_;
+    sims::DiffusionPulse pulse_;
 };
 
 } // namespace sims

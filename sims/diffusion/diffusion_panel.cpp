@@ -18,7 +18,7 @@ constexpr int graphLeft = 396, graphTop = 230, graphRight = 576, graphBottom = 3
 constexpr int zeroLineY = graphTop + 105;
 constexpr int pixelsPerInterval = 3;
 constexpr int markerX = graphLeft + 12 * pixelsPerInterval;  // n² ticks for n layers
-constexpr int lastDrawnInterval = helioflux::DiffusionTally::lastInterval - 1;
+constexpr int lastDrawnInterval = sims::DiffusionTally::lastInterval - 1;
 
 const Pen zeroPen = CreatePen(PenStyle::Solid, 3, RGB(0, 255, 0));
 const Pen markerPen = CreatePen(PenStyle::Solid, 1, RGB(255, 255, 0));

@@ -8,7 +8,7 @@
 namespace sims {
 
 using namespace platform;
-using helioflux::DiffusionPulse;
+using sims::DiffusionPulse;
 
 using simframe::idStop;
 using simframe::askParameter;
@@ -22,7 +22,7 @@ const ParameterEntry photonsEntry{"Set # of Photons", "Photons for Pulse", "# of
 } // namespace
 
 DiffusionWindow::DiffusionWindow(simframe::SimulationHost& host, const std::string& title,
-                                 helioflux::PhotonArrayAllocator allocate)
+                                 sims::PhotonArrayAllocator allocate)
     : SimWindow(host, title),
       allocate_(std::move(allocate))
 {
@@ -101,15 +101,17 @@ void DiffusionWindow::reconfigure()
     updateValues();
 }
 
-std::vector<helioflux::ResultsSection> DiffusionWindow::resultSections() const
+std::vector<results::ResultsSection> DiffusionWindow::resultSections() const
 {
-    using helioflux::formatInteger;
-    return {{"Parameters", {{"# of Layers", formatInteger(layers_)}, {"Pulse Photons", formatInteger(pulsePhotons_)}}},
+    using support::formatInteger;
+    return {{"Parameters",
+             {{"# of Layers", support::formatInteger(layers_)},
+              {"Pulse Photons", support::formatInteger(pulsePhotons_)}}},
             {"Counts",
-             {{"Interactions", formatInteger(tally_.interactions())},
-              {"# Escaped", formatInteger(tally_.escaped())},
-              {"% Escaped", helioflux::formatReal(tally_.percentEscaped(), 1)}}},
-            helioflux::intervalSection(tally_)};
+             {{"Interactions", support::formatInteger(tally_.interactions())},
+              {"# Escaped", support::formatInteger(tally_.escaped())},
+              {"% Escaped", support::formatReal(tally_.percentEscaped(), 1)}}},
+            results::intervalSection(tally_)};
 }
 
 void DiffusionWindow::updateValues()

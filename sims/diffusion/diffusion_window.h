@@ -20,7 +20,7 @@ public:
 
     // `allocate` obtains the pane's photon arrays.
     DiffusionWindow(simframe::SimulationHost& host, const std::string& title,
-                    helioflux::PhotonArrayAllocator allocate = helioflux::allocatePhotonArray);
+                    sims::PhotonArrayAllocator allocate = sims::allocatePhotonArray);
     ~DiffusionWindow() override;
 
     void setupWindow() override;
@@ -36,14 +36,14 @@ public:
     // The panel's values as they are now.
     std::vector<simframe::PanelText> panelValues() const;
     // Parameters, counts, and the escapes of every interval with its length in ticks.
-    std::vector<helioflux::ResultsSection> resultSections() const override;
+    std::vector<results::ResultsSection> resultSections() const override;
     // The pane, and the panel with its graph, as shown.
     QImage resultsPicture() const override { return screenImage(); }
     const simframe::PhotonAnimation& shownPane() const override { return *animation_; }
 
     int layers() const { return layers_; }
     int pulsePhotons() const { return pulsePhotons_; }
-    const helioflux::DiffusionTally& tally() const { return tally_; }
+    const sims::DiffusionTally& tally() const { return tally_; }
     DiffusionAnimation& animation() const { return *animation_; }
 
 private:
@@ -60,10 +60,10 @@ private:
     // The last interval whose point the curve reaches.
     int curveEnd() const;
 
-    helioflux::PhotonArrayAllocator allocate_;
+    sims::PhotonArrayAllocator allocate_;
     int layers_ = 20;
     int pulsePhotons_ = 100;
-    helioflux::DiffusionTally tally_{layers_, pulsePhotons_};
+    sims::DiffusionTally tally_{layers_, pulsePhotons_};
     std::optional<int> closingZero_;  // where the pulse's closing zero was stored
     bool graphNeedsFullRedraw_ = true;
     int curveDrawnTo_ = 0;

@@ -9,7 +9,7 @@ std::string percentField(float percent)
     std::string blanks = " ";
     if (percent < 100.0f) blanks += ' ';
     if (percent < 10.0f) blanks += ' ';
-    return blanks + helioflux::formatReal(percent, 1);
+    return blanks + support::formatReal(percent, 1);
 }
 
 } // namespace sims

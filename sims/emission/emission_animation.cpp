@@ -16,7 +16,7 @@ constexpr COLORREF rayColour = RGB(255, 255, 0);
 
 } // namespace
 
-EmissionAnimation::EmissionAnimation(simframe::SimWindow& owner, helioflux::EmissionFlight& flight)
+EmissionAnimation::EmissionAnimation(simframe::SimWindow& owner, sims::EmissionFlight& flight)
     : PhotonAnimation(owner, 0, 0, simframe::paneSize, simframe::paneSize), flight_(flight)
 {
 }
@@ -34,7 +34,7 @@ void EmissionAnimation::setupWindow()
 // paints the same shapes again in its own colour.
 void EmissionAnimation::drawScene()
 {
-    const helioflux::TubeGeometry& t = flight_.tube();
+    const sims::TubeGeometry& t = flight_.tube();
     const int L = t.cellLeft, T = t.cellTop, R = t.cellRight, B = t.cellBottom, M = t.centerY;
     const int W = width();
     Dc& dc = memoryDC();
@@ -78,9 +78,9 @@ void EmissionAnimation::drawScene()
     dc.selectPen(oldPen);
 }
 
-void EmissionAnimation::launch(const helioflux::PhotonFrame& first)
+void EmissionAnimation::launch(const sims::PhotonFrame& first)
 {
-    photon_.emplace(helioflux::EmissionFlight::photonSize, photonColour);
+    photon_.emplace(sims::EmissionFlight::photonSize, photonColour);
     photon_->draw(first, windowDC(), memoryDC());
     setTimer(emissionPaneTimer, 1);
 }
@@ -99,8 +99,8 @@ void EmissionAnimation::onTimer(int id)
 
 void EmissionAnimation::photonTick()
 {
-    const helioflux::EmissionTick tick = flight_.photonTick(owner().random());
-    for (const helioflux::PhotonFrame& frame : tick.frames) photon_->draw(frame, windowDC(), memoryDC());
+    const sims::EmissionTick tick = flight_.photonTick(owner().random());
+    for (const sims::PhotonFrame& frame : tick.frames) photon_->draw(frame, windowDC(), memoryDC());
     if (tick.beep()) MessageBeep(0);
     if (!tick.ended) return;
     killTimer(emissionPaneTimer);

@@ -21,25 +21,25 @@ inline constexpr std::array<platform::COLORREF, 5> gasColours = {
 class EmissionAnimation : public simframe::PhotonAnimation {
 public:
     // The pane shows and steps `flight`, which its window owns.
-    EmissionAnimation(simframe::SimWindow& owner, helioflux::EmissionFlight& flight);
+    EmissionAnimation(simframe::SimWindow& owner, sims::EmissionFlight& flight);
     ~EmissionAnimation() override;
 
     void setupWindow() override;
     void onTimer(int id) override;
 
     // Shows the photon just emitted at the lamp and starts the pane's timer.
-    void launch(const helioflux::PhotonFrame& first);
+    void launch(const sims::PhotonFrame& first);
     // Another gas in the tube: its probability takes effect and the tube is
     // painted again in its colour.
     void setGas(long double interactionProbability, int gasIndex);
 
-    const helioflux::EmissionFlight& flight() const { return flight_; }
+    const sims::EmissionFlight& flight() const { return flight_; }
 
 private:
     void drawScene();
     void photonTick();
 
-    helioflux::EmissionFlight& flight_;
+    sims::EmissionFlight& flight_;
     std::optional<PhotonDrawing> photon_;  // while a photon flies
 };
 

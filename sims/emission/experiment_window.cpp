@@ -12,8 +12,8 @@ using simframe::panelNumber;
 
 ExperimentWindow::ExperimentWindow(simframe::SimulationHost& host, const std::string& title)
     : LineEmissionWindow(host, title, "Experiment", resources::EX_MENU(),
-                         helioflux::experimentProbability(0, helioflux::initialPhotonEnergy), 0),
-      photonEnergy_(helioflux::initialPhotonEnergy), wavelength_(helioflux::wavelengthFor(photonEnergy_))
+                         sims::experimentProbability(0, sims::initialPhotonEnergy), 0),
+      photonEnergy_(sims::initialPhotonEnergy), wavelength_(sims::wavelengthFor(photonEnergy_))
 {
 }
 
@@ -36,10 +36,10 @@ void ExperimentWindow::selectGas(int gas)
 void ExperimentWindow::changePhotonEnergy()
 {
     long double energy = photonEnergy_;
-    PhotonEnergyDialog dialog(this, energy, helioflux::lowestEnergy, helioflux::highestEnergy,
-                              helioflux::energyDecimals);
+    PhotonEnergyDialog dialog(this, energy, sims::lowestEnergy, sims::highestEnergy,
+                              sims::energyDecimals);
     dialog.execute();
-    wavelength_ = helioflux::wavelengthFor(energy);
+    wavelength_ = sims::wavelengthFor(energy);
     applyGasAndEnergy(gasIndex_, energy);
 }
 
@@ -47,16 +47,16 @@ void ExperimentWindow::applyGasAndEnergy(int gas, long double energy)
 {
     gasIndex_ = gas;
     photonEnergy_ = energy;
-    pane().setGas(helioflux::experimentProbability(gas, energy), gas);
+    pane().setGas(sims::experimentProbability(gas, energy), gas);
     reset();
 }
 
-std::vector<helioflux::ResultRow> ExperimentWindow::resultParameters() const
+std::vector<results::ResultRow> ExperimentWindow::resultParameters() const
 {
-    return {{"Run Photons", helioflux::formatInteger(session().runCount())},
-            {"Energy (eV)", helioflux::formatReal(photonEnergy_, 1)},
-            {"Wavelength (nm)", helioflux::formatReal(wavelength_, 0)},
-            {"Gas Atoms", helioflux::gasSymbols[static_cast<std::size_t>(gasIndex_)]}};
+    return {{"Run Photons", support::formatInteger(session().runCount())},
+            {"Energy (eV)", support::formatReal(photonEnergy_, 1)},
+            {"Wavelength (nm)", support::formatReal(wavelength_, 0)},
+            {"Gas Atoms", sims::gasSymbols[static_cast<std::size_t>(gasIndex_)]}};
 }
 
 std::vector<PanelText> ExperimentWindow::panelLabels() const
@@ -70,9 +70,9 @@ std::vector<PanelText> ExperimentWindow::panelLabels() const
 std::vector<PanelText> ExperimentWindow::panelValues() const
 {
     return {{527, 90, panelNumber(session().runCount())},
-            {527, 110, " " + helioflux::formatReal(photonEnergy_, 1) + " "},
-            {527, 130, " " + helioflux::formatReal(wavelength_, 0) + " "},
-            {527, 150, helioflux::gasNames[static_cast<std::size_t>(gasIndex_)]},
+            {527, 110, " " + support::formatReal(photonEnergy_, 1) + " "},
+            {527, 130, " " + support::formatReal(wavelength_, 0) + " "},
+            {527, 150, sims::gasNames[static_cast<std::size_t>(gasIndex_)]},
             {525, 190, panelNumber(session().photonsSent())},
             {525, 210, panelNumber(session().detectedCount())},
             {525, 230, panelNumber(session().notDetectedCount())}};

@@ -18,7 +18,7 @@ public:
     long double wavelength() const { return wavelength_; }
 
 protected:
-    std::vector<helioflux::ResultRow> resultParameters() const override;
+    std::vector<results::ResultRow> resultParameters() const override;
 
 private:
     void selectGas(int gas);

@@ -12,7 +12,7 @@ using simframe::panelNumber;
 
 LineEmissionWindow::LineEmissionWindow(simframe::SimulationHost& host, const std::string& title)
     : LineEmissionWindow(host, title, "Emission", resources::EM_MENU(),
-                         helioflux::lineEmissionProbability, 0)
+                         sims::lineEmissionProbability, 0)
 {
 }
 
@@ -54,9 +54,9 @@ void LineEmissionWindow::onTimer(int id)
 // Asks until the entry is a whole number from 1 to 100 or the student cancels.
 void LineEmissionWindow::setRunCount()
 {
-    std::string text = helioflux::formatInteger(session_.runCount());
+    std::string text = support::formatInteger(session_.runCount());
     while (InputDialog(this, "Set # of Photons", "Enter Number of Photons for \"Run\" (1..100)", text, 3)) {
-        const std::optional<long> value = helioflux::parseDialogInteger(text);
+        const std::optional<long> value = support::parseDialogInteger(text);
         if (value && session_.setRunCount(*value)) break;
         MessageBeep(0);
         if (MessageBox(this, "# Entered (=" + text + ") is Invalid or Out of Range!", "Input Error!",
@@ -68,7 +68,7 @@ void LineEmissionWindow::setRunCount()
 
 void LineEmissionWindow::step()
 {
-    const std::optional<helioflux::PhotonFrame> first = session_.step();
+    const std::optional<sims::PhotonFrame> first = session_.step();
     if (!first) return;  // a photon still flies
     MessageBeep(0);
     pane_->launch(*first);
@@ -130,20 +130,20 @@ std::vector<PanelText> LineEmissionWindow::panelValues() const
     return values;
 }
 
-std::vector<helioflux::ResultRow> LineEmissionWindow::resultParameters() const
+std::vector<results::ResultRow> LineEmissionWindow::resultParameters() const
 {
     return {{"Photon Type", simName() == "Continuum" ? "Continuum" : "Line"},
-            {"Run Photons", helioflux::formatInteger(session_.runCount())}};
+            {"Run Photons", support::formatInteger(session_.runCount())}};
 }
 
-std::vector<helioflux::ResultsSection> LineEmissionWindow::resultSections() const
+std::vector<results::ResultsSection> LineEmissionWindow::resultSections() const
 {
-    using helioflux::formatInteger;
+    using support::formatInteger;
     return {{"Parameters", resultParameters()},
             {"Counts",
-             {{"Photons Sent", formatInteger(session_.photonsSent())},
-              {"Detected", formatInteger(session_.detectedCount())},
-              {"Not Detected", formatInteger(session_.notDetectedCount())}}}};
+             {{"Photons Sent", support::formatInteger(session_.photonsSent())},
+              {"Detected", support::formatInteger(session_.detectedCount())},
+              {"Not Detected", support::formatInteger(session_.notDetectedCount())}}}};
 }
 
 void LineEmissionWindow::paintLabels(Dc& dc)

@@ -31,10 +31,10 @@ public:
     // What the panel shows: its captions, and its values as they are now.
     virtual std::vector<simframe::PanelText> panelLabels() const;
     virtual std::vector<simframe::PanelText> panelValues() const;
-    std::vector<helioflux::ResultsSection> resultSections() const override;
+    std::vector<results::ResultsSection> resultSections() const override;
     const simframe::PhotonAnimation& shownPane() const override { return *pane_; }
 
-    const helioflux::EmissionSession& session() const { return session_; }
+    const sims::EmissionSession& session() const { return session_; }
     EmissionAnimation& pane() const { return *pane_; }
 
 protected:
@@ -44,7 +44,7 @@ protected:
     // Zeroes the counts and blanks the column of values before showing them again.
     void reset() override;
     // The parameters of the results: the photons of a Run and the window's own.
-    virtual std::vector<helioflux::ResultRow> resultParameters() const;
+    virtual std::vector<results::ResultRow> resultParameters() const;
 
 private:
     void setRunCount();
@@ -53,7 +53,7 @@ private:
     void runTick();
     void stop() override;
 
-    helioflux::EmissionSession session_;
+    sims::EmissionSession session_;
     std::unique_ptr<EmissionAnimation> pane_;  // made in the creation step
 };
 

@@ -25,8 +25,8 @@ void PhotonEnergyDialog::setupWindow()
 void PhotonEnergyDialog::showReadouts()
 {
     const long double energy = scale_.energyAt(scrollPos(idEnergyScroll));
-    setText(idElectronVolts, helioflux::formatReal(energy, 1));
-    setText(idNanometres, helioflux::formatReal(helioflux::wavelengthFor(energy), 0));
+    setText(idElectronVolts, support::formatReal(energy, 1));
+    setText(idNanometres, support::formatReal(sims::wavelengthFor(energy), 0));
 }
 
 // The bar moves itself as a scroll bar does (arrows by a line step, the

@@ -29,7 +29,7 @@ private:
     void showReadouts();
 
     long double& energy_;
-    helioflux::EnergyScale scale_;
+    sims::EnergyScale scale_;
 };
 
 } // namespace sims

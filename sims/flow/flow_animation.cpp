@@ -24,7 +24,7 @@ void FlowAnimation::start()
 
 void FlowAnimation::onTimer(int)
 {
-    walk_.step(owner().random(), [this](const helioflux::FlowStep& step) {
+    walk_.step(owner().random(), [this](const sims::FlowStep& step) {
         showPhoton(step.pixel);
         if (step.escaped) stop();
         owner().updateValues();

@@ -22,15 +22,15 @@ public:
 
     bool running() const override { return walk_.running(); }
     bool finished() const override { return walk_.finished(); }
-    const helioflux::FlowWalk& walk() const { return walk_; }
+    const sims::FlowWalk& walk() const { return walk_; }
     bool showTrails() const { return showTrails_; }
 
 private:
     int radiusPx() const override { return walk_.radiusPx(); }
     void stopModel() override { walk_.stop(); }
-    void showPhoton(helioflux::PixelPoint at) { DiscPane::showPhoton(QPoint(at.x, at.y), showTrails_); }
+    void showPhoton(sims::PixelPoint at) { DiscPane::showPhoton(QPoint(at.x, at.y), showTrails_); }
 
-    helioflux::FlowWalk walk_;
+    sims::FlowWalk walk_;
     bool showTrails_;
 };
 

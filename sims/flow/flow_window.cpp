@@ -110,13 +110,14 @@ std::vector<simframe::PanelText> FlowWindow::panelValues() const
 
 void FlowWindow::paintValues(Dc& dc) { simframe::drawPanelTexts(dc, panelValues()); }
 
-std::vector<helioflux::ResultsSection> FlowWindow::resultSections() const
+std::vector<results::ResultsSection> FlowWindow::resultSections() const
 {
-    using helioflux::formatInteger;
-    return {{"Parameters", {{"# of Layers", formatInteger(layers_)}, {"Show Trails", showTrails_ ? "YES" : "NO"}}},
+    using support::formatInteger;
+    return {{"Parameters",
+             {{"# of Layers", support::formatInteger(layers_)}, {"Show Trails", showTrails_ ? "YES" : "NO"}}},
             {"Counts",
-             {{"Interactions", formatInteger(counts_.interactions)},
-              {"Percent Out", formatInteger(counts_.percentOut)}}}};
+             {{"Interactions", support::formatInteger(counts_.interactions)},
+              {"Percent Out", support::formatInteger(counts_.percentOut)}}}};
 }
 
 } // namespace sims

@@ -30,12 +30,12 @@ public:
 
     // The panel's values as they are now.
     std::vector<simframe::PanelText> panelValues() const;
-    std::vector<helioflux::ResultsSection> resultSections() const override;
+    std::vector<results::ResultsSection> resultSections() const override;
     const simframe::PhotonAnimation& shownPane() const override { return *animation_; }
 
     int layers() const { return layers_; }
     bool showTrails() const { return showTrails_; }
-    const helioflux::FlowCounts& counts() const { return counts_; }
+    const sims::FlowCounts& counts() const { return counts_; }
     FlowAnimation& animation() const { return *animation_; }
 
 private:
@@ -48,7 +48,7 @@ private:
 
     bool showTrails_ = false;
     int layers_ = 20;
-    helioflux::FlowCounts counts_;
+    sims::FlowCounts counts_;
     std::unique_ptr<FlowAnimation> animation_;
 };
 

@@ -6,6 +6,6 @@
 namespace sims {
 
 inline const simframe::ParameterEntry layersEntry{"Set # of Layers", "Layers for Simulation", "# of Layers",
-                                                  helioflux::FlowWalk::minLayers, helioflux::FlowWalk::maxLayers, 3};
+                                                  sims::FlowWalk::minLayers, sims::FlowWalk::maxLayers, 3};
 
 } // namespace sims

@@ -7,7 +7,7 @@ namespace sims {
 
 using namespace platform;
 
-InteractionAnimation::InteractionAnimation(simframe::SimWindow& owner, helioflux::InteractionModel& model)
+InteractionAnimation::InteractionAnimation(simframe::SimWindow& owner, sims::InteractionModel& model)
     : PhotonAnimation(owner, 0, 0, simframe::paneSize, simframe::paneSize), model_(model)
 {
 }
@@ -21,16 +21,16 @@ void InteractionAnimation::setupWindow()
     setBackground(RGB(0, 0, 0));
     createPicture(true);
     AtomDot dot;
-    for (const helioflux::PanePoint& p : model_.dots()) dot.stamp(memoryDC(), p.x, p.y);
-    for (const helioflux::PanePoint& p : model_.atoms()) {
+    for (const sims::PanePoint& p : model_.dots()) dot.stamp(memoryDC(), p.x, p.y);
+    for (const sims::PanePoint& p : model_.atoms()) {
         atoms_.push_back(std::make_unique<CloseUpAtom>(p.x, p.y));
         atoms_.back()->drawNormal(memoryDC());
     }
 }
 
-void InteractionAnimation::launch(const helioflux::PhotonFrame& first)
+void InteractionAnimation::launch(const sims::PhotonFrame& first)
 {
-    photon_.emplace(helioflux::InteractionModel::photonSize, RGB(255, 0, 0));
+    photon_.emplace(sims::InteractionModel::photonSize, RGB(255, 0, 0));
     photon_->draw(first, windowDC(), memoryDC());
     setTimer(interactionPaneTimer, 1);
 }
@@ -44,9 +44,9 @@ void InteractionAnimation::onTimer(int id)
 // keeps the bare scenery.
 void InteractionAnimation::photonTick()
 {
-    const helioflux::InteractionTick tick = model_.photonTick(owner().random());
+    const sims::InteractionTick tick = model_.photonTick(owner().random());
     if (tick.releasedAtom) atoms_[static_cast<std::size_t>(*tick.releasedAtom)]->drawNormal(windowDC());
-    for (const helioflux::PhotonFrame& frame : tick.frames) photon_->draw(frame, windowDC(), memoryDC());
+    for (const sims::PhotonFrame& frame : tick.frames) photon_->draw(frame, windowDC(), memoryDC());
     if (tick.excitedAtom) atoms_[static_cast<std::size_t>(*tick.excitedAtom)]->drawExcited(windowDC());
     if (tick.beep()) MessageBeep(0);
     if (!tick.ended) return;

@@ -18,21 +18,21 @@ class InteractionAnimation : public simframe::PhotonAnimation {
 public:
     // The pane shows and steps `model`, whose scenery is already placed; a
     // change of view makes a new pane over a new model.
-    InteractionAnimation(simframe::SimWindow& owner, helioflux::InteractionModel& model);
+    InteractionAnimation(simframe::SimWindow& owner, sims::InteractionModel& model);
     ~InteractionAnimation() override;
 
     void setupWindow() override;
     void onTimer(int id) override;
 
     // Shows the photon just launched at the left edge and starts the pane's timer.
-    void launch(const helioflux::PhotonFrame& first);
+    void launch(const sims::PhotonFrame& first);
 
-    const helioflux::InteractionModel& model() const { return model_; }
+    const sims::InteractionModel& model() const { return model_; }
 
 private:
     void photonTick();
 
-    helioflux::InteractionModel& model_;
+    sims::InteractionModel& model_;
     std::vector<std::unique_ptr<CloseUpAtom>> atoms_;  // Close-Up only
     std::optional<PhotonDrawing> photon_;             // while a photon flies
 };

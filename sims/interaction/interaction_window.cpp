@@ -6,8 +6,8 @@
 namespace sims {
 
 using namespace platform;
-using helioflux::PhotonType;
-using helioflux::ViewScale;
+using sims::PhotonType;
+using sims::ViewScale;
 using simframe::PanelText;
 
 namespace {
@@ -87,7 +87,7 @@ void InteractionWindow::setPhotonType(PhotonType type)
 
 void InteractionWindow::step()
 {
-    const std::optional<helioflux::PhotonFrame> first = session_->step(random());
+    const std::optional<sims::PhotonFrame> first = session_->step(random());
     if (!first) return;  // a photon still flies
     MessageBeep(0);
     pane_->launch(*first);
@@ -132,7 +132,7 @@ std::vector<PanelText> InteractionWindow::panelLabels() const
 
 std::vector<PanelText> InteractionWindow::panelValues() const
 {
-    const helioflux::InteractionModel& pane = session_->pane();
+    const sims::InteractionModel& pane = session_->pane();
     return {{500, 90, photonTypeText(session_->photonType())},
             {440, 110, viewText(session_->view())},
             {517, 150, countText(session_->photonsSent())},
@@ -141,18 +141,18 @@ std::vector<PanelText> InteractionWindow::panelValues() const
             {517, 210, countText(pane.maxInteractions())}};
 }
 
-std::vector<helioflux::ResultsSection> InteractionWindow::resultSections() const
+std::vector<results::ResultsSection> InteractionWindow::resultSections() const
 {
-    using helioflux::formatInteger;
-    const helioflux::InteractionModel& pane = session_->pane();
+    using support::formatInteger;
+    const sims::InteractionModel& pane = session_->pane();
     return {{"Parameters",
-             {{"Photon Type", helioflux::withoutBlanks(photonTypeText(session_->photonType()))},
-              {"View", helioflux::withoutBlanks(viewText(session_->view()))}}},
+             {{"Photon Type", results::withoutBlanks(photonTypeText(session_->photonType()))},
+              {"View", results::withoutBlanks(viewText(session_->view()))}}},
             {"Counts",
-             {{"Photons Sent", formatInteger(session_->photonsSent())},
-              {"Scattered", formatInteger(pane.scatteredCount())},
-              {"Interactions", formatInteger(pane.lastInteractions())},
-              {"Max Interactions", formatInteger(pane.maxInteractions())}}}};
+             {{"Photons Sent", support::formatInteger(session_->photonsSent())},
+              {"Scattered", support::formatInteger(pane.scatteredCount())},
+              {"Interactions", support::formatInteger(pane.lastInteractions())},
+              {"Max Interactions", support::formatInteger(pane.maxInteractions())}}}};
 }
 
 void InteractionWindow::paintLabels(Dc& dc)

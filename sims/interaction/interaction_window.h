@@ -32,22 +32,22 @@ public:
     // What the panel shows: its captions, and its values as they are now.
     std::vector<simframe::PanelText> panelLabels() const;
     std::vector<simframe::PanelText> panelValues() const;
-    std::vector<helioflux::ResultsSection> resultSections() const override;
+    std::vector<results::ResultsSection> resultSections() const override;
     const simframe::PhotonAnimation& shownPane() const override { return *pane_; }
 
-    const helioflux::InteractionSession& session() const { return *session_; }
+    const sims::InteractionSession& session() const { return *session_; }
     InteractionAnimation& pane() const { return *pane_; }
 
 private:
     void makePane();
-    void setView(helioflux::ViewScale view);
-    void setPhotonType(helioflux::PhotonType type);
+    void setView(sims::ViewScale view);
+    void setPhotonType(sims::PhotonType type);
     void step() override;
     void run() override;
     void stop() override;
     void reset() override;
 
-    std::optional<helioflux::InteractionSession> session_;  // made in the creation step
+    std::optional<sims::InteractionSession> session_;  // made in the creation step
     std::unique_ptr<InteractionAnimation> pane_;
 };
 

@@ -8,8 +8,8 @@
 
 TEST(DiffusionCommand, OnePulseToItsEndOnTheSeededGenerator)
 {
-    helioflux::RandomSource random(31337);
-    const auto pulse = helioflux::runDiffusionPulse(random, 10, 60);
+    support::RandomSource random(31337);
+    const auto pulse = sims::runDiffusionPulse(random, 10, 60);
     ASSERT_TRUE(pulse);
     ASSERT_EQ(std::accumulate(pulse->escapeCounts.begin(), pulse->escapeCounts.end(), 0), 60);
     std::string counts;

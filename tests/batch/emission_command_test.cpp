@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string photonsText(const helioflux::EmissionRunResult& run)
+std::string photonsText(const sims::EmissionRunResult& run)
 {
     std::string text = "\"photons\": [";
     for (std::size_t i = 0; i < run.photons.size(); ++i) {
@@ -26,15 +26,15 @@ std::string photonsText(const helioflux::EmissionRunResult& run)
 
 TEST(EmissionCommand, EachKindRunsTheWindowsModelFromTheSeed)
 {
-    struct Case { const char* kind; helioflux::PhotonType type; const char* probability; };
-    const Case cases[] = {{"line", helioflux::PhotonType::Line, "0.65"},
-                          {"continuum", helioflux::PhotonType::Continuum, "0.05"}};
+    struct Case { const char* kind; sims::PhotonType type; const char* probability; };
+    const Case cases[] = {{"line", sims::PhotonType::Line, "0.65"},
+                          {"continuum", sims::PhotonType::Continuum, "0.05"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         const ToolRun r = run({"emission", "--kind", c.kind, "--photons", "40", "--seed", "2024"});
         ASSERT_EQ(r.status, 0) << r.err;
-        helioflux::RandomSource random(2024);
-        const helioflux::EmissionRunResult expected = helioflux::runEmission(random, c.type, 40);
+        support::RandomSource random(2024);
+        const sims::EmissionRunResult expected = sims::runEmission(random, c.type, 40);
         EXPECT_EQ(r.out, "{\"seed\": 2024, \"kind\": \"" + std::string(c.kind) + "\", \"probability\": " +
                              c.probability + ", \"sent\": 40, \"detected\": " + std::to_string(expected.detected) +
                              ", \"notDetected\": " + std::to_string(expected.notDetected) + ", " +
@@ -46,8 +46,8 @@ TEST(ExperimentCommand, GasAndEnergyAsTheWindowSetsThem)
 {
     const ToolRun r = run({"experiment", "--gas", "Mg", "--energy", "2.4", "--photons", "5", "--seed", "9"});
     ASSERT_EQ(r.status, 0) << r.err;
-    helioflux::RandomSource random(9);
-    const auto expected = helioflux::runExperiment(random, 2, 24 / 10.0L, 5);  // magnesium's line
+    support::RandomSource random(9);
+    const auto expected = sims::runExperiment(random, 2, 24 / 10.0L, 5);  // magnesium's line
     EXPECT_EQ(r.out, "{\"seed\": 9, \"gas\": \"Mg\", \"energy\": 2.4, \"wavelength\": 517.5, "
                      "\"probability\": 1.3, \"sent\": 5, \"detected\": " + std::to_string(expected.emission.detected) +
                          ", \"notDetected\": " + std::to_string(expected.emission.notDetected) + ", " +

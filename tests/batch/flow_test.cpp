@@ -9,10 +9,10 @@ namespace {
 // The tool's output for walks as the windows make them.
 std::string expectedOutput(std::uint32_t seed, int layers, int walks)
 {
-    helioflux::RandomSource random(seed);
+    support::RandomSource random(seed);
     std::string text = "{\"seed\": " + std::to_string(seed) + ", \"layers\": " + std::to_string(layers) + ", \"walks\": [";
     bool first = true;
-    for (const auto& w : helioflux::runFlowWalks(random, layers, walks)) {
+    for (const auto& w : sims::runFlowWalks(random, layers, walks)) {
         text += (first ? "" : ", ") + std::string("{\"interactions\": ") + std::to_string(w.interactions) +
                 ", \"percentOut\": " + std::to_string(w.percentOut) + ", \"x\": " + std::to_string(w.x) +
                 ", \"y\": " + std::to_string(w.y) + "}";

@@ -9,8 +9,8 @@
 
 TEST(InteractionCommand, ViewAndTypeRunTheWindowsModelFromTheSeed)
 {
-    using helioflux::PhotonType;
-    using helioflux::ViewScale;
+    using sims::PhotonType;
+    using sims::ViewScale;
     struct Case { const char* view; const char* type; ViewScale v; PhotonType t; const char* probability; };
     const Case cases[] = {
         {"large", "line", ViewScale::LargeScale, PhotonType::Line, "0.2"},
@@ -22,8 +22,8 @@ TEST(InteractionCommand, ViewAndTypeRunTheWindowsModelFromTheSeed)
         SCOPED_TRACE(std::string(c.view) + " " + c.type);
         const ToolRun r = run({"interaction", "--view", c.view, "--type", c.type, "--photons", "30", "--seed", "77"});
         ASSERT_EQ(r.status, 0) << r.err;
-        helioflux::RandomSource random(77);
-        const helioflux::InteractionRunResult e = helioflux::runInteraction(random, c.v, c.t, 30);
+        support::RandomSource random(77);
+        const sims::InteractionRunResult e = sims::runInteraction(random, c.v, c.t, 30);
         std::string expected = "{\"seed\": 77, \"view\": \"" + std::string(c.view) + "\", \"type\": \"" + c.type +
                                "\", \"probability\": " + c.probability + ", \"sent\": 30, \"scattered\": " +
                                std::to_string(e.scattered) + ", \"lastInteractions\": " +

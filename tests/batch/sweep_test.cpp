@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <numeric>
 
-using namespace helioflux;
+using namespace support;
+using namespace sims;
 
 namespace {
 

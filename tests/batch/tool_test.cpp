@@ -8,7 +8,7 @@ TEST(BatchTool, RandomDrawsFollowTheGenerator)
 {
     const ToolRun ints = run({"random", "--count", "3", "--bound", "10", "--seed", "0"});
     ASSERT_EQ(ints.status, 0) << ints.err;
-    helioflux::RandomSource r(0);
+    support::RandomSource r(0);
     const int a = r.nextInt(10), b = r.nextInt(10), c = r.nextInt(10);
     EXPECT_EQ(ints.out, "{\"seed\": 0, \"draws\": [" + std::to_string(a) + ", " + std::to_string(b) + ", " +
                             std::to_string(c) + "]}\n");

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-using namespace helioflux;
+using namespace support;
 namespace fs = std::filesystem;
 
 namespace {

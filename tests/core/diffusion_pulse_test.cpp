@@ -10,7 +10,8 @@
 #include <numeric>
 #include <vector>
 
-using namespace helioflux;
+using namespace support;
+using namespace sims;
 
 namespace {
 

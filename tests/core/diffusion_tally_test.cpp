@@ -4,7 +4,7 @@
 
 #include <optional>
 
-using namespace helioflux;
+using namespace sims;
 
 TEST(DiffusionTally, ScalesFollowLayersAndPhotons)
 {

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-using helioflux::resolveDosPath;
+using support::resolveDosPath;
 namespace fs = std::filesystem;
 
 class DosPathTest : public ::testing::Test {
@@ -60,7 +60,7 @@ TEST_F(DosPathTest, LatinOneNamesBecomeUtf8)
 {
     std::ofstream(root_ / "Pictures" / "Zo\xC3\xAB.bmp") << "x";
     const std::string r = root_.string();
-    EXPECT_EQ(helioflux::latin1ToUtf8("Zo\xEB \xA9 \xFF"), "Zo\xC3\xAB \xC2\xA9 \xC3\xBF");
+    EXPECT_EQ(support::latin1ToUtf8("Zo\xEB \xA9 \xFF"), "Zo\xC3\xAB \xC2\xA9 \xC3\xBF");
     EXPECT_EQ(resolveDosPath(r + "\\Pictures\\zo\xEB.BMP"), r + "/Pictures/Zo\xC3\xAB.bmp");
     EXPECT_EQ(resolveDosPath(r + "\\Pictures\\none\xEB.bmp"), r + "/Pictures/none\xC3\xAB.bmp");
 }
@@ -68,8 +68,8 @@ TEST_F(DosPathTest, LatinOneNamesBecomeUtf8)
 TEST_F(DosPathTest, DirectoryEntriesInAnyCaseTheExactNameFirst)
 {
     const std::string pictures = (root_ / "Pictures").string();
-    EXPECT_EQ(helioflux::findDirectoryEntry(pictures, "a.bmp"), "a.bmp");
-    EXPECT_EQ(helioflux::findDirectoryEntry(pictures, "A.bmp"), "A.BMP");
-    EXPECT_EQ(helioflux::findDirectoryEntry(pictures, "none.bmp"), "none.bmp");
-    EXPECT_EQ(helioflux::findDirectoryEntry((root_ / "absent").string(), "a.bmp"), "a.bmp");
+    EXPECT_EQ(support::findDirectoryEntry(pictures, "a.bmp"), "a.bmp");
+    EXPECT_EQ(support::findDirectoryEntry(pictures, "A.bmp"), "A.BMP");
+    EXPECT_EQ(support::findDirectoryEntry(pictures, "none.bmp"), "none.bmp");
+    EXPECT_EQ(support::findDirectoryEntry((root_ / "absent").string(), "a.bmp"), "a.bmp");
 }

@@ -10,7 +10,8 @@
 #include <stdexcept>
 #include <utility>
 
-using namespace helioflux;
+using namespace support;
+using namespace sims;
 
 TEST(ExperimentTable, EachGasAbsorbsOnlyAtItsLines)
 {

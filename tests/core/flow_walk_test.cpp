@@ -10,7 +10,8 @@
 #include <cstdint>
 #include <stdexcept>
 
-using namespace helioflux;
+using namespace support;
+using namespace sims;
 
 namespace {
 

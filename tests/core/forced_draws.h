@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace helioflux::testing {
+namespace testing_support {
 
 // The seed one step before `seed`: the generator steps seed * 134775813 + 1.
 inline std::uint32_t stepBack(std::uint32_t seed, int steps = 1)
@@ -34,9 +34,9 @@ inline std::uint32_t seedForInt(std::uint16_t value, std::uint16_t bound)
 // The seed `draws` draws after `seed`.
 inline std::uint32_t seedAfter(std::uint32_t seed, int draws)
 {
-    RandomSource r(seed);
+    support::RandomSource r(seed);
     for (int i = 0; i < draws; ++i) r.nextReal();
     return r.seed();
 }
 
-} // namespace helioflux::testing
+} // namespace testing_support

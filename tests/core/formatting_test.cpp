@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace helioflux;
+using namespace support;
 
 TEST(Formatting, IntegerTexts)
 {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-using helioflux::parseDialogInteger;
-using helioflux::parseDialogIntegerInRange;
+using support::parseDialogInteger;
+using support::parseDialogIntegerInRange;
 
 TEST(IntegerEntry, ConvertsDialogText)
 {

@@ -12,9 +12,10 @@
 #include <stdexcept>
 #include <vector>
 
-using namespace helioflux;
-using helioflux::testing::seedAfter;
-using helioflux::testing::seedForInt;
+using namespace support;
+using namespace sims;
+using testing_support::seedAfter;
+using testing_support::seedForInt;
 
 TEST(InteractionModel, ProbabilityByTypeAndView)
 {

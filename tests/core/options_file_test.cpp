@@ -18,7 +18,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace helioflux;
+using namespace support;
+using namespace config;
 namespace fs = std::filesystem;
 
 namespace {

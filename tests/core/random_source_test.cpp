@@ -6,7 +6,7 @@
 #include <cmath>
 #include <iomanip>
 
-using helioflux::RandomSource;
+using support::RandomSource;
 
 TEST(RandomSource, StepsBeforeEveryDraw)
 {
@@ -66,7 +66,7 @@ TEST(Rounding, HalvesGoToEven)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(helioflux::roundEven(c.in), c.out) << static_cast<double>(c.in);
+        EXPECT_EQ(support::roundEven(c.in), c.out) << static_cast<double>(c.in);
     }
 }
 
@@ -88,9 +88,9 @@ TEST(Rounding, AgreesWithTheLibraryOnTrickyValues)
     for (const long double value : cases) {
         SCOPED_TRACE(testing::Message() << std::setprecision(21) << value);
         const long double expected = std::nearbyintl(value);
-        const long double got = helioflux::roundEvenReal(value);
+        const long double got = support::roundEvenReal(value);
         EXPECT_EQ(got, expected) << static_cast<double>(value);
         EXPECT_EQ(std::signbit(got), std::signbit(expected)) << static_cast<double>(value);
     }
-    EXPECT_TRUE(std::isnan(helioflux::roundEvenReal(NAN)));
+    EXPECT_TRUE(std::isnan(support::roundEvenReal(NAN)));
 }

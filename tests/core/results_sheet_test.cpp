@@ -6,7 +6,8 @@
 
 #include <numeric>
 
-using namespace helioflux;
+using namespace sims;
+using namespace results;
 using testing_support::readCsv;
 using testing_support::readTabs;
 

@@ -8,7 +8,7 @@
 #include <string>
 
 namespace fs = std::filesystem;
-using helioflux::locateContent;
+using support::locateContent;
 
 class SharedContentTest : public ::testing::Test {
 protected:
@@ -23,11 +23,11 @@ protected:
             std::ofstream(root_ / name) << "x";
         previous_ = fs::current_path();
         fs::current_path(root_ / "lab");
-        helioflux::setSharedContentFolder((root_ / "share").string());
+        support::setSharedContentFolder((root_ / "share").string());
     }
     void TearDown() override
     {
-        helioflux::setSharedContentFolder({});
+        support::setSharedContentFolder({});
         fs::current_path(previous_);
         fs::remove_all(root_);
     }
@@ -58,7 +58,7 @@ TEST_F(SharedContentTest, ConfiguredPlaceFirstThenTheSharedFolderByName)
 
 TEST_F(SharedContentTest, WithoutASharedFolderNamesStayAsConfigured)
 {
-    helioflux::setSharedContentFolder({});
+    support::setSharedContentFolder({});
     EXPECT_EQ(locateContent("Shared.bmp"), "Shared.bmp");
     EXPECT_EQ(locateContent("Here.bmp"), "Here.bmp");
 }

@@ -9,7 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
-using namespace helioflux;
+using namespace support;
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include <cstring>
 #include <iomanip>
 
-using namespace helioflux;
+using namespace support;
+using namespace sims;
 
 namespace {
 

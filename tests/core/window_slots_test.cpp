@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace helioflux;
+using namespace support;
 
 namespace {
 struct Pos { int x, y; };

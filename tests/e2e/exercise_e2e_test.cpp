@@ -98,9 +98,9 @@ QAction* menuAction(const platform::Window& window, std::initializer_list<QStrin
 // Whether the main window's client area shows the picture file `name` at its top-left corner.
 bool showsPicture(const app::MainWindow& main, const std::string& name)
 {
-    helioflux::DibImage image;
-    helioflux::loadDib(name, image);
-    const helioflux::DibPixels pixels = helioflux::dibPixels(image, app::mainClientWidth, app::mainClientHeight);
+    support::DibImage image;
+    support::loadDib(name, image);
+    const support::DibPixels pixels = support::dibPixels(image, app::mainClientWidth, app::mainClientHeight);
     const QImage shown = main.snapshot();
     if (pixels.rgb.empty() || shown.width() < pixels.width || shown.height() < pixels.height) return false;
     for (int y = 0; y < pixels.height; ++y)

@@ -109,10 +109,10 @@ TEST_F(InstalledProgram, DesktopEntryStartsInThePerUserLabFolderAndShowsTheInsta
 
     // The logo, read from the installed data folder: the lab folder holds none.
     EXPECT_FALSE(fs::exists(lab / "TAVILogo.bmp"));
-    helioflux::DibImage logo;
-    helioflux::loadDib((prefix_ / "share/helioflux/TAVILogo.bmp").string(), logo);
+    support::DibImage logo;
+    support::loadDib((prefix_ / "share/helioflux/TAVILogo.bmp").string(), logo);
     ASSERT_TRUE(logo.loaded);
-    const helioflux::DibPixels expected = helioflux::dibPixels(logo, clientWidth, clientHeight);
+    const support::DibPixels expected = support::dibPixels(logo, clientWidth, clientHeight);
     const QImage shown(QString::fromStdString((root_ / "shot.png").string()));
     ASSERT_GE(shown.width(), expected.width);
     ASSERT_GE(shown.height(), expected.height);

@@ -12,9 +12,9 @@
 
 using namespace platform;
 using app::MainWindow;
-using helioflux::DiffusionPulse;
-using helioflux::DiffusionRun;
-using helioflux::DiffusionTally;
+using sims::DiffusionPulse;
+using sims::DiffusionRun;
+using sims::DiffusionTally;
 using simframe::idRun;
 using simframe::idStop;
 using sims::DiffusionAnimation;
@@ -31,17 +31,17 @@ const QRect graphArea(396, 230, 180, 120);
 // run on its own with the same draws.
 std::vector<int> crossingTicks(std::uint32_t from, int layers, int photons)
 {
-    helioflux::RandomSource random(from);
+    support::RandomSource random(from);
     DiffusionPulse pulse(layers, photons);
     pulse.start();
     std::vector<int> crossed(static_cast<std::size_t>(photons), 0);
     while (!pulse.finished())
         pulse.tick(
             random,
-            [&](const helioflux::PhotonMove& m) {
+            [&](const sims::PhotonMove& m) {
                 if (m.crossedRim) crossed[static_cast<std::size_t>(m.index)] = pulse.tickCount();
             },
-            [](const helioflux::DiffusionTick&) {});
+            [](const sims::DiffusionTick&) {});
     return crossed;
 }
 
@@ -49,11 +49,11 @@ std::vector<int> crossingTicks(std::uint32_t from, int layers, int photons)
 struct Heap {
     bool refuse = false;
     int requests = 0;
-    helioflux::PhotonArrayAllocator allocator()
+    sims::PhotonArrayAllocator allocator()
     {
         return [this](std::size_t count) {
             ++requests;
-            return refuse ? nullptr : helioflux::allocatePhotonArray(count);
+            return refuse ? nullptr : sims::allocatePhotonArray(count);
         };
     }
 };
@@ -201,8 +201,8 @@ TEST_F(DiffusionWindowTest, WindowPulsesMakeTheSameDrawsAsTheHeadlessRun)
         const std::uint32_t start = main->random.seed();
         runPulse(window);
 
-        helioflux::RandomSource random(start);
-        EXPECT_EQ(shownRun(window), helioflux::runDiffusionPulse(random, std::stoi(c.layers), std::stoi(c.photons)));
+        support::RandomSource random(start);
+        EXPECT_EQ(shownRun(window), sims::runDiffusionPulse(random, std::stoi(c.layers), std::stoi(c.photons)));
         EXPECT_EQ(main->random.seed(), random.seed());
     }
 }
@@ -214,8 +214,8 @@ TEST_F(DiffusionWindowTest, GraphGrowsBySegmentsEndsAtZeroAndIsRedrawnWholeAtPai
         SCOPED_TRACE(finalTickOpensAnInterval ? "final tick opens an interval" : "final tick within an interval");
         std::uint32_t chosen = 0;
         for (std::uint32_t s = 1; s < 200 && !chosen; ++s) {
-            helioflux::RandomSource random(s);
-            const auto run = helioflux::runDiffusionPulse(random, 5, 12);
+            support::RandomSource random(s);
+            const auto run = sims::runDiffusionPulse(random, 5, 12);
             if ((run->ticks % run->ticksPerInterval == 0) == finalTickOpensAnInterval && run->ticks < 100) chosen = s;
         }
         ASSERT_NE(chosen, 0u);

@@ -11,14 +11,14 @@
 
 namespace testing_support {
 
-inline std::vector<helioflux::EmissionPhotonRecord> stepPhotons(sims::LineEmissionWindow& w, int photons)
+inline std::vector<sims::EmissionPhotonRecord> stepPhotons(sims::LineEmissionWindow& w, int photons)
 {
-    std::vector<helioflux::EmissionPhotonRecord> seen;
+    std::vector<sims::EmissionPhotonRecord> seen;
     for (int i = 0; i < photons; ++i) {
         const int notDetected = w.session().notDetectedCount();
         EXPECT_TRUE(w.pressButton(simframe::idStep));
         const Flight flight = flyOut(w.pane(), sims::emissionPaneTimer);
-        const helioflux::EmissionPhoton& p = *w.session().pane().photon();
+        const sims::EmissionPhoton& p = *w.session().pane().photon();
         // Beeps: one for each interaction and one at the end.
         seen.push_back({flight.ticks, flight.beeps - 1, w.session().notDetectedCount() == notDetected, p.x(), p.y()});
     }

@@ -8,7 +8,7 @@
 #include "ui/ui_fixture.h"
 
 using namespace platform;
-using helioflux::PhotonType;
+using sims::PhotonType;
 using simframe::PanelText;
 using sims::LineEmissionWindow;
 using testing_support::flyOut;
@@ -107,7 +107,7 @@ TEST_F(EmissionWindowTest, AnUntouchedPhotonCrossesOnTheCentreLineAndIsDetected)
     // Continuum photons, and three tests in the tube that all fail (draws of 0.5).
     std::uint32_t seed = 0;
     for (;; ++seed) {
-        helioflux::RandomSource r(seed);
+        support::RandomSource r(seed);
         if (r.nextReal() >= 0.05L && r.nextReal() >= 0.05L && r.nextReal() >= 0.05L) break;
     }
     auto& w = open(*main, continuumIndex, seed);
@@ -130,7 +130,7 @@ TEST_F(EmissionWindowTest, AnUntouchedPhotonCrossesOnTheCentreLineAndIsDetected)
     ASSERT_TRUE(w.pane().tickTimer(sims::emissionPaneTimer));  // to x = 412: out
     EXPECT_FALSE(w.pane().timerActive(sims::emissionPaneTimer));
     EXPECT_EQ(ui().beeps, 2);
-    EXPECT_EQ(main->random.seed(), helioflux::testing::seedAfter(seed, 3));
+    EXPECT_EQ(main->random.seed(), testing_support::seedAfter(seed, 3));
     EXPECT_EQ(counts(w), (std::vector<std::string>{" 15 ", " 1 ", " 1 ", " 0 "}));
     EXPECT_EQ(w.pane().snapshot(), paneView(w.pane().picture()));
 }
@@ -144,9 +144,9 @@ TEST_F(EmissionWindowTest, TheWindowsFlightsAreTheToolsForTheSameSeed)
  std::uint32_t seed = 8086;
         constexpr int photons = 30;
         auto& w = open(*main, c.index, seed);
-        const std::vector<helioflux::EmissionPhotonRecord> seen = testing_support::stepPhotons(w, photons);
-        helioflux::RandomSource twin(seed);
-        const helioflux::EmissionRunResult tool = helioflux::runEmission(twin, c.type, photons);
+        const std::vector<sims::EmissionPhotonRecord> seen = testing_support::stepPhotons(w, photons);
+        support::RandomSource twin(seed);
+        const sims::EmissionRunResult tool = sims::runEmission(twin, c.type, photons);
         EXPECT_TRUE(seen == tool.photons) << w.title();
         EXPECT_EQ(counts(w), (std::vector<std::string>{" 15 ", " 30 ", simframe::panelNumber(tool.detected),
                                                        simframe::panelNumber(tool.notDetected)}));
@@ -252,13 +252,13 @@ TEST_F(EmissionWindowTest, ResetDuringAFlightLeavesThatPhotonOutOfTheCounts)
     // A seed whose first line photon is scattered and not detected.
     std::uint32_t seed = 1;
     for (;; ++seed) {
-        helioflux::RandomSource r(seed);
-        if (!helioflux::runEmission(r, PhotonType::Line, 1).photons[0].detected) break;
+        support::RandomSource r(seed);
+        if (!sims::runEmission(r, PhotonType::Line, 1).photons[0].detected) break;
     }
     auto& w = open(*main, lineIndex, seed);
     ASSERT_TRUE(w.pressButton(simframe::idStep));
     while (w.session().pane().unscattered()) ASSERT_TRUE(w.pane().tickTimer(sims::emissionPaneTimer));
-    const helioflux::EmissionPhoton& p = *w.session().pane().photon();
+    const sims::EmissionPhoton& p = *w.session().pane().photon();
     EXPECT_EQ(screenPixel(w.pane(), p.x(), p.y()), RGB(0, 0, 0));  // the black flash marks the point
     EXPECT_EQ(ui().beeps, 2);
 

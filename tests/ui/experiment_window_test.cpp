@@ -222,10 +222,10 @@ TEST_F(ExperimentWindowTest, TheWindowsFlightsAreTheToolsForTheSameSeed)
         ASSERT_TRUE(w.chooseMenuItem(sims::cmFirstGas + c.gas));
         setEnergy(c.position);
         ASSERT_TRUE(w.chooseMenuItem(sims::cmPhotonEnergy));
-        const std::vector<helioflux::EmissionPhotonRecord> seen = testing_support::stepPhotons(w, photons);
-        helioflux::RandomSource twin(seed);
-        const helioflux::EnergyScale scale(helioflux::lowestEnergy, helioflux::highestEnergy, helioflux::energyDecimals);
-        const auto tool = helioflux::runExperiment(twin, c.gas, scale.energyAt(c.position), photons);
+        const std::vector<sims::EmissionPhotonRecord> seen = testing_support::stepPhotons(w, photons);
+        support::RandomSource twin(seed);
+        const sims::EnergyScale scale(sims::lowestEnergy, sims::highestEnergy, sims::energyDecimals);
+        const auto tool = sims::runExperiment(twin, c.gas, scale.energyAt(c.position), photons);
         EXPECT_EQ(w.photonEnergy(), tool.energy);
         EXPECT_EQ(w.wavelength(), tool.wavelength);
         EXPECT_EQ(w.session().pane().interactionProbability(), tool.emission.probability);

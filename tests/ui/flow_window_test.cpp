@@ -12,7 +12,7 @@
 
 using namespace platform;
 using app::MainWindow;
-using helioflux::FlowWalkResult;
+using sims::FlowWalkResult;
 using simframe::idRun;
 using simframe::idStop;
 using sims::FlowAnimation;
@@ -28,13 +28,13 @@ const QRect centreCell(189, 189, 5, 5);
 constexpr COLORREF red = RGB(255, 0, 0), black = RGB(0, 0, 0), blue = RGB(0, 0, 255), yellow = RGB(255, 255, 0);
 
 // The photon's pixel after the latest step.
-helioflux::PixelPoint photonPixel(const FlowAnimation& pane)
+sims::PixelPoint photonPixel(const FlowAnimation& pane)
 {
-    return helioflux::toPixel(pane.walk().photonX(), pane.walk().photonY());
+    return sims::toPixel(pane.walk().photonX(), pane.walk().photonY());
 }
 
 // Whether the dot for a photon at pixel p is shown in `image` (its cell starts 3 left and above).
-bool dotAt(const QImage& image, helioflux::PixelPoint p, COLORREF colour)
+bool dotAt(const QImage& image, sims::PixelPoint p, COLORREF colour)
 {
     return isColour(image, p.x - 1, p.y - 1, colour) && isColour(image, p.x, p.y, colour);
 }
@@ -67,7 +67,7 @@ protected:
         EXPECT_TRUE(window.pressButton(idRun));
         while (window.animation().tickTimer(FlowAnimation::walkTimer)) {
         }
-        const helioflux::PixelPoint last = photonPixel(window.animation());
+        const sims::PixelPoint last = photonPixel(window.animation());
         return {window.counts().interactions, window.counts().percentOut, last.x, last.y};
     }
 };
@@ -216,8 +216,8 @@ TEST_F(FlowWindowTest, WindowWalksMakeTheSameDrawsAsTheHeadlessRun)
     std::vector<FlowWalkResult> shown;
     for (int i = 0; i < 4; ++i) shown.push_back(walkToRim(window));
 
-    helioflux::RandomSource random(seed);
-    EXPECT_EQ(shown, helioflux::runFlowWalks(random, 7, 4));
+    support::RandomSource random(seed);
+    EXPECT_EQ(shown, sims::runFlowWalks(random, 7, 4));
     EXPECT_EQ(main->random.seed(), random.seed());
 }
 
@@ -227,7 +227,7 @@ TEST_F(FlowWindowTest, StopLeavesTheWalkOnViewAndRunStartsAfresh)
     FlowAnimation& pane = window.animation();
     window.pressButton(idRun);
     for (int i = 0; i < 6; ++i) pane.tickTimer(FlowAnimation::walkTimer);
-    const helioflux::PixelPoint stopped = photonPixel(pane);
+    const sims::PixelPoint stopped = photonPixel(pane);
 
     ASSERT_TRUE(window.pressButton(idStop));
     EXPECT_EQ(ui().beeps, 1);
@@ -240,7 +240,7 @@ TEST_F(FlowWindowTest, StopLeavesTheWalkOnViewAndRunStartsAfresh)
 
     window.pressButton(idRun);
     EXPECT_EQ(window.counts().interactions, 0);
-    EXPECT_EQ(photonPixel(pane), (helioflux::PixelPoint{192, 192}));
+    EXPECT_EQ(photonPixel(pane), (sims::PixelPoint{192, 192}));
     EXPECT_TRUE(centreCell.contains(colourBounds(pane.snapshot(), red)));  // only the new dot
     pane.tickTimer(FlowAnimation::walkTimer);
     EXPECT_EQ(window.counts().interactions, 1);
@@ -256,9 +256,9 @@ TEST_F(FlowWindowTest, TrailsMarkEveryPositionUntilRunOrAParameterChange)
     EXPECT_TRUE(showsText(window.snapshot(), 517, 110, " YES "));
 
     window.pressButton(idRun);
-    std::vector<helioflux::PixelPoint> visited{photonPixel(pane)};
+    std::vector<sims::PixelPoint> visited{photonPixel(pane)};
     while (pane.tickTimer(FlowAnimation::walkTimer)) visited.push_back(photonPixel(pane));
-    for (const helioflux::PixelPoint p : visited)
+    for (const sims::PixelPoint p : visited)
         EXPECT_TRUE(dotAt(pane.picture(), p, black)) << p.x << ", " << p.y;
     EXPECT_EQ(countColour(pane.picture(), red), 0);
 

@@ -6,8 +6,8 @@
 #include "ui/ui_fixture.h"
 
 using namespace platform;
-using helioflux::PhotonType;
-using helioflux::ViewScale;
+using sims::PhotonType;
+using sims::ViewScale;
 using simframe::PanelText;
 using sims::InteractionWindow;
 using testing_support::flyOut;
@@ -63,7 +63,7 @@ TEST_F(InteractionWindowTest, OpensOnFiveHundredDotsWithLinePhotons)
         EXPECT_TRUE(w.buttonEnabled(id)) << id;
     }
     EXPECT_EQ(w.session().pane().interactionProbability(), 0.2L);
-    EXPECT_EQ(main->random.seed(), helioflux::testing::seedAfter(99, 1000));  // x and y of each dot
+    EXPECT_EQ(main->random.seed(), testing_support::seedAfter(99, 1000));  // x and y of each dot
     EXPECT_EQ(w.panelValues(), (std::vector<PanelText>{{500, 90, "  Line   "},
                                                        {440, 110, " Large Scale "},
                                                        {517, 150, " 0 "},
@@ -82,7 +82,7 @@ TEST_F(InteractionWindowTest, OpensOnFiveHundredDotsWithLinePhotons)
     const QImage& picture = w.pane().picture();
     ASSERT_EQ(w.session().pane().dots().size(), 500u);
     std::vector<bool> covered(385 * 385, false);
-    for (const helioflux::PanePoint& d : w.session().pane().dots()) {
+    for (const sims::PanePoint& d : w.session().pane().dots()) {
         for (int y = std::max(d.y - 8, 0); y < std::min(d.y + 7, 385); ++y)
             for (int x = std::max(d.x - 8, 0); x < std::min(d.x + 7, 385); ++x) covered[y * 385 + x] = true;
         if (d.x < 1 || d.y < 1) continue;
@@ -125,8 +125,8 @@ TEST_F(InteractionWindowTest, CloseUpMakesFifteenAtomsThatHoldAndReleaseThePhoto
         ASSERT_TRUE(w.pane().tickTimer(sims::interactionPaneTimer));
     }
     ASSERT_EQ(w.session().pane().excitedTicks(), 3);
-    const helioflux::EmissionPhoton& p = *w.session().pane().photon();
-    const helioflux::PanePoint* hit = nullptr;
+    const sims::EmissionPhoton& p = *w.session().pane().photon();
+    const sims::PanePoint* hit = nullptr;
     for (const auto& a : atoms)
         if ((p.x() - a.x) * (p.x() - a.x) + (p.y() - a.y) * (p.y() - a.y) < 18 * 18) hit = &a;
     ASSERT_NE(hit, nullptr);
@@ -172,7 +172,7 @@ TEST_F(InteractionWindowTest, PanelCountsScatteredPhotonsAndTheMostInteractions)
 TEST_F(InteractionWindowTest, ResetAndTypeChangesCountAFlyingPhotonInTheNewTotals)
 {
     // The photon's first test (draw 0.1, after the draw of its start) scatters it.
-    const std::uint32_t seed = helioflux::testing::seedForReal(0.1L, 1001);
+    const std::uint32_t seed = testing_support::seedForReal(0.1L, 1001);
     auto& w = open(*main, seed);
     ASSERT_TRUE(w.pressButton(simframe::idStep));
     ASSERT_TRUE(w.pane().tickTimer(sims::interactionPaneTimer));
@@ -241,15 +241,15 @@ TEST_F(InteractionWindowTest, TheWindowsFlightsAreTheToolsForTheSameSeed)
         if (c.view == ViewScale::CloseUp) {
             ASSERT_TRUE(w.chooseMenuItem(sims::cmCloseUp));
         }
-        std::vector<helioflux::InteractionPhotonRecord> seen;
+        std::vector<sims::InteractionPhotonRecord> seen;
         for (int i = 0; i < photons; ++i) {
             ASSERT_TRUE(w.pressButton(simframe::idStep));
             const int ticks = flyPhoton(w);
-            const helioflux::EmissionPhoton& p = *w.session().pane().photon();
+            const sims::EmissionPhoton& p = *w.session().pane().photon();
             seen.push_back({ticks, w.session().pane().lastInteractions(), p.x(), p.y()});
         }
-        helioflux::RandomSource twin(seed);
-        const helioflux::InteractionRunResult tool = helioflux::runInteraction(twin, c.view, c.type, photons);
+        support::RandomSource twin(seed);
+        const sims::InteractionRunResult tool = sims::runInteraction(twin, c.view, c.type, photons);
         EXPECT_TRUE(seen == tool.photons) << static_cast<int>(c.view) << static_cast<int>(c.type);
         const auto& atoms = w.session().pane().atoms();
         ASSERT_EQ(atoms.size(), tool.atoms.size());

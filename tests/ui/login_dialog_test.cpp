@@ -170,7 +170,7 @@ TEST_F(LoginTest, OnlyTheReservedNameAsFirstNameOpensTheSupervisorPath)
 
 TEST_F(LoginTest, SupervisorsNewTableNumberBecomesTheLogins)
 {
-    helioflux::storePassword(main->options, "Stars");
+    config::storePassword(main->options, "Stars");
     queueShowing({{1011, "Supervisor"}});
     answer(IDYES);
     onDialog([](Dialog& d) {
@@ -185,6 +185,6 @@ TEST_F(LoginTest, SupervisorsNewTableNumberBecomesTheLogins)
     ASSERT_TRUE(main->chooseMenuItem(app::cmLogIn));
     EXPECT_EQ(main->login.tableNumber, "42");
     EXPECT_EQ(main->login.names[0], "Supervisor");
-    EXPECT_EQ(helioflux::fieldText(main->options.labTable), "42");
+    EXPECT_EQ(config::fieldText(main->options.labTable), "42");
     EXPECT_FALSE(main->menu()->isTopGrayed(1));
 }

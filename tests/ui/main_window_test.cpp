@@ -14,10 +14,10 @@ using app::MainWindow;
 
 namespace {
 
-std::string recordBytes(void (*edit)(helioflux::OptionsRecord&))
+std::string recordBytes(void (*edit)(config::OptionsRecord&))
 {
-    helioflux::OptionsRecord r;
-    helioflux::fillDefaultOptions(r);
+    config::OptionsRecord r;
+    config::fillDefaultOptions(r);
     edit(r);
     return {reinterpret_cast<const char*>(&r), sizeof r};
 }
@@ -30,7 +30,7 @@ TEST_F(MainWindowTest, FirstStartWritesDefaultsAndShowsTheMenu)
 {
     MainWindow main;
     main.create();
-    EXPECT_EQ(readFile("sunopts.ini"), recordBytes([](helioflux::OptionsRecord&) {}));
+    EXPECT_EQ(readFile("sunopts.ini"), recordBytes([](config::OptionsRecord&) {}));
     EXPECT_FALSE(exists("sunopts.bak"));
     EXPECT_EQ(main.title(), "TAVI Exercise - Helioflux");
     EXPECT_EQ(main.widget()->pos(), QPoint(0, 0));
@@ -44,7 +44,7 @@ TEST_F(MainWindowTest, FirstStartWritesDefaultsAndShowsTheMenu)
 
 TEST_F(MainWindowTest, TableNumberComesFromTheOptions)
 {
-    writeFile("sunopts.ini", recordBytes([](helioflux::OptionsRecord& r) { helioflux::setField(r.labTable, "12"); }));
+    writeFile("sunopts.ini", recordBytes([](config::OptionsRecord& r) { config::setField(r.labTable, "12"); }));
     MainWindow main;
     EXPECT_EQ(main.login.tableNumber, "12");
     EXPECT_TRUE(main.login.names[0].empty());
@@ -52,7 +52,7 @@ TEST_F(MainWindowTest, TableNumberComesFromTheOptions)
 
 TEST_F(MainWindowTest, ObsoleteOptionsAskBeforeReplacing)
 {
-    const std::string obsolete = recordBytes([](helioflux::OptionsRecord& r) { helioflux::setField(r.version, "0.51"); });
+    const std::string obsolete = recordBytes([](config::OptionsRecord& r) { config::setField(r.version, "0.51"); });
     writeFile("sunopts.ini", obsolete);
     answer(IDNO);
     EXPECT_THROW(MainWindow main, app::StartCancelled);
@@ -63,8 +63,8 @@ TEST_F(MainWindowTest, ObsoleteOptionsAskBeforeReplacing)
 
     answer(IDYES);
     MainWindow main;
-    EXPECT_EQ(readFile("sunopts.ini"), recordBytes([](helioflux::OptionsRecord&) {}));
-    EXPECT_EQ(helioflux::fieldText(main.options.version), "0.50");
+    EXPECT_EQ(readFile("sunopts.ini"), recordBytes([](config::OptionsRecord&) {}));
+    EXPECT_EQ(config::fieldText(main.options.version), "0.50");
 }
 
 TEST_F(MainWindowTest, QuitAsksThroughTheReminderOrThePlainQuestion)
@@ -90,7 +90,7 @@ TEST_F(MainWindowTest, QuitAsksThroughTheReminderOrThePlainQuestion)
         if (c.reminderExists) writeFile("Reminder.sun", "Write it down\r\n");
         else std::remove("Reminder.sun");
         MainWindow main;
-        if (c.reminderName) helioflux::setField(main.options.reminderFile, c.reminderName);
+        if (c.reminderName) config::setField(main.options.reminderFile, c.reminderName);
         main.create();
         answer(c.answer);
         ASSERT_TRUE(main.chooseMenuItem(app::cmQuitExercise));
@@ -146,7 +146,7 @@ TEST_F(MainWindowTest, HelpOpensCascadingViewersOrSaysThereIsNone)
 
 TEST_F(MainWindowTest, OptionsAreFoundUnderACapitalisedName)
 {
-    writeFile("SUNOPTS.INI", recordBytes([](helioflux::OptionsRecord& r) { helioflux::setField(r.labTable, "12"); }));
+    writeFile("SUNOPTS.INI", recordBytes([](config::OptionsRecord& r) { config::setField(r.labTable, "12"); }));
     MainWindow main;
     EXPECT_EQ(main.login.tableNumber, "12");
     EXPECT_FALSE(exists("sunopts.ini"));  // no second file with the defaults
@@ -155,7 +155,7 @@ TEST_F(MainWindowTest, OptionsAreFoundUnderACapitalisedName)
 
 TEST_F(MainWindowTest, ADamagedTableNumberKeepsToItsWidth)
 {
-    writeFile("sunopts.ini", recordBytes([](helioflux::OptionsRecord& r) { std::memcpy(r.labTable, "12345", 5); }));
+    writeFile("sunopts.ini", recordBytes([](config::OptionsRecord& r) { std::memcpy(r.labTable, "12345", 5); }));
     MainWindow main;
     EXPECT_EQ(main.login.tableNumber, "1234");
 }
@@ -175,7 +175,7 @@ TEST_F(MainWindowTest, AHelpFileNamedOutsideAsciiIsFound)
 {
     writeFile("Zo\xC3\xAB.hlp", "Help for Zo\xEB\r\n");  // the file system's name is UTF-8
     MainWindow main;
-    helioflux::setField(main.options.userHelpFile, "zo\xEB.hlp");  // the record's is Latin-1
+    config::setField(main.options.userHelpFile, "zo\xEB.hlp");  // the record's is Latin-1
     main.create();
     ASSERT_TRUE(main.chooseMenuItem(app::cmUserHelp));
     ASSERT_EQ(main.viewers().viewers().size(), 1u);

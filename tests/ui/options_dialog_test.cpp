@@ -22,14 +22,14 @@ constexpr int labTableId = 216;
 constexpr int newPasswordId = 299;
 const std::string password = "Stars&Sun";
 
-std::string recordBytes(const helioflux::OptionsRecord& r) { return {reinterpret_cast<const char*>(&r), sizeof r}; }
+std::string recordBytes(const config::OptionsRecord& r) { return {reinterpret_cast<const char*>(&r), sizeof r}; }
 
 class OptionsTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        helioflux::storePassword(main->options, password);
+        config::storePassword(main->options, password);
     }
 
     void runSupervisor(const std::string& directory = {})
@@ -54,7 +54,7 @@ protected:
             d.press(button);
         });
     }
-    std::string storedPassword() const { return helioflux::currentPassword(main->options); }
+    std::string storedPassword() const { return config::currentPassword(main->options); }
 
     std::vector<std::string> shown;
     QWidget* optionsWidget = nullptr;
@@ -82,8 +82,8 @@ TEST_F(OptionsTest, PasswordDialogAllowsThreeTries)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ui().clear();
-        if (c.stored) helioflux::storePassword(main->options, *c.stored);
-        else helioflux::fillDefaultOptions(main->options);
+        if (c.stored) config::storePassword(main->options, *c.stored);
+        else config::fillDefaultOptions(main->options);
         std::vector<std::string> dialogs;
         for (const auto& entry : c.entries)
             onDialog([&dialogs, entry](Dialog& d) {
@@ -136,8 +136,8 @@ TEST_F(OptionsTest, ChangedPasswordMustBeConfirmed)
         SCOPED_TRACE(c.name);
         ui().clear();
         shown.clear();
-        helioflux::storePassword(main->options, old);
-        helioflux::setField(main->options.labTable, "");
+        config::storePassword(main->options, old);
+        config::setField(main->options.labTable, "");
         enterPassword();
         queueOptions({{labTableId, "12"}, {newPasswordId, c.newPassword}}, IDOK, newPasswordId);
         if (c.newPassword != old)
@@ -161,7 +161,7 @@ TEST_F(OptionsTest, ChangedPasswordMustBeConfirmed)
             EXPECT_TRUE(shown[1] == old) << "the old password is shown again";
         }
         EXPECT_TRUE(storedPassword() == c.result) << "stored password length " << storedPassword().size();
-        EXPECT_EQ(helioflux::fieldText(main->options.labTable), "12");  // taken whatever the password did
+        EXPECT_EQ(config::fieldText(main->options.labTable), "12");  // taken whatever the password did
         EXPECT_EQ(main->login.tableNumber, "12");
         expectQueuesEmpty();
     }
@@ -215,7 +215,7 @@ TEST_F(OptionsTest, DirectoryPathEndsInASeparatorThatIsNotShown)
         answer(IDCANCEL);  // the save question: shown again, from the values just entered
         queueOptions({}, IDCANCEL);
         runSupervisor();
-        EXPECT_EQ(helioflux::fieldText(main->options.directoryPath), c.stored);
+        EXPECT_EQ(config::fieldText(main->options.directoryPath), c.stored);
         ASSERT_EQ(shown.size(), 2u);
         EXPECT_EQ(shown[1], c.shownAgain);
     }
@@ -234,8 +234,8 @@ TEST_F(OptionsTest, EightyCharacterPathWithoutSeparatorIsRefusedAndKeptAsTyped)
         // Still the same showing: nothing typed was lost, nothing was taken.
         EXPECT_EQ(d.text(directoryId), d80);
         EXPECT_EQ(d.text(logo256Id), "New.bmp");
-        EXPECT_EQ(helioflux::fieldText(main->options.directoryPath), "");
-        EXPECT_EQ(helioflux::fieldText(main->options.logo256File), "TAVILogo.bmp");
+        EXPECT_EQ(config::fieldText(main->options.directoryPath), "");
+        EXPECT_EQ(config::fieldText(main->options.logo256File), "TAVILogo.bmp");
         d.type(directoryId, d80.substr(1));
         d.press(IDOK);
     });
@@ -245,8 +245,8 @@ TEST_F(OptionsTest, EightyCharacterPathWithoutSeparatorIsRefusedAndKeptAsTyped)
     EXPECT_EQ(ui().boxes[0].caption, "Directory Path Too Long");
     EXPECT_EQ(ui().boxes[0].style, MB_OK | MB_ICONEXCLAMATION);
     EXPECT_EQ(ui().beeps, 1);
-    EXPECT_EQ(helioflux::fieldText(main->options.directoryPath), d80.substr(1) + "\\");
-    EXPECT_EQ(helioflux::fieldText(main->options.logo256File), "New.bmp");
+    EXPECT_EQ(config::fieldText(main->options.directoryPath), d80.substr(1) + "\\");
+    EXPECT_EQ(config::fieldText(main->options.logo256File), "New.bmp");
 }
 
 TEST_F(OptionsTest, SaveQuestionWritesKeepsForTheRunOrGoesBack)
@@ -258,16 +258,16 @@ TEST_F(OptionsTest, SaveQuestionWritesKeepsForTheRunOrGoesBack)
     for (const Case c : {Case{IDYES, true}, Case{IDNO, false}}) {
         SCOPED_TRACE(c.answer == IDYES ? "answered Yes" : "answered No");
         ui().clear();
-        helioflux::OptionsRecord before;
-        helioflux::fillDefaultOptions(before);
+        config::OptionsRecord before;
+        config::fillDefaultOptions(before);
         writeFile("sunopts.ini", recordBytes(before));
         std::remove("sunopts.bak");
         enterPassword();
         queueOptions({{labTableId, "12"}, {logo256Id, "New.bmp"}});
         answer(c.answer);
         runSupervisor();
-        EXPECT_EQ(helioflux::fieldText(main->options.labTable), "12");
-        EXPECT_EQ(helioflux::fieldText(main->options.logo256File), "New.bmp");
+        EXPECT_EQ(config::fieldText(main->options.labTable), "12");
+        EXPECT_EQ(config::fieldText(main->options.logo256File), "New.bmp");
         EXPECT_EQ(readFile("sunopts.ini"), c.written ? recordBytes(main->options) : recordBytes(before));
         EXPECT_EQ(exists("sunopts.bak"), c.written);
         if (c.written) {
@@ -286,8 +286,8 @@ TEST_F(OptionsTest, CancelAfterAnUnsavedOkKeepsThatOksValues)
     runSupervisor();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1], "12");
-    EXPECT_EQ(helioflux::fieldText(main->options.labTable), "12");
-    EXPECT_EQ(helioflux::fieldText(main->options.logo256File), "New.bmp");
+    EXPECT_EQ(config::fieldText(main->options.labTable), "12");
+    EXPECT_EQ(config::fieldText(main->options.logo256File), "New.bmp");
     EXPECT_EQ(main->login.tableNumber, "12");
     EXPECT_EQ(readFile("sunopts.ini"), file);
 }
@@ -306,8 +306,8 @@ TEST_F(OptionsTest, FailedSaveIsReportedAndTheSequenceGoesOn)
 
 TEST_F(OptionsTest, DialogShowsTheRecordWithItsLimits)
 {
-    helioflux::setField(main->options.directoryPath, "C:\\TAVI\\");
-    helioflux::setField(main->options.labTable, "7");
+    config::setField(main->options.directoryPath, "C:\\TAVI\\");
+    config::setField(main->options.labTable, "7");
     enterPassword();
     onDialog([](Dialog& d) {
         struct Field {
@@ -358,8 +358,8 @@ TEST_F(OptionsTest, NamesOutsideLatinOneAreRefusedWithABox)
     });
     onDialog([&](Dialog& d) {
         // Still the same showing, nothing taken; the supervisor changes the name.
-        EXPECT_EQ(helioflux::fieldText(main->options.reminderFile), "Reminder.sun");
-        EXPECT_EQ(helioflux::fieldText(main->options.userHelpFile), "");
+        EXPECT_EQ(config::fieldText(main->options.reminderFile), "Reminder.sun");
+        EXPECT_EQ(config::fieldText(main->options.userHelpFile), "");
         EXPECT_FALSE(d.textIsLatin1(reminderId));
         d.typeUtf8(reminderId, "Euro.sun");
         d.press(IDOK);
@@ -373,8 +373,8 @@ TEST_F(OptionsTest, NamesOutsideLatinOneAreRefusedWithABox)
               "Use Only Letters, Digits and Signs of Western European Languages (Latin-1).");
     EXPECT_EQ(ui().boxes[0].style, MB_OK | MB_ICONEXCLAMATION);
     EXPECT_EQ(ui().boxes[0].beepsBefore, 1);
-    EXPECT_EQ(helioflux::fieldText(main->options.userHelpFile), "zo\xEB.hlp");  // stored as Latin-1
-    EXPECT_EQ(helioflux::fieldText(main->options.reminderFile), "Euro.sun");
+    EXPECT_EQ(config::fieldText(main->options.userHelpFile), "zo\xEB.hlp");  // stored as Latin-1
+    EXPECT_EQ(config::fieldText(main->options.reminderFile), "Euro.sun");
 }
 
 TEST_F(OptionsTest, ASaveThatCannotKeepTheBackupSaysSoAndReplacesNothing)

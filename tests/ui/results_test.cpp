@@ -163,7 +163,7 @@ std::string valueIn(const Rows& rows, const std::string& section, const std::str
 std::string shownAt(const std::vector<PanelText>& panel, int x, int y)
 {
     for (const PanelText& t : panel)
-        if (t.x == x && t.y == y) return helioflux::withoutBlanks(t.text);
+        if (t.x == x && t.y == y) return results::withoutBlanks(t.text);
     ADD_FAILURE() << "the panel shows no value at (" << x << ", " << y << ")";
     return {};
 }
@@ -258,7 +258,7 @@ TEST_F(ResultsTest, CopyHoldsThePanelsParametersAndCountsAndThePaneAsShown)
 TEST_F(ResultsTest, CopyingDuringAPulseTakesThatMomentAndDisturbsNothing)
 {
     struct Outcome {
-        helioflux::DiffusionTally::EscapeCounts escapes;
+        sims::DiffusionTally::EscapeCounts escapes;
         int ticks;
         std::uint32_t seedAfter;
     };

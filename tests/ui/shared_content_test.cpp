@@ -24,11 +24,11 @@ protected:
         UiTest::SetUp();
         char pattern[] = "/tmp/helioflux-share-XXXXXX";
         shared_ = mkdtemp(pattern);
-        helioflux::setSharedContentFolder(shared_);
+        support::setSharedContentFolder(shared_);
     }
     void TearDown() override
     {
-        helioflux::setSharedContentFolder({});
+        support::setSharedContentFolder({});
         fs::remove_all(shared_);
         UiTest::TearDown();
     }
@@ -51,7 +51,7 @@ TEST_F(SharedContentTest, LogoComesFromTheSharedFolderUnlessTheWorkingDirectoryH
         main.create();
         EXPECT_TRUE(isColour(main.snapshot(), 0, 0, topColour));
         EXPECT_TRUE(ui().boxes.empty());
-        EXPECT_EQ(helioflux::fieldText(main.options.logo256File), "TAVILogo.bmp");  // the options keep plain names
+        EXPECT_EQ(config::fieldText(main.options.logo256File), "TAVILogo.bmp");  // the options keep plain names
     }
     writeFile("TAVILogo.bmp", bitmapFile(2, 2, 8));  // its top row differs: index 1 over index 2
     MainWindow main;

@@ -28,7 +28,7 @@ TEST_F(MainWindowFixture, EachSimulationOfTheRegistryOpensFromItsCommandWithItsH
         main->create();
         main->menu()->EnableMenuItem(1, platform::MF_BYPOSITION | platform::MF_ENABLED);  // as after the login
         const std::string help = "help" + std::to_string(i) + ".hlp";
-        helioflux::setField(main->options.*s.helpFile, help);
+        config::setField(main->options.*s.helpFile, help);
         ASSERT_TRUE(main->chooseMenuItem(s.command)) << "the menu offers it";
         const simframe::SimWindow* window = main->simWindows[static_cast<std::size_t>(i)].get();
         ASSERT_NE(window, nullptr);

@@ -31,10 +31,10 @@ protected:
     std::unique_ptr<MainWindow> makeMain(int depth)
     {
         auto main = std::make_unique<MainWindow>();
-        helioflux::setField(main->options.logo256File, "Logo256.bmp");
-        helioflux::setField(main->options.logo16File, "Logo16.bmp");
-        helioflux::setField(main->options.title256File, "Lab256.bmp");
-        helioflux::setField(main->options.title16File, "Lab16.bmp");
+        config::setField(main->options.logo256File, "Logo256.bmp");
+        config::setField(main->options.logo16File, "Logo16.bmp");
+        config::setField(main->options.title256File, "Lab256.bmp");
+        config::setField(main->options.title16File, "Lab16.bmp");
         main->displayDepth = depth;
         main->create();
         return main;
@@ -80,7 +80,7 @@ TEST_F(TitleScreenTest, PictureFollowsTheStateAndTheDisplaysColours)
 TEST_F(TitleScreenTest, MissingPictureIsReportedWithItsPath)
 {
     MainWindow main;
-    helioflux::setField(main.options.directoryPath, "pics\\");
+    config::setField(main.options.directoryPath, "pics\\");
     main.create();
     main.snapshot();
     EXPECT_EQ(lastBox().caption, "BMP File Error");
@@ -146,7 +146,7 @@ TEST_F(TitleScreenTest, PathOfNinetyTwoCharactersIsUsedWhole)
     std::filesystem::create_directory(folder);
     writeFile(folder + "/TAVILogo.bmp", bitmapFile(8, 8, 8));
     MainWindow main;
-    helioflux::setField(main.options.directoryPath, folder + "\\");
+    config::setField(main.options.directoryPath, folder + "\\");
     main.displayDepth = 24;
     main.create();
     EXPECT_EQ(pixel(main.snapshot(), 0, 0), topColour);

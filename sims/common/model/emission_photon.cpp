@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace helioflux {
+namespace sims {
 
 EmissionPhoton::EmissionPhoton(int size, int x, int y, long double direction, long double speed)
     : size_(size), savedX_(x - 7), savedY_(y - 7)
@@ -26,8 +26,8 @@ void EmissionPhoton::move()
 {
     exactX_ += stepX_;
     exactY_ += stepY_;
-    x_ = static_cast<int>(roundEven(exactX_));
-    y_ = static_cast<int>(roundEven(exactY_));
+    x_ = static_cast<int>(support::roundEven(exactX_));
+    y_ = static_cast<int>(support::roundEven(exactY_));
 }
 
 void EmissionPhoton::redirect(int x, int y, long double direction, long double speed)
@@ -50,4 +50,4 @@ PhotonFrame EmissionPhoton::draw()
     return frame;
 }
 
-} // namespace helioflux
+} // namespace sims

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-namespace helioflux {
+namespace sims {
 
 // One drawing of the photon, for the screen to carry out: restore the
 // size x size block of the scene at the erase corner, then paint the photon
@@ -72,4 +72,4 @@ private:
     bool flashPending_ = false;
 };
 
-} // namespace helioflux
+} // namespace sims

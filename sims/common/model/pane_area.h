@@ -1,14 +1,14 @@
 #pragma once
 #include "support/pane_geometry.h"
 
-namespace helioflux {
+namespace sims {
 
 // The pixel area of an animation pane. A photon drawn at (x, y) still counts
 // as inside up to 12 pixels beyond each edge, so it can leave the pane
 // smoothly before its flight ends.
 struct PaneArea {
-    int width = paneSize;
-    int height = paneSize;
+    int width = support::paneSize;
+    int height = support::paneSize;
 
     bool isOutside(int x, int y) const
     {
@@ -16,4 +16,4 @@ struct PaneArea {
     }
 };
 
-} // namespace helioflux
+} // namespace sims

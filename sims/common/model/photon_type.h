@@ -1,8 +1,8 @@
 #pragma once
 
-namespace helioflux {
+namespace sims {
 
 // Line photons match a line of the gas and interact often; continuum photons rarely.
 enum class PhotonType { Line, Continuum };
 
-} // namespace helioflux
+} // namespace sims

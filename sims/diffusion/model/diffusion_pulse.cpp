@@ -6,7 +6,7 @@
 #include <new>
 #include <utility>
 
-namespace helioflux {
+namespace sims {
 
 PhotonArray allocatePhotonArray(std::size_t count)
 {
@@ -81,4 +81,4 @@ DiffusionTick DiffusionPulse::closeTick(int moving)
     return {tickCount_, moving, escapedCount_, moving == 0};
 }
 
-} // namespace helioflux
+} // namespace sims

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-namespace helioflux {
+namespace sims {
 
 // One photon array of the pulse; null when it could not be obtained.
 using PhotonArray = std::unique_ptr<long double[]>;
@@ -69,7 +69,7 @@ public:
     // sees the tick while running() still holds; afterwards a finished pulse
     // stops running.
     template <class OnMove, class Report>
-    DiffusionTick tick(RandomSource& random, OnMove&& onMove, Report&& report)
+    DiffusionTick tick(support::RandomSource& random, OnMove&& onMove, Report&& report)
     {
         return run(random, report, [&](int i, bool crossed) {
             onMove(PhotonMove{i, toPixel(x_[i], y_[i]), crossed});
@@ -77,11 +77,11 @@ public:
     }
     // The same tick for a caller that draws nothing: no pixels are computed.
     template <class Report>
-    DiffusionTick tick(RandomSource& random, Report&& report)
+    DiffusionTick tick(support::RandomSource& random, Report&& report)
     {
         return run(random, report, [](int, bool) {});
     }
-    DiffusionTick tick(RandomSource& random)
+    DiffusionTick tick(support::RandomSource& random)
     {
         return tick(random, [](const DiffusionTick&) {});
     }
@@ -99,7 +99,7 @@ public:
 
 private:
     template <class Report, class Moved>
-    DiffusionTick run(RandomSource& random, Report& report, Moved&& moved)
+    DiffusionTick run(support::RandomSource& random, Report& report, Moved&& moved)
     {
         ++tickCount_;
         int moving = 0;
@@ -134,4 +134,4 @@ private:
     PhotonArray direction_;
 };
 
-} // namespace helioflux
+} // namespace sims

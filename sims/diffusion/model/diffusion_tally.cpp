@@ -4,21 +4,21 @@
 
 #include <algorithm>
 
-namespace helioflux {
+namespace sims {
 
 int ticksPerIntervalFor(int layers)
 {
-    return static_cast<int>(roundEven(layers * layers * 5.0L / 60.0L));
+    return static_cast<int>(support::roundEven(layers * layers * 5.0L / 60.0L));
 }
 
 int photonsPerScaleFor(int pulsePhotons)
 {
-    return std::max(5, static_cast<int>(roundEven(pulsePhotons * 10 / 60.0L)));
+    return std::max(5, static_cast<int>(support::roundEven(pulsePhotons * 10 / 60.0L)));
 }
 
 int pixelsPerPhotonFor(int photonsPerScale)
 {
-    return static_cast<int>(roundEven(100.0L / photonsPerScale));
+    return static_cast<int>(support::roundEven(100.0L / photonsPerScale));
 }
 
 DiffusionTally::DiffusionTally(int layers, int pulsePhotons)
@@ -70,4 +70,4 @@ std::optional<IntervalCount> DiffusionTally::closePulse()
     return IntervalCount{zeroAt, 0};
 }
 
-} // namespace helioflux
+} // namespace sims

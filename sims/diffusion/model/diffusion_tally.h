@@ -2,7 +2,7 @@
 #include <array>
 #include <optional>
 
-namespace helioflux {
+namespace sims {
 
 // A count stored for one time interval of the escape graph.
 struct IntervalCount {
@@ -70,4 +70,4 @@ private:
     int escapedAtIntervalStart_ = 0;
 };
 
-} // namespace helioflux
+} // namespace sims

@@ -10,7 +10,7 @@
 #include <mutex>
 #include <thread>
 
-namespace helioflux {
+namespace sims {
 
 std::uint32_t sweepPulseSeed(std::uint32_t seed, int layers, int pulse)
 {
@@ -37,7 +37,7 @@ struct EscapeTotals {
 // the one missing from the moving photons of tick t + 1.
 std::vector<int> pulseEscapes(int layers, int photons, std::uint32_t seed)
 {
-    RandomSource random(seed);
+    support::RandomSource random(seed);
     DiffusionPulse pulse(layers, photons);
     pulse.start();
     std::vector<int> perTick(1, 0);
@@ -173,4 +173,4 @@ SweepResult runSweep(const SweepPlan& plan, int jobs, const std::function<void(i
     return result;
 }
 
-} // namespace helioflux
+} // namespace sims

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace helioflux {
+namespace sims {
 
 struct SweepPlan {
     std::vector<int> layers;  // layer counts, each 5..80
@@ -53,4 +53,4 @@ PowerFit fitPowerLaw(const std::vector<LayerEscapes>& rows);
 SweepResult runSweep(const SweepPlan& plan, int jobs,
                      const std::function<void(int done, int total)>& progress = {});
 
-} // namespace helioflux
+} // namespace sims

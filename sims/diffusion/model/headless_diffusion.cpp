@@ -2,9 +2,9 @@
 
 #include "sims/diffusion/model/diffusion_pulse.h"
 
-namespace helioflux {
+namespace sims {
 
-std::optional<DiffusionRun> runDiffusionPulse(RandomSource& random, int layers, int photons)
+std::optional<DiffusionRun> runDiffusionPulse(support::RandomSource& random, int layers, int photons)
 {
     DiffusionTally tally(layers, photons);
     DiffusionPulse pulse(layers, photons);
@@ -20,4 +20,4 @@ std::optional<DiffusionRun> runDiffusionPulse(RandomSource& random, int layers, 
                         tally.escapeCounts()};
 }
 
-} // namespace helioflux
+} // namespace sims

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace helioflux {
+namespace sims {
 
 // The parameters, scale and final counts of one pulse, as the window holds
 // them when the pulse has ended.
@@ -23,6 +23,6 @@ struct DiffusionRun {
 // Runs one pulse as Run starts it, to its end, on `random`. Nothing when the
 // photon arrays cannot be obtained. Throws std::out_of_range for layers
 // outside 5..80.
-std::optional<DiffusionRun> runDiffusionPulse(RandomSource& random, int layers, int photons);
+std::optional<DiffusionRun> runDiffusionPulse(support::RandomSource& random, int layers, int photons);
 
-} // namespace helioflux
+} // namespace sims

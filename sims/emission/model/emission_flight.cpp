@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-namespace helioflux {
+namespace sims {
 
 EmissionFlight::EmissionFlight(long double interactionProbability, int gasIndex)
     : tube_(TubeGeometry::forPane(area_)), interactionProbability_(0.0L), gasIndex_(0)
@@ -31,7 +31,7 @@ std::optional<PhotonFrame> EmissionFlight::startPhoton()
     return photon_->draw();
 }
 
-EmissionTick EmissionFlight::photonTick(RandomSource& random)
+EmissionTick EmissionFlight::photonTick(support::RandomSource& random)
 {
     EmissionTick tick;
     if (idle_) return tick;
@@ -53,7 +53,7 @@ EmissionTick EmissionFlight::photonTick(RandomSource& random)
     if (tube_.insideTube(x, y) && random.nextReal() < interactionProbability_) {
         tick.interacted = true;
         unscattered_ = false;
-        direction_ = random.nextReal() * twoPi;
+        direction_ = random.nextReal() * support::twoPi;
         photon_->redirect(x, y, direction_, photonSpeed);
         tick.frames.push(photon_->draw());  // the black flash marks the point
     }
@@ -66,4 +66,4 @@ void EmissionFlight::resetCounts()
     if (!idle_) counted_ = false;
 }
 
-} // namespace helioflux
+} // namespace sims

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace helioflux {
+namespace sims {
 
 // Chance of an interaction at one step inside the tube.
 inline constexpr long double lineEmissionProbability = 0.65L;
@@ -43,7 +43,7 @@ public:
     // Emits a photon at the lamp if none flies; returns its first drawing.
     std::optional<PhotonFrame> startPhoton();
     // One step of the photon in flight; does nothing while idle.
-    EmissionTick photonTick(RandomSource& random);
+    EmissionTick photonTick(support::RandomSource& random);
 
     // Zeroes Not Detected. A photon in flight finishes its flight but its
     // outcome is not counted: it was sent before the counts restarted.
@@ -73,4 +73,4 @@ private:
     bool unscattered_ = true;
 };
 
-} // namespace helioflux
+} // namespace sims

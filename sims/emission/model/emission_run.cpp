@@ -5,11 +5,11 @@
 
 #include <stdexcept>
 
-namespace helioflux {
+namespace sims {
 
 namespace {
 
-EmissionRunResult sendPhotons(RandomSource& random, EmissionSession& session, int photons)
+EmissionRunResult sendPhotons(support::RandomSource& random, EmissionSession& session, int photons)
 {
     if (photons < 0) throw std::invalid_argument("negative photon count");
     EmissionRunResult result;
@@ -37,13 +37,13 @@ EmissionRunResult sendPhotons(RandomSource& random, EmissionSession& session, in
 
 } // namespace
 
-EmissionRunResult runEmission(RandomSource& random, PhotonType type, int photons)
+EmissionRunResult runEmission(support::RandomSource& random, PhotonType type, int photons)
 {
     EmissionSession session(emissionProbability(type));
     return sendPhotons(random, session, photons);
 }
 
-ExperimentRunResult runExperiment(RandomSource& random, int gasIndex, long double energy, int photons)
+ExperimentRunResult runExperiment(support::RandomSource& random, int gasIndex, long double energy, int photons)
 {
     ExperimentRunResult result;
     result.gasIndex = gasIndex;
@@ -54,4 +54,4 @@ ExperimentRunResult runExperiment(RandomSource& random, int gasIndex, long doubl
     return result;
 }
 
-} // namespace helioflux
+} // namespace sims

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace helioflux {
+namespace sims {
 
 // One photon of a headless run: the pane ticks of its flight, its
 // interactions, whether it was detected, and the pixel position at which it
@@ -37,10 +37,10 @@ struct ExperimentRunResult {
 // Opens a line or continuum emission window and presses Step `photons`
 // times, each once the previous photon has left; the same code and random
 // draws as the window. Throws std::invalid_argument for a negative count.
-EmissionRunResult runEmission(RandomSource& random, PhotonType type, int photons);
+EmissionRunResult runEmission(support::RandomSource& random, PhotonType type, int photons);
 
 // The experiment window with the gas and energy chosen, then as runEmission.
 // Throws std::out_of_range for an unknown gas or an energy outside 1.5 .. 3.2 eV.
-ExperimentRunResult runExperiment(RandomSource& random, int gasIndex, long double energy, int photons);
+ExperimentRunResult runExperiment(support::RandomSource& random, int gasIndex, long double energy, int photons);
 
-} // namespace helioflux
+} // namespace sims

@@ -1,6 +1,6 @@
 #include "sims/emission/model/emission_session.h"
 
-namespace helioflux {
+namespace sims {
 
 EmissionSession::EmissionSession(long double interactionProbability, int gasIndex)
     : pane_(interactionProbability, gasIndex)
@@ -46,4 +46,4 @@ int EmissionSession::detectedCount() const
     return pane_.idle() ? photonsSent_ - pane_.notDetectedCount() : detectedBeforeFlight_;
 }
 
-} // namespace helioflux
+} // namespace sims

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-namespace helioflux {
+namespace sims {
 
 // The counts and the Step/Run logic of an emission window (line emission,
 // continuum and experiment), around the pane's flight model.
@@ -49,4 +49,4 @@ private:
     int detectedBeforeFlight_ = 0;
 };
 
-} // namespace helioflux
+} // namespace sims

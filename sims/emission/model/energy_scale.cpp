@@ -3,12 +3,12 @@
 #include "sims/emission/model/experiment_table.h"
 #include "support/rounding.h"
 
-namespace helioflux {
+namespace sims {
 
 EnergyScale::EnergyScale(long double minimum, long double maximum, int decimals)
     : scale_(realPower(10.0L, decimals)),
-      lowPosition_(static_cast<int>(roundEven(scale_ * minimum))),
-      highPosition_(static_cast<int>(roundEven(scale_ * maximum)))
+      lowPosition_(static_cast<int>(support::roundEven(scale_ * minimum))),
+      highPosition_(static_cast<int>(support::roundEven(scale_ * maximum)))
 {
 }
 
@@ -18,7 +18,7 @@ int EnergyScale::positionFor(long double energy) const
     // Clamped before rounding, so that values far outside never reach the conversion.
     if (!(exact >= lowPosition_)) return lowPosition_;
     if (exact > highPosition_) return highPosition_;
-    return static_cast<int>(roundEven(exact));
+    return static_cast<int>(support::roundEven(exact));
 }
 
-} // namespace helioflux
+} // namespace sims

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace helioflux {
+namespace sims {
 
 // Maps photon energies to integer scroll positions: position p stands for
 // the energy p / scale, with scale = 10 to the power of the decimals shown
@@ -23,4 +23,4 @@ private:
     int highPosition_;
 };
 
-} // namespace helioflux
+} // namespace sims

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace helioflux {
+namespace sims {
 
 namespace {
 
@@ -51,7 +51,7 @@ int energyStep(long double energy)
     const long double exact = (energy - lowestEnergy) / 0.1L;
     // Checked before rounding, so that NaN and huge values never reach the conversion.
     if (!(exact >= -0.5L && exact <= energyStepCount - 0.5L)) throw std::out_of_range("photon energy out of range");
-    const long step = roundEven(exact);
+    const long step = support::roundEven(exact);
     if (step >= energyStepCount) throw std::out_of_range("photon energy out of range");
     return static_cast<int>(step);
 }
@@ -62,4 +62,4 @@ long double experimentProbability(int gasIndex, long double energy)
     return 2.0L * interactionTable[gasIndex][energyStep(energy)];
 }
 
-} // namespace helioflux
+} // namespace sims

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-namespace helioflux {
+namespace sims {
 
 // The experiment's gases, by gas index: hydrogen, oxygen, magnesium, sodium, calcium.
 inline constexpr int gasCount = 5;
@@ -36,4 +36,4 @@ int energyStep(long double energy);
 // Throws std::out_of_range for an unknown gas or an energy outside the range.
 long double experimentProbability(int gasIndex, long double energy);
 
-} // namespace helioflux
+} // namespace sims

@@ -1,7 +1,7 @@
 #pragma once
 #include "sims/common/model/pane_area.h"
 
-namespace helioflux {
+namespace sims {
 
 // The gas tube in the middle of the emission pane; the lamp, the tube's
 // middle and the detector lie on the line y = centerY.
@@ -38,4 +38,4 @@ struct TubeGeometry {
     }
 };
 
-} // namespace helioflux
+} // namespace sims

@@ -3,13 +3,13 @@
 #include "sims/flow/model/flow_walk.h"
 #include "support/rounding.h"
 
-namespace helioflux {
+namespace sims {
 
 void FlowCounts::update(const FlowWalk& walk)
 {
     if (!walk.running()) return;
     ++interactions;
-    percentOut = static_cast<int>(roundEven(walk.distance() * 100.0L / walk.radiusPx()));
+    percentOut = static_cast<int>(support::roundEven(walk.distance() * 100.0L / walk.radiusPx()));
 }
 
-} // namespace helioflux
+} // namespace sims

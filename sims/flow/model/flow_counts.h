@@ -1,6 +1,6 @@
 #pragma once
 
-namespace helioflux {
+namespace sims {
 
 class FlowWalk;
 
@@ -17,4 +17,4 @@ struct FlowCounts {
     void update(const FlowWalk& walk);
 };
 
-} // namespace helioflux
+} // namespace sims

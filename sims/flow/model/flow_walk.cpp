@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace helioflux {
+namespace sims {
 
 void FlowWalk::checkLayers(int layers)
 {
@@ -36,7 +36,7 @@ PixelPoint FlowWalk::start()
     return pixel();
 }
 
-bool FlowWalk::advance(RandomSource& random)
+bool FlowWalk::advance(support::RandomSource& random)
 {
     turnAndMove(random.nextReal(), direction_, photonX_, photonY_);
     distance_ = distanceFrom(photonX_, photonY_, centre, centre);
@@ -45,4 +45,4 @@ bool FlowWalk::advance(RandomSource& random)
     return escaped;
 }
 
-} // namespace helioflux
+} // namespace sims

@@ -3,7 +3,7 @@
 #include "support/pane_geometry.h"
 #include "support/random_source.h"
 
-namespace helioflux {
+namespace sims {
 
 // What the pane draws after one step: the photon at `pixel`, and whether
 // this step took it out of the disc.
@@ -18,8 +18,8 @@ class FlowWalk {
 public:
     static constexpr int minLayers = 5;
     static constexpr int maxLayers = 80;
-    static constexpr int paneSize = helioflux::paneSize;
-    static constexpr long double centre = paneSize / 2.0L;
+    static constexpr int paneSize = support::paneSize;
+    static constexpr long double centre = support::paneSize / 2.0L;
 
     // Throws std::out_of_range unless minLayers <= layers <= maxLayers.
     static void checkLayers(int layers);
@@ -39,7 +39,7 @@ public:
     // called while running() still holds, also in the escaping step, so that
     // the owner counts that step; afterwards a finished walk stops running.
     template <class Report>
-    FlowStep step(RandomSource& random, Report&& report)
+    FlowStep step(support::RandomSource& random, Report&& report)
     {
         FlowStep moved;
         stepUndrawn(random, [&](bool escaped) {
@@ -48,14 +48,14 @@ public:
         });
         return moved;
     }
-    FlowStep step(RandomSource& random)
+    FlowStep step(support::RandomSource& random)
     {
         return step(random, [](const FlowStep&) {});
     }
     // The same step for a caller that draws nothing: no pixel is computed,
     // and `report` hears only whether the photon escaped.
     template <class Report>
-    void stepUndrawn(RandomSource& random, Report&& report)
+    void stepUndrawn(support::RandomSource& random, Report&& report)
     {
         report(advance(random));
         if (finished_) running_ = false;
@@ -77,7 +77,7 @@ public:
     bool finished() const { return finished_; }
 
 private:
-    bool advance(RandomSource& random);
+    bool advance(support::RandomSource& random);
 
     int layers_ = 0;
     int radiusPx_ = 0;
@@ -89,4 +89,4 @@ private:
     long double direction_ = 0.0L;
 };
 
-} // namespace helioflux
+} // namespace sims

@@ -3,9 +3,9 @@
 #include "sims/flow/model/flow_counts.h"
 #include "sims/flow/model/flow_walk.h"
 
-namespace helioflux {
+namespace sims {
 
-std::vector<FlowWalkResult> runFlowWalks(RandomSource& random, int layers, int walks)
+std::vector<FlowWalkResult> runFlowWalks(support::RandomSource& random, int layers, int walks)
 {
     FlowWalk walk(layers);
     FlowCounts counts;
@@ -20,4 +20,4 @@ std::vector<FlowWalkResult> runFlowWalks(RandomSource& random, int layers, int w
     return results;
 }
 
-} // namespace helioflux
+} // namespace sims

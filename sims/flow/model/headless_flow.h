@@ -3,7 +3,7 @@
 
 #include <vector>
 
-namespace helioflux {
+namespace sims {
 
 // The panel and the photon's last drawn pixel at the end of one walk.
 struct FlowWalkResult {
@@ -17,6 +17,6 @@ struct FlowWalkResult {
 // Runs `walks` walks one after another on `random`, each as a press of Run
 // that lasts until the photon escapes. Throws std::out_of_range for layers
 // outside 5..80.
-std::vector<FlowWalkResult> runFlowWalks(RandomSource& random, int layers, int walks);
+std::vector<FlowWalkResult> runFlowWalks(support::RandomSource& random, int layers, int walks);
 
-} // namespace helioflux
+} // namespace sims

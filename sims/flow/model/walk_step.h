@@ -4,7 +4,7 @@
 #include <cmath>
 #include <math.h>  // sincosl
 
-namespace helioflux {
+namespace sims {
 
 // A pixel of the animation pane: x to the right, y downwards.
 struct PixelPoint {
@@ -22,8 +22,8 @@ inline constexpr long double walkStepLength = 2.0L;
 // as separate sinl and cosl (checked in the tests).
 inline void turnAndMove(long double u, long double& direction, long double& x, long double& y)
 {
-    direction = direction + u * twoPi;
-    if (direction > twoPi) direction = direction - twoPi;
+    direction = direction + u * support::twoPi;
+    if (direction > support::twoPi) direction = direction - support::twoPi;
     long double sine = 0.0L;
     long double cosine = 0.0L;
     ::sincosl(direction, &sine, &cosine);
@@ -44,7 +44,7 @@ inline bool reachedRim(long double distance, int radiusPx)
 
 inline PixelPoint toPixel(long double x, long double y)
 {
-    return {static_cast<int>(roundEven(x)), static_cast<int>(roundEven(y))};
+    return {static_cast<int>(support::roundEven(x)), static_cast<int>(support::roundEven(y))};
 }
 
-} // namespace helioflux
+} // namespace sims

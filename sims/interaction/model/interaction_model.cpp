@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace helioflux {
+namespace sims {
 
 long double interactionProbability(PhotonType type, ViewScale view)
 {
@@ -27,7 +27,7 @@ std::uint16_t drawBound(int range)
 
 } // namespace
 
-InteractionModel::InteractionModel(ViewScale view, RandomSource& random)
+InteractionModel::InteractionModel(ViewScale view, support::RandomSource& random)
     : view_(view), xMax_(area_.width)
 {
     if (view_ == ViewScale::LargeScale) {
@@ -47,7 +47,7 @@ InteractionModel::InteractionModel(ViewScale view, RandomSource& random)
 // close to an earlier atom is dropped and both coordinates are drawn again.
 // Fifteen atoms always fit: each one rules out at most a 99 x 99 square of
 // the 345 x 345 choices, and sixteen such squares are needed to cover them.
-void InteractionModel::placeAtoms(RandomSource& random)
+void InteractionModel::placeAtoms(support::RandomSource& random)
 {
     atoms_.reserve(atomCount);
     while (static_cast<int>(atoms_.size()) < atomCount) {
@@ -71,7 +71,7 @@ void InteractionModel::setInteraction(long double radius, long double probabilit
     interactionProbability_ = probability;
 }
 
-std::optional<PhotonFrame> InteractionModel::startPhoton(RandomSource& random)
+std::optional<PhotonFrame> InteractionModel::startPhoton(support::RandomSource& random)
 {
     if (!idle_) return std::nullopt;
     idle_ = false;
@@ -84,7 +84,7 @@ std::optional<PhotonFrame> InteractionModel::startPhoton(RandomSource& random)
     return photon_->draw();
 }
 
-InteractionTick InteractionModel::photonTick(RandomSource& random)
+InteractionTick InteractionModel::photonTick(support::RandomSource& random)
 {
     InteractionTick tick;
     if (idle_) return tick;
@@ -119,12 +119,12 @@ InteractionTick InteractionModel::photonTick(RandomSource& random)
     return tick;
 }
 
-void InteractionModel::testLargeScale(RandomSource& random, InteractionTick& tick)
+void InteractionModel::testLargeScale(support::RandomSource& random, InteractionTick& tick)
 {
     if (!(random.nextReal() < interactionProbability_)) return;
     tick.interacted = true;
     unscattered_ = false;
-    direction_ = random.nextReal() * twoPi;
+    direction_ = random.nextReal() * support::twoPi;
     photon_->redirect(photon_->x(), photon_->y(), direction_, photonSpeed);
     tick.frames.push(photon_->draw());  // the black flash marks the point
     ++photonInteractions_;
@@ -132,7 +132,7 @@ void InteractionModel::testLargeScale(RandomSource& random, InteractionTick& tic
 
 // Only an atom within the radius draws a number; the first one it decides
 // for holds the photon, which stays put until the atom re-emits it.
-void InteractionModel::testCloseUp(RandomSource& random, InteractionTick& tick)
+void InteractionModel::testCloseUp(support::RandomSource& random, InteractionTick& tick)
 {
     for (int i = 0; i < static_cast<int>(atoms_.size()); ++i) {
         const long double dx = photon_->x() - atoms_[i].x;
@@ -151,11 +151,11 @@ void InteractionModel::testCloseUp(RandomSource& random, InteractionTick& tick)
 
 // The photon leaves the atom's centre in a random direction; it is not drawn
 // now, its next drawing is the black flash one step away.
-void InteractionModel::reemit(RandomSource& random, InteractionTick& tick)
+void InteractionModel::reemit(support::RandomSource& random, InteractionTick& tick)
 {
     tick.releasedAtom = hitAtom_;
     unscattered_ = false;
-    direction_ = random.nextReal() * twoPi;
+    direction_ = random.nextReal() * support::twoPi;
     photon_->redirect(atoms_[hitAtom_].x, atoms_[hitAtom_].y, direction_, photonSpeed);
 }
 
@@ -166,4 +166,4 @@ void InteractionModel::resetCounts()
     maxInteractions_ = 0;
 }
 
-} // namespace helioflux
+} // namespace sims

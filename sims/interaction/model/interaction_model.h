@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace helioflux {
+namespace sims {
 
 // Large Scale: many small atoms, an interaction may happen at any step.
 // Close-Up: 15 large atoms, an interaction needs the photon near a centre.
@@ -49,14 +49,14 @@ public:
     static constexpr long double photonSpeed = 20.0L;
     static constexpr int holdTicks = 3;
 
-    InteractionModel(ViewScale view, RandomSource& random);
+    InteractionModel(ViewScale view, support::RandomSource& random);
 
     void setInteraction(long double radius, long double probability);
 
     // Launches a photon at the left edge if none flies; returns its first drawing.
-    std::optional<PhotonFrame> startPhoton(RandomSource& random);
+    std::optional<PhotonFrame> startPhoton(support::RandomSource& random);
     // One step of the photon in flight; does nothing while idle.
-    InteractionTick photonTick(RandomSource& random);
+    InteractionTick photonTick(support::RandomSource& random);
 
     // Zeroes Scattered, the last photon's interactions and their maximum.
     void resetCounts();
@@ -83,10 +83,10 @@ public:
     const EmissionPhoton* photon() const { return photon_ ? &*photon_ : nullptr; }
 
 private:
-    void placeAtoms(RandomSource& random);
-    void reemit(RandomSource& random, InteractionTick& tick);
-    void testLargeScale(RandomSource& random, InteractionTick& tick);
-    void testCloseUp(RandomSource& random, InteractionTick& tick);
+    void placeAtoms(support::RandomSource& random);
+    void reemit(support::RandomSource& random, InteractionTick& tick);
+    void testLargeScale(support::RandomSource& random, InteractionTick& tick);
+    void testCloseUp(support::RandomSource& random, InteractionTick& tick);
 
     ViewScale view_;
     PaneArea area_;  // the 385 x 385 pane
@@ -109,4 +109,4 @@ private:
     int maxInteractions_ = 0;
 };
 
-} // namespace helioflux
+} // namespace sims

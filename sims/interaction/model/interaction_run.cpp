@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
-namespace helioflux {
+namespace sims {
 
-InteractionRunResult runInteraction(RandomSource& random, ViewScale view, PhotonType type, int photons)
+InteractionRunResult runInteraction(support::RandomSource& random, ViewScale view, PhotonType type, int photons)
 {
     if (photons < 0) throw std::invalid_argument("negative photon count");
     // As in the window: it opens on a Large Scale pane with line photons
@@ -38,4 +38,4 @@ InteractionRunResult runInteraction(RandomSource& random, ViewScale view, Photon
     return result;
 }
 
-} // namespace helioflux
+} // namespace sims

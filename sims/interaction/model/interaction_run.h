@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace helioflux {
+namespace sims {
 
 // One photon of a headless run: the pane ticks of its flight (held ticks
 // included), its interactions, and the pixel position at which it was
@@ -34,6 +34,6 @@ struct InteractionRunResult {
 // `type`, then presses Step `photons` times, each once the previous photon has
 // left; the same code and random draws as the window.
 // Throws std::invalid_argument for a negative count.
-InteractionRunResult runInteraction(RandomSource& random, ViewScale view, PhotonType type, int photons);
+InteractionRunResult runInteraction(support::RandomSource& random, ViewScale view, PhotonType type, int photons);
 
-} // namespace helioflux
+} // namespace sims

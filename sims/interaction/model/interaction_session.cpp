@@ -1,14 +1,14 @@
 #include "sims/interaction/model/interaction_session.h"
 
-namespace helioflux {
+namespace sims {
 
-InteractionSession::InteractionSession(RandomSource& random)
+InteractionSession::InteractionSession(support::RandomSource& random)
     : pane_(std::make_unique<InteractionModel>(ViewScale::LargeScale, random))
 {
     applyPhotonType();
 }
 
-bool InteractionSession::setView(ViewScale view, RandomSource& random)
+bool InteractionSession::setView(ViewScale view, support::RandomSource& random)
 {
     if (view == pane_->view()) return false;
     pane_ = std::make_unique<InteractionModel>(view, random);
@@ -26,7 +26,7 @@ bool InteractionSession::setPhotonType(PhotonType type)
     return true;
 }
 
-std::optional<PhotonFrame> InteractionSession::step(RandomSource& random)
+std::optional<PhotonFrame> InteractionSession::step(support::RandomSource& random)
 {
     if (!pane_->idle()) return std::nullopt;
     ++photonsSent_;
@@ -44,4 +44,4 @@ void InteractionSession::applyPhotonType()
     pane_->setInteraction(closeUpInteractionRadius, interactionProbability(photonType_, pane_->view()));
 }
 
-} // namespace helioflux
+} // namespace sims

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-namespace helioflux {
+namespace sims {
 
 // The interaction window's state around its pane: the view, the photon type,
 // Photons Sent. A change of view makes a new pane, with new scenery.
@@ -13,7 +13,7 @@ public:
     // The window as it opens: a Large Scale pane (its scenery draws) with
     // line photons. Other views and types are reached only through the
     // changes below, so every caller makes the same draws as the window.
-    explicit InteractionSession(RandomSource& random);
+    explicit InteractionSession(support::RandomSource& random);
 
     InteractionModel& pane() { return *pane_; }
     const InteractionModel& pane() const { return *pane_; }
@@ -24,13 +24,13 @@ public:
     // A new pane of view `view` (a photon in flight is dropped uncounted), the
     // current photon type applied to it, and the counts reset. Returns false
     // and changes nothing when the view is already shown.
-    bool setView(ViewScale view, RandomSource& random);
+    bool setView(ViewScale view, support::RandomSource& random);
     // The new probability takes effect at once, also for a photon in flight;
     // the counts reset. Returns false when the type is already chosen.
     bool setPhotonType(PhotonType type);
 
     // Sends a photon if none flies (beep, count); returns its first drawing.
-    std::optional<PhotonFrame> step(RandomSource& random);
+    std::optional<PhotonFrame> step(support::RandomSource& random);
     // Zeroes every count. A photon in flight flies on and is counted when it leaves.
     void reset();
 
@@ -42,4 +42,4 @@ private:
     int photonsSent_ = 0;
 };
 
-} // namespace helioflux
+} // namespace sims
