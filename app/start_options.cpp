@@ -27,9 +27,9 @@ StartOptions readStartOptions(const QStringList& arguments, const QString& labFo
     const QCommandLineOption userLabFolder(
         "user-lab-folder", "Work in the per-user lab folder, $XDG_DATA_HOME/helioflux (~/.local/share/helioflux), "
                            "creating it if need be; the desktop menu starts the program so.");
-    QCommandLineOption snapshot("write-snapshot", "Write the first picture of the main window to FILE and end.",
-                                "FILE");
-    snapshot.setFlags(QCommandLineOption::HiddenFromHelp);
+    // For a picture of an installation as it starts, e.g. for instructions.
+    const QCommandLineOption snapshot(
+        "write-snapshot", "Save the main window's first picture, the title screen, as a PNG file FILE and end.", "FILE");
     parser.addOptions({labFolder, userLabFolder, snapshot});
 
     StartOptions start;

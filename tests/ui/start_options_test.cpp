@@ -58,8 +58,8 @@ TEST(StartOptionsTest, HelpVersionAndMistakes)
         EXPECT_EQ(start.action, c.action);
         EXPECT_TRUE(start.message.contains(c.inMessage)) << start.message.toStdString();
     }
-    // The check hook is not offered to users.
-    EXPECT_FALSE(app::readStartOptions({"helioflux", "--help"}, "", "").message.contains("snapshot"));
+    // The snapshot is an option like the others, offered in the help.
+    EXPECT_TRUE(app::readStartOptions({"helioflux", "--help"}, "", "").message.contains("--write-snapshot <FILE>"));
     EXPECT_EQ(app::readStartOptions({"helioflux", "--write-snapshot", "s.png"}, "", "").snapshotFile, "s.png");
 }
 
