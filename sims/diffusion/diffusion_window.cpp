@@ -103,7 +103,6 @@ void DiffusionWindow::reconfigure()
 
 std::vector<results::ResultsSection> DiffusionWindow::resultSections() const
 {
-    using support::formatInteger;
     return {{"Parameters",
              {{"# of Layers", support::formatInteger(layers_)},
               {"Pulse Photons", support::formatInteger(pulsePhotons_)}}},

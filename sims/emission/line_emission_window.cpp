@@ -138,7 +138,6 @@ std::vector<results::ResultRow> LineEmissionWindow::resultParameters() const
 
 std::vector<results::ResultsSection> LineEmissionWindow::resultSections() const
 {
-    using support::formatInteger;
     return {{"Parameters", resultParameters()},
             {"Counts",
              {{"Photons Sent", support::formatInteger(session_.photonsSent())},

@@ -112,7 +112,6 @@ void FlowWindow::paintValues(Dc& dc) { simframe::drawPanelTexts(dc, panelValues(
 
 std::vector<results::ResultsSection> FlowWindow::resultSections() const
 {
-    using support::formatInteger;
     return {{"Parameters",
              {{"# of Layers", support::formatInteger(layers_)}, {"Show Trails", showTrails_ ? "YES" : "NO"}}},
             {"Counts",

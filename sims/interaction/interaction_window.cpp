@@ -143,7 +143,6 @@ std::vector<PanelText> InteractionWindow::panelValues() const
 
 std::vector<results::ResultsSection> InteractionWindow::resultSections() const
 {
-    using support::formatInteger;
     const sims::InteractionModel& pane = session_->pane();
     return {{"Parameters",
              {{"Photon Type", results::withoutBlanks(photonTypeText(session_->photonType()))},
