@@ -3,6 +3,7 @@
 // and small files made here that reach the readers' corners.
 //   make_fuzz_seeds OUT CONTENT
 #include "config/options_record.h"
+#include "tests/core/bmp_file.h"
 
 #include <cstdint>
 #include <cstring>
@@ -52,86 +53,43 @@ void optionSeeds(const fs::path& folder)
     put(folder, "other version", bytesOf(other));
 }
 
-// A bitmap of the given depth whose every field a seed may want changed.
-struct Bitmap {
-    std::int32_t width = 5;
-    std::int32_t height = 3;
-    std::uint16_t bitCount = 8;
-    std::uint32_t compression = 0;
-    std::uint32_t coloursUsed = 0;
-    std::uint32_t tableEntries = 0;  // 0: 2^bitCount
-    std::uint32_t gap = 0;
-
-    std::string bytes() const
-    {
-        std::string b;
-        auto put16 = [&](std::uint32_t v) { b += char(v & 0xFF); b += char((v >> 8) & 0xFF); };
-        auto put32 = [&](std::uint32_t v) { put16(v & 0xFFFF); put16(v >> 16); };
-        const std::uint32_t entries = tableEntries != 0 ? tableEntries : (bitCount <= 8 ? 1u << bitCount : 0u);
-        const std::uint32_t rows = height < 0 ? std::uint32_t(-height) : std::uint32_t(height);
-        const std::uint32_t rowSize = (std::uint32_t(width) * bitCount + 31) / 32 * 4;
-        const std::uint32_t pixelStart = 54 + 4 * entries + gap;
-        b += "BM";
-        put32(pixelStart + rowSize * rows);
-        put32(0);
-        put32(pixelStart);
-        put32(40);
-        put32(std::uint32_t(width));
-        put32(std::uint32_t(height));
-        put16(1);
-        put16(bitCount);
-        put32(compression);
-        put32(rowSize * rows);
-        put32(2835);
-        put32(2835);
-        put32(coloursUsed);
-        put32(0);
-        for (std::uint32_t i = 0; i < entries; ++i) {
-            b += char(i);
-            b += char(255 - i);
-            b += char(i * 7);
-            b += '\0';
-        }
-        b.append(gap, '\xEE');
-        for (std::uint32_t i = 0; i < rowSize * rows; ++i) b += char(i * 37 + 11);
-        return b;
-    }
-};
-
 void bitmapSeeds(const fs::path& folder)
 {
-    Bitmap one;
+    using testing_support::BmpFile;
+    using testing_support::text;
+    BmpFile one;
     one.bitCount = 1;
     one.width = 33;
-    put(folder, "1 bit", one.bytes());
-    Bitmap four;
+    put(folder, "1 bit", text(one.bytes()));
+    BmpFile four;
     four.bitCount = 4;
-    put(folder, "4 bits", four.bytes());
-    put(folder, "8 bits", Bitmap{}.bytes());
-    Bitmap topDown;
+    put(folder, "4 bits", text(four.bytes()));
+    put(folder, "8 bits", text(BmpFile{}.bytes()));
+    BmpFile topDown;
     topDown.height = -3;
-    put(folder, "top down", topDown.bytes());
-    Bitmap fewColours;
+    put(folder, "top down", text(topDown.bytes()));
+    BmpFile fewColours;
     fewColours.coloursUsed = 17;
     fewColours.tableEntries = 17;
-    put(folder, "short colour table", fewColours.bytes());
-    Bitmap gap;
+    put(folder, "short colour table", text(fewColours.bytes()));
+    BmpFile gap;
     gap.gap = 10;
-    put(folder, "gap before the pixels", gap.bytes());
-    Bitmap rle8;
+    put(folder, "gap before the pixels", text(gap.bytes()));
+    BmpFile rle8;
     rle8.compression = 1;
-    put(folder, "RLE8", rle8.bytes());
-    Bitmap rle4;
+    put(folder, "RLE8", text(rle8.bytes()));
+    BmpFile rle4;
     rle4.bitCount = 4;
     rle4.compression = 2;
-    put(folder, "RLE4", rle4.bytes());
-    Bitmap deep;
+    put(folder, "RLE4", text(rle4.bytes()));
+    BmpFile deep;
     deep.bitCount = 24;
-    put(folder, "24 bits", deep.bytes());
-    std::string os2 = Bitmap{}.bytes();
+    deep.tableEntries = 0;
+    put(folder, "24 bits", text(deep.bytes()));
+    std::string os2 = text(BmpFile{}.bytes());
     os2[14] = 12;
     put(folder, "OS2 header", os2);
-    put(folder, "cut short", Bitmap{}.bytes().substr(0, 100));
+    put(folder, "cut short", text(BmpFile{}.bytes()).substr(0, 100));
 }
 
 void textSeeds(const fs::path& folder)
