@@ -82,15 +82,16 @@ void DiffusionWindow::stop()
     SetMenu();
 }
 
-void DiffusionWindow::layersDialog()
-{
-    if (const auto value = askParameter(*this, layersEntry, layers_)) layers_ = *value;
-    reconfigure();
-}
+void DiffusionWindow::layersDialog() { changeParameter(layersEntry, layers_); }
 
-void DiffusionWindow::photonsDialog()
+void DiffusionWindow::photonsDialog() { changeParameter(photonsEntry, pulsePhotons_); }
+
+// Cancel, or the same number again, keeps the pulse, its counts and its graph.
+void DiffusionWindow::changeParameter(const simframe::ParameterEntry& entry, int& parameter)
 {
-    if (const auto value = askParameter(*this, photonsEntry, pulsePhotons_)) pulsePhotons_ = *value;
+    const auto value = askParameter(*this, entry, parameter);
+    if (!value || *value == parameter) return;
+    parameter = *value;
     reconfigure();
 }
 

@@ -5,6 +5,7 @@
 #include "sims/diffusion/model/diffusion_tally.h"
 #include "simframe/panel_text.h"
 #include "resources/menu_flow.h"
+#include "simframe/parameter_entry.h"
 #include "simframe/sim_window.h"
 
 #include <memory>
@@ -51,6 +52,7 @@ private:
     void stop() override;
     void layersDialog();
     void photonsDialog();
+    void changeParameter(const simframe::ParameterEntry& entry, int& parameter);
     void resetCounts();
     // After a parameter dialog: counts to zero, the pane idle with the parameters.
     void reconfigure();

@@ -32,13 +32,14 @@ void ExperimentWindow::selectGas(int gas)
     applyGasAndEnergy(gas, photonEnergy_);
 }
 
-// Cancel keeps the energy, but the counts restart as after OK.
+// Cancel, or the energy set already, keeps the counts.
 void ExperimentWindow::changePhotonEnergy()
 {
     long double energy = photonEnergy_;
     PhotonEnergyDialog dialog(this, energy, sims::lowestEnergy, sims::highestEnergy,
                               sims::energyDecimals);
     dialog.execute();
+    if (energy == photonEnergy_) return;
     wavelength_ = sims::wavelengthFor(energy);
     applyGasAndEnergy(gasIndex_, energy);
 }

@@ -53,7 +53,9 @@ void PhotonEnergyDialog::onScroll(int id, ScrollCode code, int thumb)
 
 void PhotonEnergyDialog::onCommand(int id)
 {
-    if (id == IDOK) energy_ = scale_.energyAt(scrollPos(idEnergyScroll));
+    // OK on the position it opened with leaves the energy exactly as it was.
+    if (id == IDOK && scrollPos(idEnergyScroll) != scale_.positionFor(energy_))
+        energy_ = scale_.energyAt(scrollPos(idEnergyScroll));
     Dialog::onCommand(id);
 }
 

@@ -57,6 +57,8 @@ void FlowWindow::stop()
     SetMenu();
 }
 
+// Choosing either item starts over, the checked one too: a menu choice is a
+// new start, where a dialog's Cancel is not.
 void FlowWindow::setTrails(bool on)
 {
     if (showTrails_ != on) {
@@ -67,9 +69,12 @@ void FlowWindow::setTrails(bool on)
     reconfigure();
 }
 
+// Cancel, or the same number again, keeps the walk and its counts.
 void FlowWindow::layersDialog()
 {
-    if (const auto value = askParameter(*this, layersEntry, layers_)) layers_ = *value;
+    const auto value = askParameter(*this, layersEntry, layers_);
+    if (!value || *value == layers_) return;
+    layers_ = *value;
     reconfigure();
 }
 

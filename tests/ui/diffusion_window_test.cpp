@@ -279,12 +279,12 @@ TEST_F(DiffusionWindowTest, StopKeepsTheCountsAndRunStartsAFreshPulse)
     EXPECT_EQ(window.tally().escaped(), 0);
 }
 
-TEST_F(DiffusionWindowTest, ParameterDialogsTakeTheirRangesAndAlwaysStartOver)
+TEST_F(DiffusionWindowTest, ParameterDialogsTakeTheirRangesAndStartOverOnlyOnAChange)
 {
     DiffusionWindow& window = openDiffusion();
     struct Case {
         int command;
-        const char* typed;
+        const char* typed;  // nullptr: Cancel in the input dialog
         std::optional<int> accepted;
         const char* refusal;
     };
@@ -294,18 +294,24 @@ TEST_F(DiffusionWindowTest, ParameterDialogsTakeTheirRangesAndAlwaysStartOver)
         {DiffusionWindow::cmPulsePhotons, "", {}, "# of Photons (=) is Invalid or Out of Range!"},
         {DiffusionWindow::cmPulsePhotons, "abc", {}, "# of Photons (=abc) is Invalid or Out of Range!"},
         {DiffusionWindow::cmPulsePhotons, "123456", {}, "# of Photons (=12345) is Invalid or Out of Range!"},
+        {DiffusionWindow::cmPulsePhotons, nullptr, {}, nullptr},
         {DiffusionWindow::cmPulsePhotons, "5", 5, nullptr},
+        {DiffusionWindow::cmPulsePhotons, "5", 5, nullptr},  // the same number again
         {DiffusionWindow::cmPulsePhotons, "1000", 1000, nullptr},
         {DiffusionWindow::cmLayers, "81", {}, "# of Layers (=81) is Invalid or Out of Range!"},
+        {DiffusionWindow::cmLayers, nullptr, {}, nullptr},
+        {DiffusionWindow::cmLayers, "20", 20, nullptr},
         {DiffusionWindow::cmLayers, "$A", 10, nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
-        runPulse(window);  // a finished pulse with its curve, to be cleared
+        SCOPED_TRACE(std::string("typed \"") + (c.typed ? c.typed : "(Cancel)") + "\"");
+        runPulse(window);  // a finished pulse with its curve
         ui().clear();
         const int photons = window.pulsePhotons(), layers = window.layers();
-        answerInput(true, c.typed);
-        if (!c.accepted) answer(IDCANCEL);
+        const DiffusionRun before = shownRun(window);
+        const QImage shownBefore = window.snapshot();
+        answerInput(c.typed != nullptr, c.typed ? c.typed : "");
+        if (c.refusal) answer(IDCANCEL);
         ASSERT_TRUE(window.chooseMenuItem(c.command));
         const bool photonsDialog = c.command == DiffusionWindow::cmPulsePhotons;
         ASSERT_EQ(ui().inputs.size(), 1u);
@@ -320,6 +326,8 @@ TEST_F(DiffusionWindowTest, ParameterDialogsTakeTheirRangesAndAlwaysStartOver)
         } else {
             EXPECT_EQ(window.pulsePhotons(), photons);
             EXPECT_EQ(window.layers(), layers);
+        }
+        if (c.refusal) {
             EXPECT_EQ(lastBox().text, c.refusal);
             EXPECT_EQ(lastBox().caption, "Input Error!");
             EXPECT_EQ(lastBox().style, MB_OKCANCEL | MB_ICONEXCLAMATION);
@@ -327,6 +335,15 @@ TEST_F(DiffusionWindowTest, ParameterDialogsTakeTheirRangesAndAlwaysStartOver)
         }
         EXPECT_EQ(window.animation().pulse().photonCount(), window.pulsePhotons());
         EXPECT_EQ(window.animation().pulse().radiusPx(), 2 * window.layers());
+        const bool changed = window.pulsePhotons() != photons || window.layers() != layers;
+        if (!changed) {
+            // The student's results stay: counts, graph, panel and pane.
+            EXPECT_TRUE(window.animation().finished());
+            EXPECT_EQ(shownRun(window), before);
+            EXPECT_EQ(window.snapshot(), shownBefore);
+            EXPECT_GT(countColour(window.snapshot(), red, graphArea), 0);
+            continue;
+        }
         EXPECT_FALSE(window.animation().finished());
         EXPECT_EQ(window.tally().interactions(), 0);
         EXPECT_EQ(window.tally().escapeCounts(), DiffusionTally::EscapeCounts{});

@@ -12,6 +12,8 @@
 #include "ui/sim_window_driver.h"
 #include "ui/ui_fixture.h"
 
+#include <functional>
+
 using namespace platform;
 using simframe::PanelText;
 using sims::ExperimentWindow;
@@ -176,25 +178,49 @@ TEST_F(ExperimentWindowTest, TheEnergyDialogSitsOnTheClientAreaAndItsBarTakesThe
     EXPECT_EQ(w.photonEnergy(), 22 / 10.0L);
 }
 
-TEST_F(ExperimentWindowTest, CancelKeepsTheEnergyButRestartsTheCounts)
+TEST_F(ExperimentWindowTest, OnlyAChangedEnergyRestartsTheCounts)
 {
     auto& w = openSimulation<ExperimentWindow>(*main, experimentIndex, 3);
-    ASSERT_TRUE(w.pressButton(simframe::idStep));
-    flyOut(w.pane(), sims::emissionPaneTimer);
-    ASSERT_TRUE(w.pressButton(simframe::idStep));
-    ASSERT_EQ(w.session().photonsSent(), 2);
-    onDialog([](Dialog& d) {
-        d.scroll(sims::idEnergyScroll, SB_LINEDOWN);
-        d.press(IDCANCEL);
-    });
-    ASSERT_TRUE(w.chooseMenuItem(sims::cmPhotonEnergy));
-    EXPECT_EQ(w.photonEnergy(), 2.0L);
-    EXPECT_EQ(w.wavelength(), 621.0L);
-    EXPECT_EQ(w.session().photonsSent(), 0);
-    // The photon in flight finishes, outside the new counts.
-    flyOut(w.pane(), sims::emissionPaneTimer);
-    EXPECT_EQ(w.session().notDetectedCount(), 0);
-    EXPECT_EQ(w.session().detectedCount(), 0);
+    struct Case {
+        const char* name;
+        std::function<void()> choose;
+        bool restarts;
+    };
+    const auto energyDialog = [&w](std::vector<ScrollCode> moves, int button) {
+        return [&w, moves, button] {
+            onDialog([moves, button](Dialog& d) {
+                for (ScrollCode code : moves) d.scroll(sims::idEnergyScroll, code);
+                d.press(button);
+            });
+            ASSERT_TRUE(w.chooseMenuItem(sims::cmPhotonEnergy));
+        };
+    };
+    const auto gas = [&w](int index) { return [&w, index] { ASSERT_TRUE(w.chooseMenuItem(sims::cmFirstGas + index)); }; };
+    const Case cases[] = {
+        {"energy moved, then Cancel", energyDialog({SB_LINEDOWN}, IDCANCEL), false},
+        {"energy moved and back, then OK", energyDialog({SB_LINEDOWN, SB_LINEUP}, IDOK), false},
+        {"energy untouched, OK", energyDialog({}, IDOK), false},
+        {"the gas already chosen, a new start", gas(0), true},
+        {"energy moved, then OK", energyDialog({SB_LINEDOWN}, IDOK), true},
+        {"another gas", gas(1), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(w.pressButton(simframe::idStep));
+        flyOut(w.pane(), sims::emissionPaneTimer);
+        const int sent = w.session().photonsSent();
+        const long double energy = w.photonEnergy();
+        const QImage panel = w.snapshot();
+        ASSERT_GT(sent, 0);
+        c.choose();
+        if (c.restarts) {
+            EXPECT_EQ(w.session().photonsSent(), 0);
+            continue;
+        }
+        EXPECT_EQ(w.photonEnergy(), energy);
+        EXPECT_EQ(w.session().photonsSent(), sent);
+        EXPECT_EQ(w.snapshot(), panel);
+    }
 }
 
 TEST_F(ExperimentWindowTest, DuringARunNoParameterCanChange)

@@ -330,7 +330,7 @@ TEST_F(FlowWindowTest, LayersDialogTakesIntegersFrom5To80)
     }
 }
 
-TEST_F(FlowWindowTest, LayersDialogAsksAgainAfterARefusalAndCancelStillStartsOver)
+TEST_F(FlowWindowTest, LayersDialogAsksAgainAfterARefusalAndOnlyAChangeStartsOver)
 {
     FlowWindow& window = openFlow();
     answerInput(true, "99");
@@ -346,9 +346,21 @@ TEST_F(FlowWindowTest, LayersDialogAsksAgainAfterARefusalAndCancelStillStartsOve
 
     walkToRim(window);
     ASSERT_GT(window.counts().interactions, 0);
+    const sims::FlowCounts walked = window.counts();
+    const QImage shown = window.snapshot(), pane = window.animation().snapshot();
+    // Cancel, and the same number again, keep the walk.
     answerInput(false);
     ASSERT_TRUE(window.chooseMenuItem(FlowWindow::cmLayers));
-    EXPECT_EQ(window.layers(), 5);
+    answerInput(true, "5");
+    ASSERT_TRUE(window.chooseMenuItem(FlowWindow::cmLayers));
+    EXPECT_EQ(window.counts().interactions, walked.interactions);
+    EXPECT_EQ(window.counts().percentOut, walked.percentOut);
+    EXPECT_TRUE(window.animation().finished());
+    EXPECT_EQ(window.snapshot(), shown);
+    EXPECT_EQ(window.animation().snapshot(), pane);
+
+    setLayers(window, "6");
+    EXPECT_EQ(window.layers(), 6);
     EXPECT_EQ(window.counts().interactions, 0);
     EXPECT_EQ(window.counts().percentOut, 0);
     EXPECT_FALSE(window.animation().finished());
