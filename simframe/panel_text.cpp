@@ -10,10 +10,13 @@ void drawPanelTexts(Dc& dc, const std::vector<PanelText>& texts)
 {
     const Font oldFont = dc.selectFont(Font::ANSI_FIXED_FONT);
     const BkMode oldMode = dc.setBkMode(BkMode::OPAQUE);
+    const COLORREF oldColour = dc.setBkColor(LTGRAY_BRUSH.colour);
     for (const PanelText& t : texts) {
         dc.setBkMode(t.transparent ? BkMode::TRANSPARENT : BkMode::OPAQUE);
+        dc.setBkColor(t.onPanel ? LTGRAY_BRUSH.colour : oldColour);
         dc.textOut(t.x, t.y, t.text);
     }
+    dc.setBkColor(oldColour);
     dc.setBkMode(oldMode);
     dc.selectFont(oldFont);
 }

@@ -15,12 +15,15 @@ struct PanelText {
     // Drawn without its own background: labels and headings. Values are opaque,
     // so that each covers the one drawn before it in the same place.
     bool transparent = false;
+    // Drawn on the panel's own grey instead: a heading drawn again with the
+    // values covers itself and never thickens.
+    bool onPanel = false;
 
     bool operator==(const PanelText&) const = default;
 };
 
-// Draws the texts in order in the fixed-pitch font; the font and background
-// mode are put back afterwards.
+// Draws the texts in order in the fixed-pitch font; the font, background
+// mode and colour are put back afterwards.
 void drawPanelTexts(platform::Dc& dc, const std::vector<PanelText>& texts);
 
 // A number in a field of `positions` digit positions: a blank for every

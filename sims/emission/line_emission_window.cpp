@@ -122,8 +122,8 @@ std::vector<PanelText> LineEmissionWindow::panelLabels() const
 std::vector<PanelText> LineEmissionWindow::panelValues() const
 {
     std::vector<PanelText> values{{525, 90, panelNumber(session_.runCount())}};
-    if (simName() == "Emission") values.push_back({406, 170, "** Line Photons **", true});
-    if (simName() == "Continuum") values.push_back({390, 170, "* Continuum Photons *", true});
+    if (simName() == "Emission") values.push_back({406, 170, "** Line Photons **", false, true});
+    if (simName() == "Continuum") values.push_back({390, 170, "* Continuum Photons *", false, true});
     values.push_back({525, 190, panelNumber(session_.photonsSent())});
     values.push_back({525, 210, panelNumber(session_.detectedCount())});
     values.push_back({525, 230, panelNumber(session_.notDetectedCount())});

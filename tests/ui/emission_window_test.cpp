@@ -24,7 +24,7 @@ std::vector<std::string> counts(const LineEmissionWindow& w)
 {
     std::vector<std::string> texts;
     for (const PanelText& t : w.panelValues())
-        if (!t.transparent) texts.push_back(t.text);
+        if (!t.transparent && !t.onPanel) texts.push_back(t.text);
     return texts;
 }
 
@@ -65,8 +65,8 @@ TEST_F(EmissionWindowTest, LineAndContinuumOpenAlikeButForTheirGasAndHeading)
         PanelText heading;
     };
     const Case cases[] = {
-        {lineIndex, "Line Photon Simulation", "Emission", 0.65L, {406, 170, "** Line Photons **", true}},
-        {continuumIndex, "Continuum Photon Simulation", "Continuum", 0.05L, {390, 170, "* Continuum Photons *", true}},
+        {lineIndex, "Line Photon Simulation", "Emission", 0.65L, {406, 170, "** Line Photons **", false, true}},
+        {continuumIndex, "Continuum Photon Simulation", "Continuum", 0.05L, {390, 170, "* Continuum Photons *", false, true}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
@@ -99,6 +99,28 @@ TEST_F(EmissionWindowTest, LineAndContinuumOpenAlikeButForTheirGasAndHeading)
         EXPECT_EQ(picture.getPixel(6, 192), RGB(0, 255, 0));
         EXPECT_EQ(picture.getPixel(20, 192), RGB(255, 255, 0));
         EXPECT_EQ(w.pane().snapshot(), paneView(w.pane().picture()));
+    }
+}
+
+// The heading is redrawn with every count; drawn on the panel's grey, it
+// stays exactly as it first appeared however often that happens.
+TEST_F(EmissionWindowTest, TheHeadingLooksTheSameAfterRunAndReset)
+{
+    for (const int index : {lineIndex, continuumIndex}) {
+        auto& w = open(*main, index, 1);
+        const QRect heading(390, 170, simframe::simClientWidth - 390, fixedCellHeight);
+        const QImage opened = w.snapshot().copy(heading);
+        EXPECT_TRUE(showsText(w.snapshot(), index == lineIndex ? 406 : 390, 170,
+                              index == lineIndex ? "** Line Photons **" : "* Continuum Photons *", BkMode::TRANSPARENT));
+        ASSERT_TRUE(w.pressButton(simframe::idRun));
+        for (int tick = 0; tick < 5; ++tick) {
+            flyOut(w.pane(), sims::emissionPaneTimer);
+            w.tickTimer(sims::emissionRunTimer);
+        }
+        ASSERT_TRUE(w.pressButton(simframe::idStop));
+        EXPECT_EQ(w.snapshot().copy(heading), opened) << "after Run";
+        ASSERT_TRUE(w.pressButton(simframe::idReset));
+        EXPECT_EQ(w.snapshot().copy(heading), opened) << "after Reset";
     }
 }
 
