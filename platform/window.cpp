@@ -8,27 +8,54 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
 namespace platform {
 
 namespace {
-// Passes a frame's close request to its window object, which decides.
-class CloseFilter : public QObject {
+// Passes a frame's close request to its window object, which decides; and
+// puts the frame, once the window manager has drawn it round the window, at
+// the window's place, so that its title bar stays on the screen.
+class FrameFilter : public QObject {
 public:
-    CloseFilter(QObject* parent, Window* owner) : QObject(parent), owner_(owner) {}
+    FrameFilter(QWidget* frame, Window* owner, QPoint place) : QObject(frame), owner_(owner), place_(place)
+    {
+        // The window manager says how wide its frame is only after the window
+        // is shown, and tells the program of it by no event of its own.
+        placing_.setInterval(20);
+        QObject::connect(&placing_, &QTimer::timeout, this, [this, frame] { placeFrame(frame); });
+    }
     void detach() { owner_ = nullptr; }
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
+        if (event->type() == QEvent::Show && !placed_) {
+            waited_ = 0;
+            placing_.start();
+        }
         if (event->type() != QEvent::Close) return false;
         event->ignore();
         if (owner_) owner_->onClose();
         return true;
     }
 private:
+    // The frame is known once it differs from the window itself; a window
+    // still without one after a second has none, and is where it should be.
+    void placeFrame(QWidget* frame)
+    {
+        const QRect outer = frame->frameGeometry();
+        if (outer == frame->geometry() && ++waited_ < 50) return;
+        placing_.stop();
+        placed_ = true;
+        if (outer != frame->geometry() && outer.topLeft() != place_) frame->move(place_);
+    }
     Window* owner_;
+    QPoint place_;
+    QTimer placing_;
+    int waited_ = 0;
+    bool placed_ = false;
 };
 } // namespace
 
@@ -100,7 +127,7 @@ void Window::create()
         client_ = new ClientWidget(this, frame, QSize(width_, height_), style_.scrollBars, false);
         layout->addWidget(client_);
         widget_ = frame;
-        closeFilter_ = new CloseFilter(frame, this);
+        closeFilter_ = new FrameFilter(frame, this, QPoint(x_, y_));
         frame->installEventFilter(closeFilter_);
         SetMenu();
         for (auto& [id, button] : buttons_) makeButton(id, button);
@@ -140,7 +167,7 @@ void Window::destroyNative()
         if (qtId && client_) client_->killTimer(qtId);
     timers_.clear();
     if (client_) client_->detach();
-    if (closeFilter_) static_cast<CloseFilter*>(closeFilter_.data())->detach();
+    if (closeFilter_) static_cast<FrameFilter*>(closeFilter_.data())->detach();
     if (widget_) {
         // Deferred: the request may come from inside one of the widget's own handlers.
         widget_->hide();
