@@ -63,6 +63,7 @@ public:
     support::WindowSlotList& slotList() override { return windowSlots; }
     std::string helpFileOf(const simframe::SimWindow& window) const override;
     std::unique_ptr<simframe::HelpViewers> makeHelpViewers() override { return std::make_unique<ViewerList>(); }
+    std::string& resultsFolder() override { return resultsFolder_; }
 
 private:
     void logInCommand();
@@ -73,6 +74,7 @@ private:
     void paintBlank();
 
     std::string directory_;
+    std::string resultsFolder_;
     ViewerList viewers_;
 };
 

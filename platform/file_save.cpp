@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -23,10 +24,10 @@ std::string documentsFolder()
     return (QDir(documents).exists() ? documents : QDir::homePath()).toStdString();
 }
 
-std::string writeFilesWhole(const std::vector<FileBytes>& files)
+std::optional<FileFailure> writeFilesWhole(const std::vector<FileBytes>& files)
 {
     const auto failure = [](const FileBytes& f, const QFileDevice& file) {
-        return f.path + "\n" + file.errorString().toStdString();
+        return FileFailure{f.path, file.errorString().toStdString()};
     };
     std::vector<std::unique_ptr<QSaveFile>> written;
     for (const FileBytes& f : files) {
@@ -40,7 +41,14 @@ std::string writeFilesWhole(const std::vector<FileBytes>& files)
         for (std::size_t j = 0; j < i; ++j) QFile::remove(QString::fromStdString(files[j].path));
         return failure(files[i], *written[i]);
     }
-    return {};
+    return std::nullopt;
+}
+
+std::string withDefaultExtension(const std::string& path, const std::string& extension)
+{
+    const QFileInfo info(QString::fromStdString(path));
+    if (!info.suffix().isEmpty() || info.fileName().isEmpty()) return path;
+    return path + "." + extension;
 }
 
 } // namespace platform

@@ -25,9 +25,17 @@ struct FileBytes {
     QByteArray bytes;
 };
 
+struct FileFailure {
+    std::string path;    // the file that could not be written
+    std::string reason;  // as the system put it
+};
+
 // Writes each file under a temporary name beside it and renames them all
 // only once every one is written; a file renamed before a later rename
-// failed is removed again. Empty on success, else what went wrong and where.
-std::string writeFilesWhole(const std::vector<FileBytes>& files);
+// failed is removed again. Nothing on success, else what went wrong and where.
+std::optional<FileFailure> writeFilesWhole(const std::vector<FileBytes>& files);
+
+// `path` with `extension` (without its dot) added when its file name has none.
+std::string withDefaultExtension(const std::string& path, const std::string& extension);
 
 } // namespace platform

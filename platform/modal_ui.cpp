@@ -92,10 +92,18 @@ public:
     std::optional<std::string> saveFileName(const Window* owner, std::string_view caption,
                                             const std::string& proposedPath, std::string_view filter) override
     {
-        const QString chosen = QFileDialog::getSaveFileName(
-            owner ? owner->widget() : nullptr, QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
-            QString::fromStdString(proposedPath), QString::fromUtf8(filter.data(), static_cast<qsizetype>(filter.size())));
-        if (chosen.isEmpty()) return std::nullopt;
+        QFileDialog dialog(owner ? owner->widget() : nullptr,
+                           QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
+                           QString::fromStdString(proposedPath),
+                           QString::fromUtf8(filter.data(), static_cast<qsizetype>(filter.size())));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // A name typed without an extension takes the filter's, and the
+        // dialog asks before it overwrites a file of that name.
+        const QString pattern = dialog.nameFilters().value(0);
+        const qsizetype dot = pattern.indexOf(QLatin1String("*."));
+        if (dot >= 0) dialog.setDefaultSuffix(pattern.mid(dot + 2).section(QLatin1Char(')'), 0, 0).section(QLatin1Char(' '), 0, 0));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        const QString chosen = dialog.selectedFiles().constFirst();
         return chosen.toStdString();
     }
 

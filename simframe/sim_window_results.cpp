@@ -8,6 +8,7 @@
 #include "simframe/photon_animation.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 
 #include <ctime>
 
@@ -52,15 +53,20 @@ void SimWindow::saveResults()
     const std::tm now = localNow();
     const std::string sheet = results::commaSeparatedText(resultsAt(now));
     const QByteArray picture = pngBytes(resultsPicture());
-    const std::string proposed = documentsFolder() + "/" + results::proposedFileName(simName(), now);
-    const std::optional<std::string> path =
+    // The dialog opens in the folder of the last save, at first in the documents folder.
+    std::string& folder = host_.resultsFolder();
+    const std::string proposed = (folder.empty() ? documentsFolder() : folder) + "/" + results::proposedFileName(simName(), now);
+    const std::optional<std::string> chosen =
         GetSaveFileName(this, "Save Results", proposed, "Comma-separated values (*.csv)");
-    if (!path) return;
+    if (!chosen) return;
+    const std::string path = withDefaultExtension(*chosen, "csv");
+    folder = QFileInfo(QString::fromStdString(path)).absolutePath().toStdString();
     // The picture first: should the sheet then fail, the picture is taken back.
-    const std::string failure = writeFilesWhole(
-        {{results::pictureFileName(*path), picture}, {*path, QByteArray::fromStdString(sheet)}});
-    if (failure.empty()) return;
-    MessageBox(this, "The results could not be saved:\r\n" + failure, "Results Not Saved",
+    const std::optional<FileFailure> failure = writeFilesWhole(
+        {{results::pictureFileName(path), picture}, {path, QByteArray::fromStdString(sheet)}});
+    if (!failure) return;
+    // Named by the file the student chose, whichever of the two failed.
+    MessageBox(this, "The results could not be saved to " + path + ":\r\n" + failure->reason, "Results Not Saved",
                MB_OK | MB_ICONEXCLAMATION);
 }
 

@@ -34,6 +34,8 @@ public:
     // The help file that the options name for this simulation.
     virtual std::string helpFileOf(const SimWindow& window) const = 0;
     virtual std::unique_ptr<HelpViewers> makeHelpViewers() = 0;
+    // The folder the results were last saved to in this run; empty before the first save.
+    virtual std::string& resultsFolder() = 0;
     // Destroys the window, its native window first; nothing of it may be touched after.
     virtual void closeSimulation(SimWindow& window) = 0;
 

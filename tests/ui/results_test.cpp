@@ -334,6 +334,18 @@ TEST_F(ResultsTest, SaveWritesTheSheetAndThePictureUnderTheChosenName)
     ASSERT_TRUE(w.pressAccelerator(QKeySequence::Save));
     EXPECT_EQ(filesIn(dir), after);
     EXPECT_TRUE(ui().boxes.empty());
+
+    // The next dialog opens in the folder saved to, and a name typed without
+    // an extension is saved as a CSV file.
+    fs::create_directory(dir + "/sub");
+    ui().saveAnswers.push_back(dir + "/sub/second");
+    ASSERT_TRUE(w.pressAccelerator(QKeySequence::Save));
+    ASSERT_EQ(ui().saveDialogs.size(), 3u);
+    EXPECT_EQ(fs::path(ui().saveDialogs[2].proposedPath).parent_path(), fs::path(dir));
+    EXPECT_EQ(filesIn(dir + "/sub"), (std::set<std::string>{dir + "/sub/second.csv", dir + "/sub/second.png"}));
+    ui().saveAnswers.push_back(std::nullopt);
+    ASSERT_TRUE(w.pressAccelerator(QKeySequence::Save));
+    EXPECT_EQ(fs::path(ui().saveDialogs[3].proposedPath).parent_path(), fs::path(dir + "/sub"));
 }
 
 // Root writes into read-only folders, so these fail for every user.
@@ -364,7 +376,8 @@ TEST_F(ResultsTest, AFailedSaveSaysSoAndLeavesNothing)
         EXPECT_EQ(lastBox().owner, &w);
         EXPECT_EQ(lastBox().caption, "Results Not Saved");
         EXPECT_EQ(lastBox().style, MB_OK | MB_ICONEXCLAMATION);
-        EXPECT_NE(lastBox().text.find(dir), std::string::npos) << lastBox().text;
+        // Named as the student chose it, whichever of the sheet and picture failed.
+        EXPECT_NE(lastBox().text.find(dir + c.chosen), std::string::npos) << lastBox().text;
         EXPECT_EQ(filesIn(dir), before);
     }
 }
