@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-dejavu-core clang libclang-rt-dev)
 # For the desktop test: a virtual display, a window manager, input, the clipboard and memcheck.
-packages+=(xvfb icewm xdotool xclip valgrind)
+packages+=(xvfb icewm xdotool xclip x11-utils valgrind)
 # For scripts/check-install.sh: validators, the package tools and the manual reader.
 packages+=(desktop-file-utils appstream lintian dpkg-dev file groff-base man-db gzip)
 

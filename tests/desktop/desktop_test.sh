@@ -5,10 +5,12 @@
 #
 #   desktop_test.sh HELIOFLUX CONTENT_DIR [ROUNDS]
 #
-# Every login path runs ROUNDS times (default 3), then one whole session opens
-# the six simulations, runs and stops one, copies its results (read back with
-# xclip) and saves them through the save dialog, reads a help text, closes
-# them all and quits. With VALGRIND=1 the whole session runs once more under memcheck,
+# Every login path runs ROUNDS times (default 3), then one whole session checks
+# that the main window's frame is at the screen's corner, opens the six
+# simulations, runs and stops one, copies its results (read back with xclip),
+# saves them through the save dialog (also into another folder, where the next
+# dialog then opens), cancels a diffusion parameter and checks that the counts
+# stay, reads a help text, closes them all and quits. With VALGRIND=1 the whole session runs once more under memcheck,
 # and any invalid read, write or free fails the test.
 set -uo pipefail
 
@@ -141,7 +143,7 @@ launch() {
     mkdir -p "$lab"
     cp "$content"/* "$lab"/
     # A home of its own, with the documents folder that saving opens in.
-    mkdir -p "$lab/home/Documents"
+    mkdir -p "$lab/home/Documents/kept"
     (cd "$lab" && HOME="$lab/home" XDG_CONFIG_HOME="$lab/home/.config" \
         exec "${runner[@]}" "$app" >"$lab/out.log" 2>&1) &
     pid=$!
@@ -298,6 +300,60 @@ save_results() {
     [[ "$(head -n 1 "$sheet")" == "$title,"* ]] || fail "the saved sheet begins \"$(head -n 1 "$sheet")\""
 }
 
+# Ctrl+S twice more: a name typed without an extension into another folder is
+# saved there as a CSV file, and the next save dialog opens in that folder.
+save_elsewhere() {
+    local title=$1 name=$2 kept="$lab/home/Documents/kept"
+    keys "$title" ctrl+s || return 1
+    keys "Save Results" ctrl+a || return 1
+    type_in "Save Results" "$kept/mine" || return 1
+    keys "Save Results" Return || return 1
+    gone "Save Results" || return 1
+    await test -f "$kept/mine.csv" || { fail "no mine.csv in the folder typed: $(ls "$kept")"; return 1; }
+    [ -f "$kept/mine.png" ] || fail "no picture beside mine.csv"
+    keys "$title" ctrl+s || return 1
+    keys "Save Results" Return || return 1
+    gone "Save Results" || return 1
+    await compgen -G "$kept/$name *.csv" >/dev/null \
+        || fail "the second dialog did not open in the folder saved to: $(ls "$kept")"
+}
+
+# The copied count of interactions.
+copied_interactions() { sed -n $'s/^Interactions\t//p' <<<"$clip"; }
+
+# A diffusion pulse run and stopped; Parameters > Layers cancelled with Escape
+# keeps its counts, as the copied results show.
+cancel_keeps_diffusion() {
+    local title="Solar Photon Diffusion Simulation" before
+    click_client "$title" 485 22 385
+    sleep 1.5
+    click_client "$title" 485 57 385
+    keys "$title" ctrl+c || return 1
+    await clipboard_holds "$title" || { fail "no diffusion results on the clipboard"; return 1; }
+    before=$(copied_interactions)
+    [ -n "$before" ] && [ "$before" != 0 ] || { fail "the pulse made no interactions: $clip"; return 1; }
+    keys "$title" alt+p l
+    window "Set # of Layers" || return 1
+    keys "Set # of Layers" Escape
+    gone "Set # of Layers" || return 1
+    echo -n | xclip -selection clipboard
+    keys "$title" ctrl+c || return 1
+    await clipboard_holds "$title" || { fail "no diffusion results on the clipboard after Cancel"; return 1; }
+    [ "$(copied_interactions)" = "$before" ] \
+        || fail "Cancel changed the interactions from $before to $(copied_interactions)"
+}
+
+# The main window's frame, title bar included, starts at the screen's corner.
+frame_at_corner() {
+    window "$main_title" || return 1
+    local x y extents left top
+    eval "$(xdotool getwindowgeometry --shell "$wid" | grep -E '^(X|Y)=')"
+    extents=$(xprop -id "$wid" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
+    left=${extents%%,*}; top=$(cut -d, -f3 <<<"$extents")
+    [ $((X - left)) = 0 ] && [ $((Y - top)) = 0 ] \
+        || fail "the main window's frame is at ($((X - left)), $((Y - top))), not (0, 0)"
+}
+
 open_simulation() {
     local title=$1; shift
     keys "$main_title" alt+s "$@"
@@ -306,6 +362,7 @@ open_simulation() {
 
 whole_session() {
     launch "session${1:-}"
+    frame_at_corner
     keys "$main_title" alt+l
     type_in "Student Accounting" "Ada Lovelace"
     keys "Student Accounting" Return
@@ -323,6 +380,8 @@ whole_session() {
     click_client "Solar Energy Flow Simulation" 485 57 385
     copy_results "Solar Energy Flow Simulation"
     save_results "Solar Energy Flow Simulation" Flow
+    save_elsewhere "Solar Energy Flow Simulation" Flow
+    cancel_keeps_diffusion
     # Its help, read a page on and closed again.
     keys "Solar Energy Flow Simulation" alt+h
     keys "Help for Simulation" Next End Home
