@@ -29,9 +29,9 @@ MainWindow::MainWindow(std::string directory)
     using config::OptionsReadStatus;
     OptionsReadStatus status = config::readOptionsFile(options, config::optionsVersion, directory_);
     if (status == OptionsReadStatus::Obsolete) {
-        const int answer = MessageBox(nullptr, "Current File sunopts.ini is Obsolete.  \n\rDelete File and Continue?",
-                                      "Version Error", MB_YESNO | MB_ICONEXCLAMATION);
-        if (answer != IDYES) throw StartCancelled{};
+        const Answer answer = messageBox(nullptr, "Current File sunopts.ini is Obsolete.  \n\rDelete File and Continue?",
+                                         "Version Error", QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No);
+        if (answer != QMessageBox::Yes) throw StartCancelled{};
         const support::IoResult deleted = config::deleteOptionsFile(directory_);
         if (deleted != support::ioresult::ok) reportFileError(nullptr, "Cannot Delete File", "sunopts.ini", deleted);
     }
@@ -115,24 +115,24 @@ void MainWindow::closeAllSimulations()
 
 void MainWindow::closeAllCommand()
 {
-    const int answer = MessageBox(this, "Close All Open Simulations\r\nand Clear All Checkmarks?",
-                                  "** End All Simulations? **", MB_YESNO | MB_ICONQUESTION);
-    if (answer == IDNO) return;
+    const Answer answer = messageBox(this, "Close All Open Simulations\r\nand Clear All Checkmarks?",
+                                     "** End All Simulations? **", QMessageBox::Question,
+                                     QMessageBox::Yes | QMessageBox::No);
+    if (answer == QMessageBox::No) return;
     closeAllSimulations();
     for (const Simulation& simulation : simulations) menu()->CheckMenuItem(simulation.command, MF_UNCHECKED);
 }
 
 void MainWindow::quitCommand()
 {
-    int answer = 0;
+    const QString caption = "** Exercise Finished? **";
     const std::string reminder = config::fieldText(options.reminderFile);
-    if (!reminder.empty())
-        answer = showReminder(this, config::prefixedPath(options, reminder), "** Exercise Finished? **",
-                              MB_OKCANCEL | MB_ICONSTOP);
-    if (answer == 0 || answer == 3)
-        answer = MessageBox(this, "Do You Really Want to Quit this Exercise?", "** Exercise Finished? **",
-                            MB_YESNO | MB_ICONSTOP);
-    if (answer != IDYES && answer != IDOK) return;
+    std::optional<Answer> answer;
+    if (!reminder.empty()) answer = showReminder(this, config::prefixedPath(options, reminder), caption);
+    if (!answer)
+        answer = messageBox(this, "Do You Really Want to Quit this Exercise?", caption, QMessageBox::Critical,
+                            QMessageBox::Yes | QMessageBox::No);
+    if (*answer != QMessageBox::Yes && *answer != QMessageBox::Ok) return;
     closeAllSimulations();
     destroyNative();
 }
@@ -154,7 +154,7 @@ void MainWindow::showMainHelp(int command)
                           : Help{user.c_str(), "Help - User Help", "No User Help Available for this Exercise",
                                  "User Help"};
     if (*help.field != '\0' && viewers_.open(*this, help.title, help.field)) return;
-    MessageBox(this, help.message, help.caption, MB_OK | MB_ICONEXCLAMATION);
+    messageBox(this, help.message, help.caption, QMessageBox::Warning);
 }
 
 void MainWindow::paintBlank()
@@ -187,8 +187,10 @@ void MainWindow::paint(Dc& dc)
     support::DibImage image;
     support::loadDib(support::locateContent(path), image);
     if (!image.loaded) {
-        MessageBox(this, "Cannot Access File \r\n" + path + "\r\nIOResult = " + support::formatInteger(image.ioResult),
-                   "BMP File Error", MB_OK | MB_ICONEXCLAMATION);
+        messageBox(this,
+                   QString("Cannot Access File \r\n%1\r\nIOResult = %2")
+                       .arg(latin1(path), QString::fromStdString(support::formatInteger(image.ioResult))),
+                   "BMP File Error", QMessageBox::Warning);
         return;
     }
     drawDib(dc, 0, 0, mainClientWidth, mainClientHeight, image);
@@ -201,7 +203,7 @@ void MainWindow::logInCommand()
     if (config::isSupervisorName(login.names[0])) config::runSupervisorSequence(this, options, login, directory_);
 
     // The login happens once per run; whoever logged in may open the simulations.
-    SetWaitCursor();
+    setWaitCursor();
     menu()->EnableMenuItem(1, MF_BYPOSITION | MF_ENABLED);
     menu()->EnableMenuItem(cmLogIn, MF_GRAYED);
     SetMenu();

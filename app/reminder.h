@@ -1,6 +1,7 @@
 #pragma once
-#include "platform/win_types.h"
+#include "platform/message_box.h"
 
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -9,9 +10,9 @@ class Window;
 
 namespace app {
 
-// Shows the reminder file with the closing question in a message box; the box's
-// answer, or 3 when the file cannot be opened.
-int showReminder(const platform::Window* owner, const std::string& path, const std::string& caption,
-                 platform::UINT style);
+// Shows the reminder file with the closing question in a box with OK and
+// Cancel; the answer, or nothing when the file cannot be opened.
+std::optional<platform::Answer> showReminder(const platform::Window* owner, const std::string& path,
+                                             const QString& caption);
 
 } // namespace app

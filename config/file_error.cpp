@@ -9,8 +9,8 @@ namespace config {
 namespace {
 void showFileError(const platform::Window* owner, const std::string& text, support::IoResult result)
 {
-    platform::MessageBox(owner, text + "\r\nIOResult = " + support::formatInteger(result), "File Error",
-                         platform::MB_OK | platform::MB_ICONEXCLAMATION);
+    platform::messageBox(owner, platform::latin1(text + "\r\nIOResult = " + support::formatInteger(result)),
+                         "File Error", QMessageBox::Warning);
 }
 } // namespace
 

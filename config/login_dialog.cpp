@@ -43,12 +43,14 @@ void LoginDialog::onCommand(int id)
 
     const bool noNames = std::all_of(target_.names.begin(), target_.names.end(),
                                      [](const std::string& name) { return name.empty(); });
-    const int answer = noNames && target_.tableNumber == shownTable_
-                           ? MessageBox(*this, "You Didn't Enter Anything!", "No Input", MB_OKCANCEL | MB_ICONEXCLAMATION)
-                           : MessageBox(*this, "Have You Finished Logging In?", "Login Complete",
-                                        MB_YESNO | MB_ICONQUESTION);
-    if (answer == IDOK) target_.names[0] = "*** Student Did Not Log In Properly ***";
-    accepted_ = answer == IDOK || answer == IDYES;
+    const Answer answer =
+        noNames && target_.tableNumber == shownTable_
+            ? messageBox(*this, "You Didn't Enter Anything!", "No Input", QMessageBox::Warning,
+                         QMessageBox::Ok | QMessageBox::Cancel)
+            : messageBox(*this, "Have You Finished Logging In?", "Login Complete", QMessageBox::Question,
+                         QMessageBox::Yes | QMessageBox::No);
+    if (answer == QMessageBox::Ok) target_.names[0] = "*** Student Did Not Log In Properly ***";
+    accepted_ = answer == QMessageBox::Ok || answer == QMessageBox::Yes;
     endDialog(IDOK);
 }
 

@@ -105,21 +105,22 @@ void OptionsDialog::onOk()
     // The record holds Latin-1 bytes: a character without one would be stored as '?'.
     for (const EditControl& c : editControls) {
         if (textIsLatin1(c.id)) continue;
-        MessageBeep(0);
-        MessageBox(*this,
-                   std::string(c.label) + " Holds a Character That SUNOPTS.INI Cannot Store.\r\n"
-                   "Use Only Letters, Digits and Signs of Western European Languages (Latin-1).",
-                   "Character Not Allowed", MB_OK | MB_ICONEXCLAMATION);
+        beep();
+        messageBox(*this,
+                   QString("%1 Holds a Character That SUNOPTS.INI Cannot Store.\r\n"
+                           "Use Only Letters, Digits and Signs of Western European Languages (Latin-1).")
+                       .arg(latin1(c.label)),
+                   "Character Not Allowed", QMessageBox::Warning);
         return;
     }
     std::string path;
     if (!readDirectoryPath(path)) {
         // Nothing is taken yet and the dialog stays open with everything as typed.
-        MessageBeep(0);
-        MessageBox(*this,
+        beep();
+        messageBox(*this,
                    "A Directory Path of 80 Characters Leaves No Room for the Closing \\.\r\n"
                    "End It with \\ or / or : or Make It Shorter.",
-                   "Directory Path Too Long", MB_OK | MB_ICONEXCLAMATION);
+                   "Directory Path Too Long", QMessageBox::Warning);
         return;
     }
     // The record takes the entries at once, whatever the answers below.
@@ -149,17 +150,17 @@ bool OptionsDialog::confirmNewPassword(const std::string& password)
     confirm.execute();
     if (!confirm.accepted()) return confirm.refused();
     config::storePassword(options_, password);
-    MessageBox(*this, "The New Password Is Now in Effect.", "Password Confirmed", MB_OK | MB_ICONINFORMATION);
+    messageBox(*this, "The New Password Is Now in Effect.", "Password Confirmed", QMessageBox::Information);
     return true;
 }
 
 void OptionsDialog::offerToSave()
 {
-    const int answer = MessageBox(*this, "Save new values as defaults in SUNOPTS.INI?", "Options OK",
-                                  MB_YESNOCANCEL | MB_ICONQUESTION);
-    if (answer == IDCANCEL) {
+    const Answer answer = messageBox(*this, "Save new values as defaults in SUNOPTS.INI?", "Options OK",
+                                     QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::Cancel) {
         accepted_ = false;
-    } else if (answer == IDYES) {
+    } else if (answer == QMessageBox::Yes) {
         reportOptionsSaveError(parent_, config::writeOptionsFile(options_, directory_));
     }
 }

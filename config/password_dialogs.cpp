@@ -30,7 +30,7 @@ void PasswordEntryDialog::onCommand(int id)
     if (id == IDOK) {
         accepted_ = readEditField(*this, idPassword, passwordSize) == expected_;
         if (!accepted_) {
-            MessageBeep(0);
+            beep();
             onWrongEntry();
         }
         endDialog(IDOK);
@@ -54,7 +54,7 @@ void PasswordDialog::onCommand(int id)
 void PasswordDialog::onWrongEntry()
 {
     if (tries_ < allowedTries) return;
-    MessageBox(*this, "Too Many Invalid Passwords!", "Options Access Denied!", MB_OK | MB_ICONHAND);
+    messageBox(*this, "Too Many Invalid Passwords!", "Options Access Denied!", QMessageBox::Critical);
     refused_ = true;
 }
 
@@ -65,9 +65,10 @@ PasswordConfirmDialog::PasswordConfirmDialog(const Dialog& parent, std::string e
 
 void PasswordConfirmDialog::onWrongEntry()
 {
-    const int answer = MessageBox(*this, "Password Change Not Confirmed!\r\nReEnter new PW on Options Dialog",
-                                  "Password Not Changed!", MB_OKCANCEL | MB_ICONHAND);
-    refused_ = answer == IDCANCEL;
+    const Answer answer = messageBox(*this, "Password Change Not Confirmed!\r\nReEnter new PW on Options Dialog",
+                                     "Password Not Changed!", QMessageBox::Critical,
+                                     QMessageBox::Ok | QMessageBox::Cancel);
+    refused_ = answer == QMessageBox::Cancel;
 }
 
 } // namespace config

@@ -35,6 +35,10 @@ struct DialogDesc {
     std::vector<ControlDesc> controls;
 };
 
+// The commands of a dialog's OK (Enter) and Cancel (Escape).
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+
 // Dialog units to pixels (the system font's cells are 8 by 16 pixels).
 inline int dialogUnitsX(int units) { return units * 2; }
 inline int dialogUnitsY(int units) { return units * 2; }

@@ -4,50 +4,54 @@
 #include "platform/modal_ui.h"
 #include "platform/window.h"
 
+#include <QStringDecoder>
+
 namespace platform {
 
-namespace {
-
-QWidget* ownerWidget(const Window* owner) { return owner ? owner->widget() : nullptr; }
-
-} // namespace
-
-std::string plainLineBreaks(std::string_view text)
+QString plainLineBreaks(const QString& text)
 {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if ((c == '\r' || c == '\n') && i + 1 < text.size() && (text[i + 1] == '\r' || text[i + 1] == '\n')
-            && text[i + 1] != c) {
-            out.push_back('\n');
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const bool lineEnd = c == u'\r' || c == u'\n';
+        if (lineEnd && i + 1 < text.size() && (text[i + 1] == u'\r' || text[i + 1] == u'\n') && text[i + 1] != c) {
+            out += u'\n';
             ++i;
-        } else if (c == '\r' || c == '\n') {
-            out.push_back('\n');
         } else {
-            out.push_back(c);
+            out += lineEnd ? QChar(u'\n') : c;
         }
     }
     return out;
 }
 
-int MessageBox(const Window* owner, std::string_view text, std::string_view caption, UINT style)
+QString fileText(std::string_view bytes)
 {
-    return modalUi().messageBox(ownerWidget(owner), owner, text, caption, style);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    return utf8.hasError() ? latin1(bytes) : text;
 }
 
-int MessageBox(const Dialog& owner, std::string_view text, std::string_view caption, UINT style)
+Answer messageBox(const Window* owner, const QString& text, const QString& caption, QMessageBox::Icon icon,
+                  Buttons buttons)
 {
-    return modalUi().messageBox(owner.widget(), nullptr, text, caption, style);
+    return modalUi().messageBox(owner ? owner->widget() : nullptr, owner, text, caption, icon, buttons);
 }
 
-void MessageBeep(UINT) { modalUi().beep(); }
+Answer messageBox(const Dialog& owner, const QString& text, const QString& caption, QMessageBox::Icon icon,
+                  Buttons buttons)
+{
+    return modalUi().messageBox(owner.widget(), nullptr, text, caption, icon, buttons);
+}
 
-bool InputDialog(const Window* owner, std::string_view caption, std::string_view prompt, std::string& text,
-                 int maxChars)
+void beep() { modalUi().beep(); }
+
+std::optional<QString> inputDialog(const Window* owner, const QString& caption, const QString& prompt,
+                                   const QString& text, int maxChars)
 {
     return modalUi().inputDialog(owner, caption, prompt, text, maxChars);
 }
 
-void SetWaitCursor() { modalUi().waitCursor(); }
+void setWaitCursor() { modalUi().waitCursor(); }
 
 } // namespace platform

@@ -22,8 +22,6 @@ namespace {
 
 QWidget* ownerWidget(const Window* owner) { return owner ? owner->widget() : nullptr; }
 
-QString latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
-
 // Makes a box wide enough that the window manager's title bar shows its whole
 // caption: the caption in bold, and room for the frame's icon and buttons.
 void fitCaption(QMessageBox& box)
@@ -39,54 +37,40 @@ void fitCaption(QMessageBox& box)
 
 class QtModalUi : public ModalUi {
 public:
-    int messageBox(QWidget* parent, const Window*, std::string_view text, std::string_view caption, UINT style) override
+    QMessageBox::StandardButton messageBox(QWidget* parent, const Window*, const QString& text, const QString& caption,
+                                           QMessageBox::Icon icon, QMessageBox::StandardButtons buttons) override
     {
-        QMessageBox box(parent);
-        box.setWindowTitle(latin1(caption));
-        box.setText(QString::fromLatin1(plainLineBreaks(text).c_str()));
-        switch (style & MB_ICONMASK) {
-        case MB_ICONHAND: box.setIcon(QMessageBox::Critical); break;
-        case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
-        case MB_ICONEXCLAMATION: box.setIcon(QMessageBox::Warning); break;
-        case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
-        default: box.setIcon(QMessageBox::NoIcon); break;
-        }
-        switch (style & MB_TYPEMASK) {
-        case MB_OKCANCEL: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-        case MB_YESNO: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-        case MB_YESNOCANCEL: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
-        default: box.setStandardButtons(QMessageBox::Ok); break;
-        }
+        QMessageBox box(icon, caption, plainLineBreaks(text), buttons, parent);
+        const QMessageBox::StandardButton cancelling = buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel
+                                                       : buttons.testFlag(QMessageBox::No)   ? QMessageBox::No
+                                                                                             : QMessageBox::Ok;
+        box.setEscapeButton(cancelling);
         fitCaption(box);
         const int result = box.exec();
-        switch (result) {
-        case QMessageBox::Ok: return IDOK;
-        case QMessageBox::Yes: return IDYES;
-        case QMessageBox::No: return IDNO;
-        default:
-            // Escape or the close button: what the box's cancelling answer is.
-            return (style & MB_TYPEMASK) == MB_YESNO ? IDNO : (style & MB_TYPEMASK) == MB_OK ? IDOK : IDCANCEL;
-        }
+        return buttons.testFlag(static_cast<QMessageBox::StandardButton>(result))
+                   ? static_cast<QMessageBox::StandardButton>(result)
+                   : cancelling;
     }
 
-    bool inputDialog(const Window* owner, std::string_view caption, std::string_view prompt, std::string& text,
-                     int maxChars) override
+    std::optional<QString> inputDialog(const Window* owner, const QString& caption, const QString& prompt,
+                                       const QString& text, int maxChars) override
     {
         QDialog dialog(ownerWidget(owner));
-        dialog.setWindowTitle(latin1(caption));
+        dialog.setWindowTitle(caption);
         auto* layout = new QVBoxLayout(&dialog);
-        layout->addWidget(new QLabel(latin1(prompt)));
-        auto* edit = new QLineEdit(QString::fromLatin1(text.c_str()));
+        auto* label = new QLabel(prompt);
+        layout->addWidget(label);
+        auto* edit = new QLineEdit(text);
         edit->setMaxLength(maxChars);
         edit->selectAll();
+        label->setBuddy(edit);
         layout->addWidget(edit);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
         QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
         layout->addWidget(buttons);
-        if (dialog.exec() != QDialog::Accepted) return false;
-        text = edit->text().toLatin1().toStdString();
-        return true;
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return edit->text();
     }
 
     std::optional<std::string> saveFileName(const Window* owner, std::string_view caption,

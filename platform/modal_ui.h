@@ -3,7 +3,8 @@
 // input and save dialogs, modal dialogs, the beep and the wait cursor, and
 // whether window timers run by themselves. The program uses the real Qt
 // dialogs and modal loops; a test may install answers of its own instead.
-#include "platform/win_types.h"
+#include <QMessageBox>
+#include <QString>
 
 #include <optional>
 #include <string>
@@ -20,11 +21,13 @@ class ModalUi {
 public:
     virtual ~ModalUi() = default;
     // `parent` is the widget the box belongs to; `owner` its window object, if any.
-    virtual int messageBox(QWidget* parent, const Window* owner, std::string_view text, std::string_view caption,
-                           UINT style) = 0;
-    // True on OK, with `text` holding the entry.
-    virtual bool inputDialog(const Window* owner, std::string_view caption, std::string_view prompt,
-                             std::string& text, int maxChars) = 0;
+    // The button pressed; Escape gives the box's cancelling button.
+    virtual QMessageBox::StandardButton messageBox(QWidget* parent, const Window* owner, const QString& text,
+                                                   const QString& caption, QMessageBox::Icon icon,
+                                                   QMessageBox::StandardButtons buttons) = 0;
+    // The entry on OK, nothing on Cancel.
+    virtual std::optional<QString> inputDialog(const Window* owner, const QString& caption, const QString& prompt,
+                                               const QString& text, int maxChars) = 0;
     // The path chosen, or nothing when the user cancels.
     virtual std::optional<std::string> saveFileName(const Window* owner, std::string_view caption,
                                                     const std::string& proposedPath, std::string_view filter) = 0;

@@ -63,7 +63,7 @@ void DiscPane::showPhoton(QPoint at, bool leaveTrail)
 void DiscPane::stop()
 {
     killTimer(timerId_);
-    MessageBeep(0);
+    beep();
     sprite_.reset();
     stopModel();
 }

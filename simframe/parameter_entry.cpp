@@ -11,16 +11,21 @@ using namespace platform;
 
 std::optional<int> askParameter(const Window& owner, const ParameterEntry& entry, int current)
 {
-    const std::string prompt = "Enter Number of " + entry.subject + " (" + support::formatInteger(entry.minimum) +
-                               " ... " + support::formatInteger(entry.maximum) + ")";
-    std::string text = support::formatInteger(current);
+    const QString prompt = QString::fromStdString("Enter Number of " + entry.subject + " (" +
+                                                  support::formatInteger(entry.minimum) + " ... " +
+                                                  support::formatInteger(entry.maximum) + ")");
+    QString text = QString::fromStdString(support::formatInteger(current));
     for (;;) {
-        if (!InputDialog(&owner, entry.caption, prompt, text, entry.maxChars)) return std::nullopt;
-        if (const auto value = support::parseDialogIntegerInRange(text, entry.minimum, entry.maximum))
+        const std::optional<QString> typed =
+            inputDialog(&owner, QString::fromStdString(entry.caption), prompt, text, entry.maxChars);
+        if (!typed) return std::nullopt;
+        text = *typed;
+        if (const auto value = support::parseDialogIntegerInRange(text.toStdString(), entry.minimum, entry.maximum))
             return static_cast<int>(*value);
-        MessageBeep(0);
-        const std::string refusal = entry.name + " (=" + text + ") is Invalid or Out of Range!";
-        if (MessageBox(&owner, refusal, "Input Error!", MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
+        beep();
+        const QString refusal = QString::fromStdString(entry.name) + " (=" + text + ") is Invalid or Out of Range!";
+        if (messageBox(&owner, refusal, "Input Error!", QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel) !=
+            QMessageBox::Ok)
             return std::nullopt;
     }
 }

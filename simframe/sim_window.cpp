@@ -80,7 +80,7 @@ void SimWindow::enterStopped()
 void SimWindow::showSimulationHelp(const std::string& fileName)
 {
     if (!fileName.empty() && viewers_->openHelp(*this, "Help for Simulation", fileName)) return;
-    MessageBox(this, "No Help Available for this Simulation", "No Help!", MB_OK | MB_ICONEXCLAMATION);
+    messageBox(this, "No Help Available for this Simulation", "No Help!", QMessageBox::Warning);
 }
 
 void SimWindow::onCommand(int id)
@@ -90,8 +90,10 @@ void SimWindow::onCommand(int id)
     case cmSaveResults: saveResults(); break;
     case cmHelp: showSimulationHelp(host_.helpFileOf(*this)); break;
     case cmQuit: {
-        const std::string question = "Finished With " + simName_ + " Simulation?";
-        if (MessageBox(this, question, "** Quit Simulation? **", MB_YESNO) != IDYES) return;
+        const QString question = QString("Finished With %1 Simulation?").arg(QString::fromStdString(simName_));
+        if (messageBox(this, question, "** Quit Simulation? **", QMessageBox::NoIcon,
+                       QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+            return;
         // The host destroys this window; nothing of it may be touched after.
         host_.closeSimulation(*this);
         break;

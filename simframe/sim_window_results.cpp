@@ -66,8 +66,10 @@ void SimWindow::saveResults()
         {{results::pictureFileName(path), picture}, {path, QByteArray::fromStdString(sheet)}});
     if (!failure) return;
     // Named by the file the student chose, whichever of the two failed.
-    MessageBox(this, "The results could not be saved to " + path + ":\r\n" + failure->reason, "Results Not Saved",
-               MB_OK | MB_ICONEXCLAMATION);
+    messageBox(this,
+               QString("The results could not be saved to %1:\r\n%2")
+                   .arg(QString::fromStdString(path), QString::fromStdString(failure->reason)),
+               "Results Not Saved", QMessageBox::Warning);
 }
 
 } // namespace simframe

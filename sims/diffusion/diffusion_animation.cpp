@@ -18,8 +18,8 @@ void DiffusionAnimation::reportMissingArrays()
 {
     // Before the pane's window exists the box has no owner.
     const Window* boxOwner = created() ? this : nullptr;
-    MessageBox(boxOwner, "Cannot Allocate Photon Arrays.\r\nReduce the Number of Photons.", "** Out of Heap Space! **",
-               MB_OK | MB_ICONHAND);
+    messageBox(boxOwner, "Cannot Allocate Photon Arrays.\r\nReduce the Number of Photons.", "** Out of Heap Space! **",
+               QMessageBox::Critical);
 }
 
 void DiffusionAnimation::configure(int layers, int photonCount)

@@ -101,7 +101,7 @@ void EmissionAnimation::photonTick()
 {
     const sims::EmissionTick tick = flight_.photonTick(owner().random());
     for (const sims::PhotonFrame& frame : tick.frames) photon_->draw(frame, windowDC(), memoryDC());
-    if (tick.beep()) MessageBeep(0);
+    if (tick.beep()) beep();
     if (!tick.ended) return;
     killTimer(emissionPaneTimer);
     blit(windowDC());  // the whole scene again: the photon is gone

@@ -54,13 +54,15 @@ void LineEmissionWindow::onTimer(int id)
 // Asks until the entry is a whole number from 1 to 100 or the student cancels.
 void LineEmissionWindow::setRunCount()
 {
-    std::string text = support::formatInteger(session_.runCount());
-    while (InputDialog(this, "Set # of Photons", "Enter Number of Photons for \"Run\" (1..100)", text, 3)) {
-        const std::optional<long> value = support::parseDialogInteger(text);
+    QString text = QString::fromStdString(support::formatInteger(session_.runCount()));
+    while (const std::optional<QString> typed =
+               inputDialog(this, "Set # of Photons", "Enter Number of Photons for \"Run\" (1..100)", text, 3)) {
+        text = *typed;
+        const std::optional<long> value = support::parseDialogInteger(text.toStdString());
         if (value && session_.setRunCount(*value)) break;
-        MessageBeep(0);
-        if (MessageBox(this, "# Entered (=" + text + ") is Invalid or Out of Range!", "Input Error!",
-                       MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
+        beep();
+        if (messageBox(this, "# Entered (=" + text + ") is Invalid or Out of Range!", "Input Error!",
+                       QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
             break;
     }
     updateValues();
@@ -70,7 +72,7 @@ void LineEmissionWindow::step()
 {
     const std::optional<sims::PhotonFrame> first = session_.step();
     if (!first) return;  // a photon still flies
-    MessageBeep(0);
+    beep();
     pane_->launch(*first);
     updateValues();
 }

@@ -48,7 +48,7 @@ void InteractionAnimation::photonTick()
     if (tick.releasedAtom) atoms_[static_cast<std::size_t>(*tick.releasedAtom)]->drawNormal(windowDC());
     for (const sims::PhotonFrame& frame : tick.frames) photon_->draw(frame, windowDC(), memoryDC());
     if (tick.excitedAtom) atoms_[static_cast<std::size_t>(*tick.excitedAtom)]->drawExcited(windowDC());
-    if (tick.beep()) MessageBeep(0);
+    if (tick.beep()) beep();
     if (!tick.ended) return;
     killTimer(interactionPaneTimer);
     blit(windowDC());  // the whole scenery again: the photon is gone

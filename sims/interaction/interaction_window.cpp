@@ -89,7 +89,7 @@ void InteractionWindow::step()
 {
     const std::optional<sims::PhotonFrame> first = session_->step(random());
     if (!first) return;  // a photon still flies
-    MessageBeep(0);
+    beep();
     pane_->launch(*first);
     updateValues();
 }

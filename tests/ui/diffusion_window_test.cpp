@@ -311,7 +311,7 @@ TEST_F(DiffusionWindowTest, ParameterDialogsTakeTheirRangesAndStartOverOnlyOnACh
         const DiffusionRun before = shownRun(window);
         const QImage shownBefore = window.snapshot();
         answerInput(c.typed != nullptr, c.typed ? c.typed : "");
-        if (c.refusal) answer(IDCANCEL);
+        if (c.refusal) answer(QMessageBox::Cancel);
         ASSERT_TRUE(window.chooseMenuItem(c.command));
         const bool photonsDialog = c.command == DiffusionWindow::cmPulsePhotons;
         ASSERT_EQ(ui().inputs.size(), 1u);
@@ -330,7 +330,7 @@ TEST_F(DiffusionWindowTest, ParameterDialogsTakeTheirRangesAndStartOverOnlyOnACh
         if (c.refusal) {
             EXPECT_EQ(lastBox().text, c.refusal);
             EXPECT_EQ(lastBox().caption, "Input Error!");
-            EXPECT_EQ(lastBox().style, MB_OKCANCEL | MB_ICONEXCLAMATION);
+            EXPECT_EQ(lastBox().look(), (BoxLook{QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel}));
             EXPECT_EQ(lastBox().beepsBefore, 1);
         }
         EXPECT_EQ(window.animation().pulse().photonCount(), window.pulsePhotons());
@@ -365,7 +365,7 @@ TEST_F(DiffusionWindowTest, WithoutPhotonArraysRunSaysSoAndStaysReady)
     EXPECT_EQ(lastBox().owner, nullptr);
     EXPECT_EQ(lastBox().text, text);
     EXPECT_EQ(lastBox().caption, "** Out of Heap Space! **");
-    EXPECT_EQ(lastBox().style, MB_OK | MB_ICONHAND);
+    EXPECT_EQ(lastBox().look(), (BoxLook{QMessageBox::Critical, QMessageBox::Ok}));
 
     ASSERT_TRUE(window.pressButton(idRun));
     ASSERT_EQ(ui().boxes.size(), 2u);  // once for the Run

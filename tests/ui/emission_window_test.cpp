@@ -183,7 +183,7 @@ TEST_F(EmissionWindowTest, NumberOfPhotonsIsAskedUntilValidOrCancelled)
     struct Case {
         const char* name;
         std::vector<testing_support::InputAnswer> inputs;
-        std::vector<int> boxAnswers;
+        std::vector<QMessageBox::StandardButton> boxAnswers;
         int runCount;
         int errors;
     };
@@ -195,17 +195,17 @@ TEST_F(EmissionWindowTest, NumberOfPhotonsIsAskedUntilValidOrCancelled)
         {"hexadecimal", {{true, "$1F"}}, {}, 31, 0},
         {"cut to three characters", {{true, "1000"}}, {}, 100, 0},
         {"cancel", {{false, ""}}, {}, 15, 0},
-        {"zero, then cancel the box", {{true, "0"}}, {IDCANCEL}, 15, 1},
-        {"101, then again 42", {{true, "101"}, {true, "42"}}, {IDOK}, 42, 1},
+        {"zero, then cancel the box", {{true, "0"}}, {QMessageBox::Cancel}, 15, 1},
+        {"101, then again 42", {{true, "101"}, {true, "42"}}, {QMessageBox::Ok}, 42, 1},
         {"-5, letters, trailing blank, cancel", {{true, "-5"}, {true, "abc"}, {true, "7 "}, {false, ""}},
-         {IDOK, IDOK, IDOK}, 15, 3},
+         {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok}, 15, 3},
     };
     auto& w = open(*main, lineIndex, 1);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ui().clear();
         for (const auto& input : c.inputs) answerInput(input.ok, input.text);
-        for (int a : c.boxAnswers) answer(a);
+        for (const auto a : c.boxAnswers) answer(a);
         const int before = w.session().runCount();
         ASSERT_TRUE(w.chooseMenuItem(sims::cmRunCount));
         EXPECT_EQ(w.session().runCount(), c.runCount == 15 ? before : c.runCount);
@@ -216,7 +216,7 @@ TEST_F(EmissionWindowTest, NumberOfPhotonsIsAskedUntilValidOrCancelled)
         if (c.errors) {
             EXPECT_EQ(ui().boxes[0].text, invalid + c.inputs[0].text + ") is Invalid or Out of Range!");
             EXPECT_EQ(ui().boxes[0].caption, "Input Error!");
-            EXPECT_EQ(ui().boxes[0].style, MB_OKCANCEL | MB_ICONEXCLAMATION);
+            EXPECT_EQ(ui().boxes[0].look(), (BoxLook{QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel}));
         }
         EXPECT_EQ(w.panelValues()[0].text, simframe::panelNumber(w.session().runCount()));
         expectQueuesEmpty();
@@ -302,7 +302,7 @@ TEST_F(EmissionWindowTest, HelpUsesEachWindowsOwnFileAndQuitClosesAFlyingPane)
     EXPECT_TRUE(ui().boxes.empty());
 
     ASSERT_TRUE(continuum.pressButton(simframe::idStep));
-    answer(IDYES);
+    answer(QMessageBox::Yes);
     ASSERT_TRUE(continuum.chooseMenuItem(simframe::cmQuit));
     EXPECT_EQ(lastBox().text, "Finished With Continuum Simulation?");
     EXPECT_EQ(main->simWindows[continuumIndex], nullptr);

@@ -91,7 +91,7 @@ TEST_F(FlowWindowTest, OpensInTheFirstFreeSlotsAndCloseAllEndsThem)
     main->onCommand(app::simulations[1].command);  // already open: the same window
     EXPECT_EQ(main->simWindows[1].get(), &flow);
 
-    answer(IDYES);
+    answer(QMessageBox::Yes);
     main->onCommand(app::cmCloseAll);
     EXPECT_EQ(main->simWindows[1], nullptr);
     EXPECT_EQ(main->simWindows[2], nullptr);
@@ -108,13 +108,13 @@ TEST_F(FlowWindowTest, QuitAsksAndClosesOnlyOnYes)
         int command;
         std::size_t index;
         const char* question;
-        int answer;
+        QMessageBox::StandardButton answer;
     };
     const Case cases[] = {
-        {app::simulations[1].command, 1, "Finished With Flow Simulation?", IDYES},
-        {app::simulations[1].command, 1, "Finished With Flow Simulation?", IDNO},
-        {app::simulations[2].command, 2, "Finished With Diffusion Simulation?", IDYES},
-        {app::simulations[2].command, 2, "Finished With Diffusion Simulation?", IDNO},
+        {app::simulations[1].command, 1, "Finished With Flow Simulation?", QMessageBox::Yes},
+        {app::simulations[1].command, 1, "Finished With Flow Simulation?", QMessageBox::No},
+        {app::simulations[2].command, 2, "Finished With Diffusion Simulation?", QMessageBox::Yes},
+        {app::simulations[2].command, 2, "Finished With Diffusion Simulation?", QMessageBox::No},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.question);
@@ -125,9 +125,9 @@ TEST_F(FlowWindowTest, QuitAsksAndClosesOnlyOnYes)
         ASSERT_TRUE(window->chooseMenuItem(simframe::cmQuit));
         EXPECT_EQ(lastBox().text, c.question);
         EXPECT_EQ(lastBox().caption, "** Quit Simulation? **");
-        EXPECT_EQ(lastBox().style, MB_YESNO);
-        EXPECT_EQ(main->simWindows[c.index] == nullptr, c.answer == IDYES);
-        if (c.answer == IDNO) {
+        EXPECT_EQ(lastBox().look(), (BoxLook{QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No}));
+        EXPECT_EQ(main->simWindows[c.index] == nullptr, c.answer == QMessageBox::Yes);
+        if (c.answer == QMessageBox::No) {
             EXPECT_TRUE(window->buttonEnabled(idStop));  // still running
         }
         EXPECT_TRUE(main->menu()->isChecked(c.command));  // only Close All clears it
@@ -304,7 +304,7 @@ TEST_F(FlowWindowTest, LayersDialogTakesIntegersFrom5To80)
         ui().clear();
         const int before = window.layers();
         answerInput(true, c.typed);
-        if (!c.accepted) answer(IDCANCEL);
+        if (!c.accepted) answer(QMessageBox::Cancel);
         ASSERT_TRUE(window.chooseMenuItem(FlowWindow::cmLayers));
         ASSERT_EQ(ui().inputs.size(), 1u);
         EXPECT_EQ(ui().inputs[0].owner, &window);
@@ -320,7 +320,7 @@ TEST_F(FlowWindowTest, LayersDialogTakesIntegersFrom5To80)
             EXPECT_EQ(window.layers(), before);
             EXPECT_EQ(lastBox().text, std::string("# of Layers (=") + c.shownInRefusal + ") is Invalid or Out of Range!");
             EXPECT_EQ(lastBox().caption, "Input Error!");
-            EXPECT_EQ(lastBox().style, MB_OKCANCEL | MB_ICONEXCLAMATION);
+            EXPECT_EQ(lastBox().look(), (BoxLook{QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel}));
             EXPECT_EQ(ui().beeps, 1);
             EXPECT_EQ(lastBox().beepsBefore, 1);  // the beep comes first
         }
@@ -334,7 +334,7 @@ TEST_F(FlowWindowTest, LayersDialogAsksAgainAfterARefusalAndOnlyAChangeStartsOve
 {
     FlowWindow& window = openFlow();
     answerInput(true, "99");
-    answer(IDOK);
+    answer(QMessageBox::Ok);
     answerInput(true, "5");
     ASSERT_TRUE(window.chooseMenuItem(FlowWindow::cmLayers));
     ASSERT_EQ(ui().inputs.size(), 2u);

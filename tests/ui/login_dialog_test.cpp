@@ -48,7 +48,7 @@ TEST_F(LoginTest, OutcomesOfTheConfirmingQuestions)
     using Typing = std::vector<std::pair<int, std::string>>;
     struct Showing {
         Typing typing;
-        int answer;
+        QMessageBox::StandardButton answer;
     };
     struct Case {
         const char* name;
@@ -59,26 +59,26 @@ TEST_F(LoginTest, OutcomesOfTheConfirmingQuestions)
     };
     const std::string longName(45, 'x');
     const Case cases[] = {
-        {"nothing entered, OK", {{{}, IDOK}}, {"No Input"}, {{"", "3"}}, notLoggedIn, "", "3"},
+        {"nothing entered, OK", {{{}, QMessageBox::Ok}}, {"No Input"}, {{"", "3"}}, notLoggedIn, "", "3"},
         {"nothing entered, Cancel, then a name",
-         {{{}, IDCANCEL}, {{{1011, "Ann"}}, IDYES}},
+         {{{}, QMessageBox::Cancel}, {{{1011, "Ann"}}, QMessageBox::Yes}},
          {"No Input", "Login Complete"},
          {{"", "3"}, {"", "3"}},
          "Ann", "", "3"},
-        {"names, Yes", {{{{1011, "Ann"}, {1014, "Dan"}}, IDYES}}, {"Login Complete"}, {{"", "3"}}, "Ann", "Dan", "3"},
+        {"names, Yes", {{{{1011, "Ann"}, {1014, "Dan"}}, QMessageBox::Yes}}, {"Login Complete"}, {{"", "3"}}, "Ann", "Dan", "3"},
         {"names, No, then Yes without typing",
-         {{{{1011, "Ann"}}, IDNO}, {{}, IDYES}},
+         {{{{1011, "Ann"}}, QMessageBox::No}, {{}, QMessageBox::Yes}},
          {"Login Complete", "Login Complete"},
          {{"", "3"}, {"Ann", "3"}},
          "Ann", "", "3"},
-        {"only the table changed", {{{{tableId, "12"}}, IDYES}}, {"Login Complete"}, {{"", "3"}}, "", "", "12"},
+        {"only the table changed", {{{{tableId, "12"}}, QMessageBox::Yes}}, {"Login Complete"}, {{"", "3"}}, "", "", "12"},
         {"changed table, No, then nothing new",
-         {{{{tableId, "12"}}, IDNO}, {{}, IDOK}},
+         {{{{tableId, "12"}}, QMessageBox::No}, {{}, QMessageBox::Ok}},
          {"Login Complete", "No Input"},
          {{"", "3"}, {"", "12"}},
          notLoggedIn, "", "12"},
         {"entries cut at their limits",
-         {{{{1011, longName}, {tableId, "123456"}}, IDYES}},
+         {{{{1011, longName}, {tableId, "123456"}}, QMessageBox::Yes}},
          {"Login Complete"},
          {{"", "3"}},
          std::string(40, 'x'), "", "1234"},
@@ -107,15 +107,15 @@ TEST_F(LoginTest, OutcomesOfTheConfirmingQuestions)
 TEST_F(LoginTest, QuestionsHaveTheirTextsAndButtons)
 {
     queueShowing({});
-    answer(IDCANCEL);
+    answer(QMessageBox::Cancel);
     queueShowing({{1012, "Bea"}});
-    answer(IDYES);
+    answer(QMessageBox::Yes);
     ASSERT_TRUE(main->chooseMenuItem(app::cmLogIn));
     ASSERT_EQ(questions().size(), 2u);
     EXPECT_EQ(ui().boxes[0].text, "You Didn't Enter Anything!");
-    EXPECT_EQ(ui().boxes[0].style, MB_OKCANCEL | MB_ICONEXCLAMATION);
+    EXPECT_EQ(ui().boxes[0].look(), (BoxLook{QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel}));
     EXPECT_EQ(ui().boxes[1].text, "Have You Finished Logging In?");
-    EXPECT_EQ(ui().boxes[1].style, MB_YESNO | MB_ICONQUESTION);
+    EXPECT_EQ(ui().boxes[1].look(), (BoxLook{QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}));
     EXPECT_EQ(main->login.names[1], "Bea");
 }
 
@@ -123,7 +123,7 @@ TEST_F(LoginTest, EscapeShowsTheDialogAgainAndTheLoginThenCompletes)
 {
     queueShowing({{1011, "Ann"}}, IDCANCEL);  // typed, then Escape: nothing is taken
     queueShowing({{1011, "Ann"}});
-    answer(IDYES);
+    answer(QMessageBox::Yes);
     ASSERT_TRUE(main->chooseMenuItem(app::cmLogIn));
     EXPECT_EQ(dialogs, (std::vector<std::string>{"Student Accounting", "Student Accounting"}));
     EXPECT_EQ(shown[1].first, "");
@@ -154,7 +154,7 @@ TEST_F(LoginTest, OnlyTheReservedNameAsFirstNameOpensTheSupervisorPath)
         MainWindow window;
         window.create();
         queueShowing({{c.id, c.name}});
-        answer(IDYES);
+        answer(QMessageBox::Yes);
         if (c.supervisor)  // giving up at the password still completes the login
             onDialog([this](Dialog& d) {
                 dialogs.push_back(d.desc().caption);
@@ -172,7 +172,7 @@ TEST_F(LoginTest, SupervisorsNewTableNumberBecomesTheLogins)
 {
     config::storePassword(main->options, "Stars");
     queueShowing({{1011, "Supervisor"}});
-    answer(IDYES);
+    answer(QMessageBox::Yes);
     onDialog([](Dialog& d) {
         d.type(101, "Stars");
         d.press(IDOK);
@@ -181,7 +181,7 @@ TEST_F(LoginTest, SupervisorsNewTableNumberBecomesTheLogins)
         d.type(216, "42");
         d.press(IDOK);
     });
-    answer(IDNO);  // not saved: for this run only
+    answer(QMessageBox::No);  // not saved: for this run only
     ASSERT_TRUE(main->chooseMenuItem(app::cmLogIn));
     EXPECT_EQ(main->login.tableNumber, "42");
     EXPECT_EQ(main->login.names[0], "Supervisor");

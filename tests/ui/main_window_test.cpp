@@ -54,14 +54,14 @@ TEST_F(MainWindowTest, ObsoleteOptionsAskBeforeReplacing)
 {
     const std::string obsolete = recordBytes([](config::OptionsRecord& r) { config::setField(r.version, "0.51"); });
     writeFile("sunopts.ini", obsolete);
-    answer(IDNO);
+    answer(QMessageBox::No);
     EXPECT_THROW(MainWindow main, app::StartCancelled);
     EXPECT_EQ(lastBox().caption, "Version Error");
     EXPECT_EQ(lastBox().text, "Current File sunopts.ini is Obsolete.  \n\rDelete File and Continue?");
-    EXPECT_EQ(lastBox().style, MB_YESNO | MB_ICONEXCLAMATION);
+    EXPECT_EQ(lastBox().look(), (BoxLook{QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No}));
     EXPECT_EQ(readFile("sunopts.ini"), obsolete);
 
-    answer(IDYES);
+    answer(QMessageBox::Yes);
     MainWindow main;
     EXPECT_EQ(readFile("sunopts.ini"), recordBytes([](config::OptionsRecord&) {}));
     EXPECT_EQ(config::fieldText(main.options.version), "0.50");
@@ -74,16 +74,16 @@ TEST_F(MainWindowTest, QuitAsksThroughTheReminderOrThePlainQuestion)
         const char* name;
         const char* reminderName;  // field value; nullptr keeps the default
         bool reminderExists;
-        int answer;
+        QMessageBox::StandardButton answer;
         const char* question;  // start of the text shown
         bool quits;
     };
     const Case cases[] = {
-        {"reminder OK", nullptr, true, IDOK, "Write it down", true},
-        {"reminder Cancel", nullptr, true, IDCANCEL, "Write it down", false},
-        {"reminder missing, Yes", nullptr, false, IDYES, plain.c_str(), true},
-        {"reminder missing, No", nullptr, false, IDNO, plain.c_str(), false},
-        {"no reminder named, Yes", "", true, IDYES, plain.c_str(), true},
+        {"reminder OK", nullptr, true, QMessageBox::Ok, "Write it down", true},
+        {"reminder Cancel", nullptr, true, QMessageBox::Cancel, "Write it down", false},
+        {"reminder missing, Yes", nullptr, false, QMessageBox::Yes, plain.c_str(), true},
+        {"reminder missing, No", nullptr, false, QMessageBox::No, plain.c_str(), false},
+        {"no reminder named, Yes", "", true, QMessageBox::Yes, plain.c_str(), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,12 +105,12 @@ TEST_F(MainWindowTest, CloseAllClearsCheckMarksOnYesOnly)
     MainWindow main;
     main.create();
     main.menu()->CheckMenuItem(app::simulations[1].command, MF_CHECKED);
-    answer(IDNO);
+    answer(QMessageBox::No);
     main.onCommand(app::cmCloseAll);
     EXPECT_TRUE(main.menu()->isChecked(app::simulations[1].command));
     EXPECT_EQ(lastBox().text, "Close All Open Simulations\r\nand Clear All Checkmarks?");
-    EXPECT_EQ(lastBox().style, MB_YESNO | MB_ICONQUESTION);
-    answer(IDYES);
+    EXPECT_EQ(lastBox().look(), (BoxLook{QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}));
+    answer(QMessageBox::Yes);
     main.onCommand(app::cmCloseAll);
     EXPECT_FALSE(main.menu()->isChecked(app::simulations[1].command));
     EXPECT_EQ(main.titleState, app::TitleScreenState::Logo);
@@ -140,7 +140,7 @@ TEST_F(MainWindowTest, HelpOpensCascadingViewersOrSaysThereIsNone)
         ASSERT_TRUE(main.chooseMenuItem(c.command));
         EXPECT_EQ(lastBox().text, c.message);
         EXPECT_EQ(lastBox().caption, c.caption);
-        EXPECT_EQ(lastBox().style, MB_OK | MB_ICONEXCLAMATION);
+        EXPECT_EQ(lastBox().look(), (BoxLook{QMessageBox::Warning, QMessageBox::Ok}));
     }
 }
 
@@ -188,7 +188,7 @@ TEST_F(MainWindowTest, AReminderWithANulByteIsShownWhole)
     writeFile("Reminder.sun", std::string("Hand in\0your sheet\r\n", 20));
     MainWindow main;
     main.create();
-    answer(IDCANCEL);
+    answer(QMessageBox::Cancel);
     ASSERT_TRUE(main.chooseMenuItem(app::cmQuitExercise));
     EXPECT_EQ(lastBox().text.rfind("Hand in your sheet\r\n\r\nSelect", 0), 0u) << lastBox().text;
     EXPECT_EQ(lastBox().caption, "** Exercise Finished? **");
@@ -210,7 +210,7 @@ TEST_F(MainWindowTest, SimulationsCascadeReuseFreedSlotsAndOpenOnce)
     EXPECT_EQ(position(app::simulations[2].command), QPoint(45, 85));
 
     // Quitting flow frees its slot for the next window; its check mark stays.
-    answer(IDYES);
+    answer(QMessageBox::Yes);
     main.simWindows[1]->onCommand(simframe::cmQuit);
     EXPECT_EQ(main.simWindows[1], nullptr);
     EXPECT_TRUE(main.menu()->isChecked(app::simulations[1].command));
@@ -222,7 +222,7 @@ TEST_F(MainWindowTest, SimulationsCascadeReuseFreedSlotsAndOpenOnce)
     main.onCommand(app::simulations[0].command);
     EXPECT_EQ(main.simWindows[0].get(), interaction);
 
-    answer(IDYES);
+    answer(QMessageBox::Yes);
     main.onCommand(app::cmCloseAll);
     for (const auto& window : main.simWindows) EXPECT_EQ(window, nullptr);
     for (int id = app::simulations[0].command; id <= app::simulations[5].command; ++id) EXPECT_FALSE(main.menu()->isChecked(id));

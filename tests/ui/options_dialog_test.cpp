@@ -106,7 +106,7 @@ TEST_F(OptionsTest, PasswordDialogAllowsThreeTries)
         EXPECT_EQ(denied, c.beeps == 3);
         if (denied) {
             EXPECT_EQ(lastBox().text, "Too Many Invalid Passwords!");
-            EXPECT_EQ(lastBox().style, MB_OK | MB_ICONHAND);
+            EXPECT_EQ(lastBox().look(), (BoxLook{QMessageBox::Critical, QMessageBox::Ok}));
         }
         expectQueuesEmpty();
     }
@@ -118,19 +118,19 @@ TEST_F(OptionsTest, ChangedPasswordMustBeConfirmed)
         const char* name;
         std::string newPassword;
         std::optional<std::string> confirmation;  // none: Cancel
-        std::vector<int> answers;                 // to the boxes that follow, in order
+        std::vector<QMessageBox::StandardButton> answers;  // to the boxes that follow, in order
         std::vector<std::string> boxes;
         int showings;
         std::string result;
     };
     const std::string old = password;
     const Case cases[] = {
-        {"same text typed", "Corona", "Corona", {IDNO}, {"Password Confirmed", "Options OK"}, 1, "Corona"},
-        {"other text, back to the options", "Corona", "Chromo", {IDOK}, {"Password Not Changed!"}, 2, old},
-        {"other text, keep the old one", "Corona", "Chromo", {IDCANCEL, IDNO}, {"Password Not Changed!", "Options OK"}, 1, old},
-        {"confirmation cancelled", "Corona", std::nullopt, {IDNO}, {"Options OK"}, 1, old},
-        {"emptied and confirmed empty", "", "", {IDNO}, {"Password Confirmed", "Options OK"}, 1, ""},
-        {"left as shown", old, std::nullopt, {IDNO}, {"Options OK"}, 1, old},
+        {"same text typed", "Corona", "Corona", {QMessageBox::No}, {"Password Confirmed", "Options OK"}, 1, "Corona"},
+        {"other text, back to the options", "Corona", "Chromo", {QMessageBox::Ok}, {"Password Not Changed!"}, 2, old},
+        {"other text, keep the old one", "Corona", "Chromo", {QMessageBox::Cancel, QMessageBox::No}, {"Password Not Changed!", "Options OK"}, 1, old},
+        {"confirmation cancelled", "Corona", std::nullopt, {QMessageBox::No}, {"Options OK"}, 1, old},
+        {"emptied and confirmed empty", "", "", {QMessageBox::No}, {"Password Confirmed", "Options OK"}, 1, ""},
+        {"left as shown", old, std::nullopt, {QMessageBox::No}, {"Options OK"}, 1, old},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,7 +149,7 @@ TEST_F(OptionsTest, ChangedPasswordMustBeConfirmed)
                 if (c.confirmation) d.type(passwordId, *c.confirmation);
                 d.press(c.confirmation ? IDOK : IDCANCEL);
             });
-        for (int a : c.answers) answer(a);
+        for (const auto a : c.answers) answer(a);
         if (c.showings == 2) queueOptions({}, IDCANCEL, newPasswordId);
         runSupervisor();
 
@@ -175,15 +175,15 @@ TEST_F(OptionsTest, ConfirmationBoxesHaveTheirTextsAndButtons)
         d.type(passwordId, "Chromo");
         d.press(IDOK);
     });
-    answer(IDCANCEL);
-    answer(IDYES);
+    answer(QMessageBox::Cancel);
+    answer(QMessageBox::Yes);
     runSupervisor();
     ASSERT_EQ(ui().boxes.size(), 2u);
     EXPECT_EQ(ui().boxes[0].text, "Password Change Not Confirmed!\r\nReEnter new PW on Options Dialog");
-    EXPECT_EQ(ui().boxes[0].style, MB_OKCANCEL | MB_ICONHAND);
+    EXPECT_EQ(ui().boxes[0].look(), (BoxLook{QMessageBox::Critical, QMessageBox::Ok | QMessageBox::Cancel}));
     EXPECT_EQ(ui().beeps, 1);
     EXPECT_EQ(ui().boxes[1].text, "Save new values as defaults in SUNOPTS.INI?");
-    EXPECT_EQ(ui().boxes[1].style, MB_YESNOCANCEL | MB_ICONQUESTION);
+    EXPECT_EQ(ui().boxes[1].look(), (BoxLook{QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel}));
 }
 
 TEST_F(OptionsTest, DirectoryPathEndsInASeparatorThatIsNotShown)
@@ -212,7 +212,7 @@ TEST_F(OptionsTest, DirectoryPathEndsInASeparatorThatIsNotShown)
         shown.clear();
         enterPassword();
         queueOptions({{directoryId, c.typed}});
-        answer(IDCANCEL);  // the save question: shown again, from the values just entered
+        answer(QMessageBox::Cancel);  // the save question: shown again, from the values just entered
         queueOptions({}, IDCANCEL);
         runSupervisor();
         EXPECT_EQ(config::fieldText(main->options.directoryPath), c.stored);
@@ -239,11 +239,11 @@ TEST_F(OptionsTest, EightyCharacterPathWithoutSeparatorIsRefusedAndKeptAsTyped)
         d.type(directoryId, d80.substr(1));
         d.press(IDOK);
     });
-    answer(IDNO);
+    answer(QMessageBox::No);
     runSupervisor();
     ASSERT_EQ(ui().boxes.size(), 2u);
     EXPECT_EQ(ui().boxes[0].caption, "Directory Path Too Long");
-    EXPECT_EQ(ui().boxes[0].style, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_EQ(ui().boxes[0].look(), (BoxLook{QMessageBox::Warning, QMessageBox::Ok}));
     EXPECT_EQ(ui().beeps, 1);
     EXPECT_EQ(config::fieldText(main->options.directoryPath), d80.substr(1) + "\\");
     EXPECT_EQ(config::fieldText(main->options.logo256File), "New.bmp");
@@ -252,11 +252,11 @@ TEST_F(OptionsTest, EightyCharacterPathWithoutSeparatorIsRefusedAndKeptAsTyped)
 TEST_F(OptionsTest, SaveQuestionWritesKeepsForTheRunOrGoesBack)
 {
     struct Case {
-        int answer;
+        QMessageBox::StandardButton answer;
         bool written;
     };
-    for (const Case c : {Case{IDYES, true}, Case{IDNO, false}}) {
-        SCOPED_TRACE(c.answer == IDYES ? "answered Yes" : "answered No");
+    for (const Case c : {Case{QMessageBox::Yes, true}, Case{QMessageBox::No, false}}) {
+        SCOPED_TRACE(c.answer == QMessageBox::Yes ? "answered Yes" : "answered No");
         ui().clear();
         config::OptionsRecord before;
         config::fillDefaultOptions(before);
@@ -281,7 +281,7 @@ TEST_F(OptionsTest, CancelAfterAnUnsavedOkKeepsThatOksValues)
     const std::string file = readFile("sunopts.ini");
     enterPassword();
     queueOptions({{labTableId, "12"}, {logo256Id, "New.bmp"}});
-    answer(IDCANCEL);
+    answer(QMessageBox::Cancel);
     queueOptions({{labTableId, "99"}}, IDCANCEL, labTableId);
     runSupervisor();
     ASSERT_EQ(shown.size(), 2u);
@@ -296,7 +296,7 @@ TEST_F(OptionsTest, FailedSaveIsReportedAndTheSequenceGoesOn)
 {
     enterPassword();
     queueOptions({{labTableId, "12"}});
-    answer(IDYES);
+    answer(QMessageBox::Yes);
     writeFile("plain-file", "");  // not a directory: nothing can be written "in" it
     runSupervisor(dir + "/plain-file");
     EXPECT_EQ(lastBox().caption, "File Error");
@@ -364,14 +364,14 @@ TEST_F(OptionsTest, NamesOutsideLatinOneAreRefusedWithABox)
         d.typeUtf8(reminderId, "Euro.sun");
         d.press(IDOK);
     });
-    answer(IDNO);
+    answer(QMessageBox::No);
     runSupervisor();
     ASSERT_EQ(ui().boxes.size(), 2u);
     EXPECT_EQ(ui().boxes[0].caption, "Character Not Allowed");
     EXPECT_EQ(ui().boxes[0].text,
               "Reminder File Holds a Character That SUNOPTS.INI Cannot Store.\r\n"
               "Use Only Letters, Digits and Signs of Western European Languages (Latin-1).");
-    EXPECT_EQ(ui().boxes[0].style, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_EQ(ui().boxes[0].look(), (BoxLook{QMessageBox::Warning, QMessageBox::Ok}));
     EXPECT_EQ(ui().boxes[0].beepsBefore, 1);
     EXPECT_EQ(config::fieldText(main->options.userHelpFile), "zo\xEB.hlp");  // stored as Latin-1
     EXPECT_EQ(config::fieldText(main->options.reminderFile), "Euro.sun");
@@ -383,11 +383,11 @@ TEST_F(OptionsTest, ASaveThatCannotKeepTheBackupSaysSoAndReplacesNothing)
     std::filesystem::create_directories(dir + "/sunopts.bak/inside");
     enterPassword();
     queueOptions({{labTableId, "12"}});
-    answer(IDYES);
+    answer(QMessageBox::Yes);
     runSupervisor();
     EXPECT_EQ(lastBox().caption, "File Error");
     EXPECT_EQ(lastBox().text, "Cannot Keep the Previous File as sunopts.bak\r\nsunopts.ini Was Not Replaced\r\nIOResult = 5");
-    EXPECT_EQ(lastBox().style, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_EQ(lastBox().look(), (BoxLook{QMessageBox::Warning, QMessageBox::Ok}));
     EXPECT_EQ(readFile("sunopts.ini"), before);
     EXPECT_EQ(main->login.tableNumber, "12");  // the run goes on with the values
 }

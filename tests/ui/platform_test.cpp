@@ -263,6 +263,21 @@ TEST(MessageBoxes, LineBreakPairsInEitherOrderAreOneBreak)
     EXPECT_EQ(plainLineBreaks("a\r\n\r\nb"), "a\n\nb");
 }
 
+TEST(FileTexts, ValidUtf8IsReadAsUtf8AndAnythingElseAsLatin1)
+{
+    const struct {
+        const char* name;
+        std::string bytes;
+        QString text;
+    } cases[] = {
+        {"ASCII", "Sun", "Sun"},
+        {"UTF-8", "Gr\xC3\xB6\xC3\x9F" "e", QString::fromUtf8("Gr\xC3\xB6\xC3\x9F" "e")},
+        {"Latin-1", "Gr\xF6\xDF" "e", QString::fromUtf8("Gr\xC3\xB6\xC3\x9F" "e")},
+        {"UTF-8 cut in a character", "Gr\xC3", QString::fromUtf8("Gr\xC3\x83")},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fileText(c.bytes), c.text) << c.name;
+}
+
 using WindowLayerTest = UiTest;
 
 TEST_F(WindowLayerTest, OnlyAWindowWithASystemMenuAsksForOne)
@@ -349,12 +364,14 @@ TEST_F(WindowLayerTest, ScrollBarEndsAndFramedStatics)
 
 TEST_F(WindowLayerTest, ScriptedBoxesRecordWhatWasShown)
 {
-    answer(IDNO);
-    EXPECT_EQ(MessageBox(nullptr, "Sure?", "Question", MB_YESNO | MB_ICONQUESTION), IDNO);
-    EXPECT_EQ(MessageBox(nullptr, "Done", "Info", MB_OK), IDOK);  // takes no queued answer
+    answer(QMessageBox::No);
+    EXPECT_EQ(messageBox(nullptr, "Sure?", "Question", QMessageBox::Question, QMessageBox::Yes | QMessageBox::No),
+              QMessageBox::No);
+    EXPECT_EQ(messageBox(nullptr, "Done", "Info", QMessageBox::NoIcon), QMessageBox::Ok);  // takes no queued answer
     ASSERT_EQ(ui().boxes.size(), 2u);
-    EXPECT_EQ(ui().boxes[0].style, MB_YESNO | MB_ICONQUESTION);
-    EXPECT_THROW(MessageBox(nullptr, "Again?", "Question", MB_YESNO), std::logic_error);
-    MessageBeep(0);
+    EXPECT_EQ(ui().boxes[0].look(), (BoxLook{QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}));
+    EXPECT_THROW(messageBox(nullptr, "Again?", "Question", QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No),
+                 std::logic_error);
+    beep();
     EXPECT_EQ(ui().beeps, 1);
 }

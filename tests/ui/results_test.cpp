@@ -375,7 +375,7 @@ TEST_F(ResultsTest, AFailedSaveSaysSoAndLeavesNothing)
         ASSERT_EQ(ui().boxes.size(), 1u);
         EXPECT_EQ(lastBox().owner, &w);
         EXPECT_EQ(lastBox().caption, "Results Not Saved");
-        EXPECT_EQ(lastBox().style, MB_OK | MB_ICONEXCLAMATION);
+        EXPECT_EQ(lastBox().look(), (BoxLook{QMessageBox::Warning, QMessageBox::Ok}));
         // Named as the student chose it, whichever of the sheet and picture failed.
         EXPECT_NE(lastBox().text.find(dir + c.chosen), std::string::npos) << lastBox().text;
         EXPECT_EQ(filesIn(dir), before);

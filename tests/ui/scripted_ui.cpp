@@ -22,25 +22,30 @@ Answer next(std::deque<Answer>& queue, const char* what, std::string_view captio
 
 } // namespace
 
-int ScriptedUi::messageBox(QWidget* parent, const Window* owner, std::string_view text, std::string_view caption,
-                           UINT style)
+std::ostream& operator<<(std::ostream& out, const BoxLook& look)
 {
-    boxes.push_back({owner, std::string(text), std::string(caption), style, beeps});
-    if (!scripted) return qtModalUi().messageBox(parent, owner, text, caption, style);
-    // A box with one button has one answer; it takes nothing from the queue.
-    if ((style & MB_TYPEMASK) == MB_OK) return IDOK;
-    return next(boxAnswers, "message box", caption);
+    return out << "icon " << look.icon << ", buttons 0x" << std::hex << look.buttons.toInt() << std::dec;
 }
 
-bool ScriptedUi::inputDialog(const Window* owner, std::string_view caption, std::string_view prompt,
-                             std::string& text, int maxChars)
+QMessageBox::StandardButton ScriptedUi::messageBox(QWidget* parent, const Window* owner, const QString& text,
+                                                   const QString& caption, QMessageBox::Icon icon,
+                                                   QMessageBox::StandardButtons buttons)
 {
-    inputs.push_back({owner, std::string(caption), std::string(prompt), text, maxChars});
+    boxes.push_back({owner, text.toStdString(), caption.toStdString(), icon, buttons, beeps});
+    if (!scripted) return qtModalUi().messageBox(parent, owner, text, caption, icon, buttons);
+    // A box with one button has one answer; it takes nothing from the queue.
+    if (buttons == QMessageBox::Ok) return QMessageBox::Ok;
+    return next(boxAnswers, "message box", caption.toStdString());
+}
+
+std::optional<QString> ScriptedUi::inputDialog(const Window* owner, const QString& caption, const QString& prompt,
+                                               const QString& text, int maxChars)
+{
+    inputs.push_back({owner, caption.toStdString(), prompt.toStdString(), text.toStdString(), maxChars});
     if (!scripted) return qtModalUi().inputDialog(owner, caption, prompt, text, maxChars);
-    const InputAnswer answer = next(inputAnswers, "input dialog", caption);
-    if (!answer.ok) return false;
-    text = answer.text.substr(0, static_cast<std::size_t>(maxChars));
-    return true;
+    const InputAnswer answer = next(inputAnswers, "input dialog", caption.toStdString());
+    if (!answer.ok) return std::nullopt;
+    return QString::fromStdString(answer.text).left(maxChars);
 }
 
 std::optional<std::string> ScriptedUi::saveFileName(const Window* owner, std::string_view caption,

@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,19 +17,29 @@ namespace testing_support {
 using platform::Dialog;
 using platform::Window;
 
+// What a box looks like besides its texts.
+struct BoxLook {
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+    bool operator==(const BoxLook&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const BoxLook& look);
+
 struct ShownBox {
     const Window* owner;
-    std::string text;
+    std::string text;  // UTF-8
     std::string caption;
-    unsigned style;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
     int beepsBefore = 0;  // beeps heard before the box was shown
+    BoxLook look() const { return {icon, buttons}; }
 };
 
 struct ShownInput {
     const Window* owner;
     std::string caption;
     std::string prompt;
-    std::string text;  // the edit text it opened with
+    std::string text;  // the edit text it opened with, UTF-8
     int maxChars;
 };
 
@@ -48,7 +59,7 @@ public:
     bool scripted = false;      // answers come from the queues below
     bool manualTimersOn = false;  // timers are recorded but fire only through Window::tickTimer
 
-    std::deque<int> boxAnswers;  // for boxes with a choice; an OK-only box answers OK by itself
+    std::deque<QMessageBox::StandardButton> boxAnswers;  // for boxes with a choice; an OK-only box answers OK by itself
     std::deque<std::function<void(Dialog&)>> dialogActions;
     std::deque<InputAnswer> inputAnswers;
     std::deque<std::optional<std::string>> saveAnswers;  // the path chosen, or nothing for Cancel
@@ -71,10 +82,11 @@ public:
         beeps = 0;
     }
 
-    int messageBox(QWidget* parent, const Window* owner, std::string_view text, std::string_view caption,
-                   platform::UINT style) override;
-    bool inputDialog(const Window* owner, std::string_view caption, std::string_view prompt, std::string& text,
-                     int maxChars) override;
+    QMessageBox::StandardButton messageBox(QWidget* parent, const Window* owner, const QString& text,
+                                           const QString& caption, QMessageBox::Icon icon,
+                                           QMessageBox::StandardButtons buttons) override;
+    std::optional<QString> inputDialog(const Window* owner, const QString& caption, const QString& prompt,
+                                       const QString& text, int maxChars) override;
     std::optional<std::string> saveFileName(const Window* owner, std::string_view caption,
                                             const std::string& proposedPath, std::string_view filter) override;
     void runDialog(Dialog& dialog) override;

@@ -73,7 +73,7 @@ TEST_F(SharedContentTest, HelpAndReminderComeFromTheSharedFolder)
     EXPECT_TRUE(main.viewers().viewers().front()->fileOpen());
     EXPECT_EQ(main.viewers().viewers().front()->fileName(), "TAVIHelp.hlp");
 
-    answer(IDCANCEL);
+    answer(QMessageBox::Cancel);
     ASSERT_TRUE(main.chooseMenuItem(app::cmQuitExercise));
     EXPECT_EQ(lastBox().text.rfind("Installed reminder\r\n", 0), 0u) << lastBox().text;
 

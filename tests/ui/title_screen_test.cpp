@@ -46,7 +46,7 @@ protected:
             d.type(1011, "Ann");
             d.press(IDOK);
         });
-        answer(IDYES);
+        answer(QMessageBox::Yes);
         ASSERT_TRUE(main.chooseMenuItem(app::cmLogIn));
     }
 };
@@ -84,7 +84,7 @@ TEST_F(TitleScreenTest, MissingPictureIsReportedWithItsPath)
     main.create();
     main.snapshot();
     EXPECT_EQ(lastBox().caption, "BMP File Error");
-    EXPECT_EQ(lastBox().style, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_EQ(lastBox().look(), (BoxLook{QMessageBox::Warning, QMessageBox::Ok}));
     EXPECT_EQ(lastBox().owner, &main);
     EXPECT_EQ(lastBox().text, "Cannot Access File \r\npics\\TAVILogo.bmp\r\nIOResult = 3");  // no such directory
     EXPECT_EQ(pixel(main.snapshot(), 300, 200), white);  // the window background stays

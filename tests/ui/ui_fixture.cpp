@@ -44,7 +44,7 @@ bool UiTest::exists(const std::string& name) const { return fs::exists(dir + "/"
 
 const testing_support::ShownBox& UiTest::lastBox()
 {
-    static const testing_support::ShownBox none{nullptr, "", "", 0};
+    static const testing_support::ShownBox none{nullptr, "", "", QMessageBox::NoIcon, {}};
     EXPECT_FALSE(ui().boxes.empty()) << "no message box was shown";
     return ui().boxes.empty() ? none : ui().boxes.back();
 }

@@ -13,6 +13,8 @@ namespace app {
 class MainWindow;
 }
 
+using testing_support::BoxLook;
+
 class UiTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -24,7 +26,7 @@ protected:
     bool exists(const std::string& name) const;
 
     static testing_support::ScriptedUi& ui() { return testing_support::automation(); }
-    static void answer(int result) { ui().boxAnswers.push_back(result); }
+    static void answer(QMessageBox::StandardButton result) { ui().boxAnswers.push_back(result); }
     static void answerInput(bool ok, std::string text = {}) { ui().inputAnswers.push_back({ok, std::move(text)}); }
     static void onDialog(std::function<void(platform::Dialog&)> action) { ui().dialogActions.push_back(std::move(action)); }
     // The last message box shown; fails when none was.
