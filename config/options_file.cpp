@@ -361,7 +361,7 @@ OptionsWriteResult writeOptionsFile(const OptionsRecord& record, const std::stri
         return {written};
     const auto abandon = [&](int error, bool backupFailed) {
         sys().unlink(fresh.path.c_str());
-        return OptionsWriteResult{support::ioResultFromErrno(error), backupFailed};
+        return OptionsWriteResult{support::ioResultFromErrno(error), backupFailed, backupName};
     };
 
     if (hasPrevious)

@@ -31,6 +31,8 @@ struct OptionsWriteResult {
     support::IoResult ioResult = support::ioresult::ok;
     // The previous file could not be kept as the backup: sunopts.ini was not replaced.
     bool backupFailed = false;
+    // The name of that backup: sunopts.bak, or for a linked file its own (see below).
+    std::string backupName = optionsBackupName;
 
     bool ok() const { return ioResult == support::ioresult::ok; }
 };

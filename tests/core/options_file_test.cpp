@@ -378,15 +378,29 @@ TEST_F(OptionsFileTest, TheNameIsFoundInAnyLetterCaseAndTheExactOneWins)
     EXPECT_TRUE(fs::exists(path("SUNOPTS.INI")));
 }
 
-TEST_F(OptionsFileTest, ABackupThatCannotBeKeptStopsTheSave)
+TEST_F(OptionsFileTest, ABackupThatCannotBeKeptStopsTheSaveAndIsNamed)
 {
-    writeBytes("sunopts.ini", record("1"));
-    fs::create_directories(path("sunopts.bak/inside"));  // a folder cannot be replaced by the backup
-    const OptionsWriteResult result = writeOptionsFile(recordOf(record("2")), dir);
-    EXPECT_FALSE(result.ok());
-    EXPECT_TRUE(result.backupFailed);
-    EXPECT_EQ(contents("sunopts.ini"), record("1"));
-    EXPECT_EQ(entries(), (std::set<std::string>{"sunopts.bak", "sunopts.ini"}));
+    // A folder cannot be replaced by the backup; a linked file's backup is named after it.
+    struct Case { const char* name; const char* file; const char* backup; const char* link; };
+    const Case cases[] = {
+        {"sunopts.ini", "sunopts.ini", "sunopts.bak", nullptr},
+        {"linked file", "shared/table3.ini", "shared/table3.bak", "shared/table3.ini"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& e : fs::directory_iterator(dir)) fs::remove_all(e.path());
+        fs::create_directory(path("shared"));
+        if (c.link) fs::create_symlink(c.link, path("sunopts.ini"));
+        writeBytes(c.file, record("1"));
+        fs::create_directories(path(c.backup) + "/inside");
+        const OptionsWriteResult result = writeOptionsFile(recordOf(record("2")), dir);
+        EXPECT_FALSE(result.ok());
+        EXPECT_TRUE(result.backupFailed);
+        EXPECT_EQ(result.backupName, fs::path(c.backup).filename().string());
+        EXPECT_EQ(contents(c.file), record("1"));
+        EXPECT_TRUE(fs::is_directory(path(c.backup) + "/inside"));
+    }
+    EXPECT_EQ(entries(), (std::set<std::string>{"shared", "sunopts.ini"}));  // no temporary file stays
 }
 
 TEST_F(OptionsFileTest, ADeletedLinkKeepsTheLink)
