@@ -4,18 +4,14 @@
 #include "app/main_window.h"
 #include "config/options_file.h"
 #include "core/child_process.h"
+#include "ui/fifo_watchdog.h"
 #include "ui/ui_fixture.h"
 
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <mutex>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 using namespace platform;
@@ -31,41 +27,6 @@ std::string recordBytes(const char* table)
     config::setField(r.labTable, table);
     return {reinterpret_cast<const char*>(&r), sizeof r};
 }
-
-// Frees a start-up that waits on a FIFO: after ten seconds it opens the FIFO
-// for writing and closes it again, over and over, so that a blocked open or
-// read comes back; `fired` then tells the test that it had to.
-class FifoWatchdog {
-public:
-    explicit FifoWatchdog(std::string path)
-        : thread_([this, path = std::move(path)] {
-              std::unique_lock lock(mutex_);
-              if (wake_.wait_for(lock, std::chrono::seconds(10), [this] { return done_; })) return;
-              fired = true;
-              while (!wake_.wait_for(lock, std::chrono::milliseconds(50), [this] { return done_; })) {
-                  const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-                  if (fd >= 0) ::close(fd);
-              }
-          })
-    {
-    }
-    ~FifoWatchdog()
-    {
-        {
-            std::lock_guard lock(mutex_);
-            done_ = true;
-        }
-        wake_.notify_all();
-        thread_.join();
-    }
-    std::atomic<bool> fired{false};
-
-private:
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    bool done_ = false;
-    std::thread thread_;
-};
 
 } // namespace
 
