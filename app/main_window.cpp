@@ -27,15 +27,20 @@ MainWindow::MainWindow(std::string directory)
     setMenu(std::make_unique<Menu>(resources::MAIN_MENU(simulationMenuItems())));
 
     using config::OptionsReadStatus;
-    OptionsReadStatus status = config::readOptionsFile(options, config::optionsVersion, directory_);
-    if (status == OptionsReadStatus::Obsolete) {
+    support::IoResult readResult = support::ioresult::ok;
+    OptionsReadStatus status = config::readOptionsFile(options, config::optionsVersion, directory_, &readResult);
+    if (status == OptionsReadStatus::Unreadable) {
+        // Kept as it is: the exercise runs on the defaults, and a save says what it cannot do.
+        config::fillDefaultOptions(options);
+        reportFileError(nullptr, "Cannot Read File", config::optionsFileName, readResult);
+    } else if (status == OptionsReadStatus::Obsolete) {
         const Answer answer = messageBox(nullptr, "Current File sunopts.ini is Obsolete.  \n\rDelete File and Continue?",
                                          "Version Error", QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No);
         if (answer != QMessageBox::Yes) throw StartCancelled{};
         const support::IoResult deleted = config::deleteOptionsFile(directory_);
         if (deleted != support::ioresult::ok) reportFileError(nullptr, "Cannot Delete File", "sunopts.ini", deleted);
     }
-    if (status != OptionsReadStatus::Read) {
+    if (status == OptionsReadStatus::Missing || status == OptionsReadStatus::Obsolete) {
         config::fillDefaultOptions(options);
         reportOptionsSaveError(nullptr, config::writeOptionsFile(options, directory_));
     }

@@ -25,7 +25,7 @@ void reportOptionsSaveError(const platform::Window* owner, const config::Options
     if (result.ok()) return;
     if (result.backupFailed)
         showFileError(owner,
-                      std::string("Cannot Keep the Previous File as ") + config::optionsBackupName + "\r\n" +
+                      "Cannot Keep the Previous File as " + result.backupName + "\r\n" +
                           config::optionsFileName + " Was Not Replaced",
                       result.ioResult);
     else

@@ -1,5 +1,6 @@
 #include "config/options_file.h"
 
+#include "config/options_file_calls.h"
 #include "support/dos_path.h"
 
 #include <cerrno>
@@ -16,6 +17,13 @@
 namespace config {
 
 namespace {
+
+int systemOpen(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+
+const OptionsFileCalls libraryCalls{systemOpen, ::read, ::write, ::fsync, ::close, ::rename, ::link, ::unlink};
+const OptionsFileCalls* currentCalls = &libraryCalls;
+
+const OptionsFileCalls& sys() { return *currentCalls; }
 
 std::string inDirectory(const std::string& directory, const std::string& name)
 {
@@ -65,7 +73,7 @@ bool writeAll(int fd, const void* data, std::size_t size)
 {
     const auto* bytes = static_cast<const unsigned char*>(data);
     while (size > 0) {
-        const ssize_t n = ::write(fd, bytes, size);
+        const ssize_t n = sys().write(fd, bytes, size);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -112,7 +120,7 @@ bool createTemporary(const std::string& folder, const std::string& name, Tempora
     const std::string prefix = folder + "/" + temporaryPrefix(name) + std::to_string(::getpid()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
         file.path = prefix + randomLetters() + ".tmp";
-        file.fd = ::open(file.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        file.fd = sys().open(file.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (file.fd >= 0) return true;
         if (errno != EEXIST) return false;
     }
@@ -161,15 +169,15 @@ void removeLeftovers(const std::string& folder, const std::vector<std::string>& 
             }
     }
     ::closedir(entries);
-    for (const std::string& path : leftovers) ::unlink(path.c_str());
+    for (const std::string& path : leftovers) sys().unlink(path.c_str());
 }
 
 void syncFolder(const std::string& folder)
 {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = sys().open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd < 0) return;
-    (void)::fsync(fd);  // some file systems cannot flush a folder; the renames stand anyway
-    ::close(fd);
+    (void)sys().fsync(fd);  // some file systems cannot flush a folder; the renames stand anyway
+    (void)sys().close(fd);
 }
 
 // The new record, whole and flushed, in a temporary file beside `target`.
@@ -184,39 +192,49 @@ support::IoResult writeFreshFile(const OptionsRecord& record, const std::string&
         (void)::fchown(fresh.fd, static_cast<uid_t>(-1), previous->st_gid);
         (void)::fchmod(fresh.fd, previous->st_mode & 0777);
     }
-    if (!writeAll(fresh.fd, &record, sizeof record) || ::fsync(fresh.fd) != 0)
+    // Flushed before it may replace anything: a crash must not put an empty file in the old one's place.
+    if (!writeAll(fresh.fd, &record, sizeof record) || sys().fsync(fresh.fd) != 0)
         result = support::ioResultFromErrno(errno);
-    if (::close(fresh.fd) != 0 && result == support::ioresult::ok) result = support::ioResultFromErrno(errno);
+    if (sys().close(fresh.fd) != 0 && result == support::ioresult::ok) result = support::ioResultFromErrno(errno);
     fresh.fd = -1;
-    if (result != support::ioresult::ok) ::unlink(fresh.path.c_str());
+    if (result != support::ioresult::ok) sys().unlink(fresh.path.c_str());
     return result;
 }
 
-// Copies `from` into a temporary file in `folder` and renames it to `to`.
-int copyToBackup(const std::string& from, const std::string& folder, const std::string& to)
+// Copies the regular file `from` (whose status is `previous`) into a temporary
+// file in `folder`, flushes it and renames it to `to`; 0 or the errno. The
+// copy keeps the file's permissions, so a private record stays private.
+int copyToBackup(const std::string& from, const struct stat& previous, const std::string& folder,
+                 const std::string& to)
 {
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    const int in = sys().open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
     if (in < 0) return errno;
+    struct stat st {};
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        (void)sys().close(in);
+        return EACCES;
+    }
     TemporaryFile copy;
     if (!createTemporary(folder, leafOf(to), copy)) {
         const int error = errno;
-        ::close(in);
+        (void)sys().close(in);
         return error;
     }
+    (void)::fchmod(copy.fd, previous.st_mode & 0777);
     int error = 0;
     char buffer[4096];
     for (;;) {
-        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        const ssize_t n = sys().read(in, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) { error = errno; break; }
         if (n == 0) break;
         if (!writeAll(copy.fd, buffer, static_cast<std::size_t>(n))) { error = errno; break; }
     }
-    ::close(in);
-    if (error == 0 && ::fsync(copy.fd) != 0) error = errno;
-    if (::close(copy.fd) != 0 && error == 0) error = errno;
-    if (error == 0 && ::rename(copy.path.c_str(), to.c_str()) != 0) error = errno;
-    if (error != 0) ::unlink(copy.path.c_str());
+    (void)sys().close(in);
+    if (error == 0 && sys().fsync(copy.fd) != 0) error = errno;
+    if (sys().close(copy.fd) != 0 && error == 0) error = errno;
+    if (error == 0 && sys().rename(copy.path.c_str(), to.c_str()) != 0) error = errno;
+    if (error != 0) sys().unlink(copy.path.c_str());
     return error;
 }
 
@@ -227,31 +245,88 @@ int linkUnderTemporaryName(const std::string& target, const std::string& folder,
     const std::string prefix = folder + "/" + temporaryPrefix(name) + std::to_string(::getpid()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
         linkName = prefix + randomLetters() + ".tmp";
-        if (::link(target.c_str(), linkName.c_str()) == 0) return 0;
+        if (sys().link(target.c_str(), linkName.c_str()) == 0) return 0;
         if (errno != EEXIST) return errno;
     }
     return EEXIST;
 }
 
-bool unsupported(int error) { return error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP; }
+// Puts the previous file `target` in place as `backup` (in `folder`), whole,
+// in one rename; 0 or the errno. The previous file itself stays as it is.
+int keepAsBackup(const std::string& target, const struct stat& previous, const std::string& folder,
+                 const std::string& backup)
+{
+    std::string linkName;
+    if (linkUnderTemporaryName(target, folder, leafOf(backup), linkName) == 0) {
+        const int error = sys().rename(linkName.c_str(), backup.c_str()) == 0 ? 0 : errno;
+        // Renaming onto another name of the same file does nothing: the temporary name goes either way.
+        struct stat left {};
+        if (error != 0 || ::lstat(linkName.c_str(), &left) == 0) sys().unlink(linkName.c_str());
+        return error;
+    }
+    // No hard link here (a file of another account, a file system without them): a copy.
+    return copyToBackup(target, previous, folder, backup);
+}
+
+bool sameIgnoringCase(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (fold(a[i]) != fold(b[i])) return false;
+    }
+    return true;
+}
+
+// The name of the backup of `leaf` in `folder`: sunopts.bak for sunopts.ini,
+// else the name with the extension .bak; in any letter case, as it exists.
+std::string backupNameFor(const std::string& folder, const std::string& leaf)
+{
+    if (sameIgnoringCase(leaf, optionsFileName)) return support::findDirectoryEntry(folder, optionsBackupName);
+    const std::size_t dot = leaf.rfind('.');
+    std::string name = (dot == std::string::npos || dot == 0 ? leaf : leaf.substr(0, dot)) + ".bak";
+    if (sameIgnoringCase(name, leaf)) name = leaf + ".bak";
+    return support::findDirectoryEntry(folder, name);
+}
 
 } // namespace
 
 OptionsReadStatus readOptionsFile(OptionsRecord& record, std::string_view expectedVersion,
-                                  const std::string& directory)
+                                  const std::string& directory, support::IoResult* reason)
 {
+    if (reason) *reason = support::ioresult::ok;
+    const auto unreadable = [reason](support::IoResult result) {
+        if (reason) *reason = result;
+        return OptionsReadStatus::Unreadable;
+    };
     const std::string path = inDirectory(directory, support::findDirectoryEntry(directory, optionsFileName));
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return OptionsReadStatus::Missing;
+    // Without waiting: a FIFO would otherwise hold the start-up until somebody writes to it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return OptionsReadStatus::Missing;
+        return unreadable(support::ioResultForOpenError(errno, path));
+    }
     struct stat st {};
-    if (::fstat(::fileno(file), &st) == 0 && S_ISDIR(st.st_mode)) {
-        std::fclose(file);
-        return OptionsReadStatus::Missing;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return unreadable(support::ioresult::accessDenied);
     }
     OptionsRecord read{};
-    const bool whole = std::fread(&read, sizeof read, 1, file) == 1;
-    std::fclose(file);
-    if (!whole || fieldText(read.version) != expectedVersion) return OptionsReadStatus::Obsolete;
+    auto* bytes = reinterpret_cast<unsigned char*>(&read);
+    std::size_t got = 0;
+    while (got < sizeof read) {
+        const ssize_t n = ::read(fd, bytes + got, sizeof read - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            return unreadable(support::ioResultFromErrno(error));
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (got < sizeof read || fieldText(read.version) != expectedVersion) return OptionsReadStatus::Obsolete;
     record = read;
     return OptionsReadStatus::Read;
 }
@@ -260,9 +335,7 @@ OptionsWriteResult writeOptionsFile(const OptionsRecord& record, const std::stri
 {
     const std::string folder = directory.empty() ? "." : directory;
     const std::string iniName = support::findDirectoryEntry(directory, optionsFileName);
-    const std::string bakName = support::findDirectoryEntry(directory, optionsBackupName);
     const std::string iniPath = folder + "/" + iniName;
-    const std::string backup = folder + "/" + bakName;
 
     // The file the record replaces: sunopts.ini itself, or the target of a link.
     std::string target = iniPath;
@@ -276,61 +349,26 @@ OptionsWriteResult writeOptionsFile(const OptionsRecord& record, const std::stri
         return {support::ioResultForOpenError(errno, target)};
     }
     const std::string targetFolder = folderOf(target);
+    const std::string backupName = backupNameFor(targetFolder, leafOf(target));
+    const std::string backup = targetFolder + "/" + backupName;
 
-    removeLeftovers(folder, {iniName, bakName});
-    if (targetFolder != folder) removeLeftovers(targetFolder, {leafOf(target)});
+    removeLeftovers(folder, {iniName, support::findDirectoryEntry(directory, optionsBackupName)});
+    if (targetFolder != folder) removeLeftovers(targetFolder, {leafOf(target), backupName});
 
     TemporaryFile fresh;
     if (const support::IoResult written = writeFreshFile(record, target, hasPrevious ? &previous : nullptr, fresh);
         written != support::ioresult::ok)
         return {written};
-    auto fail = [&](int error, bool backupFailed) {
-        ::unlink(fresh.path.c_str());
-        return OptionsWriteResult{support::ioResultFromErrno(error), backupFailed};
+    const auto abandon = [&](int error, bool backupFailed) {
+        sys().unlink(fresh.path.c_str());
+        return OptionsWriteResult{support::ioResultFromErrno(error), backupFailed, backupName};
     };
 
-    if (!hasPrevious) {
-        // A backup older than every sunopts.ini goes.
-        if (::unlink(backup.c_str()) != 0 && errno != ENOENT) return fail(errno, true);
-    } else {
-        // Keep the previous file as the backup, by a hard link under a temporary
-        // name that is then renamed over the old backup.
-        std::string linkName;
-        int error = linkUnderTemporaryName(target, folder, bakName, linkName);
-        if (error == 0) {
-            const bool renamed = ::rename(linkName.c_str(), backup.c_str()) == 0;
-            error = errno;
-            // Renaming onto another name of the same file does nothing: the temporary name goes either way.
-            ::unlink(linkName.c_str());
-            if (!renamed) return fail(error, true);
-        } else {
-            if (error != EXDEV) {
-                // No hard link here (a file of another account, a file system without
-                // them): swap the new file in, then move the previous one to the backup.
-                if (::renameat2(AT_FDCWD, fresh.path.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
-                    if (::rename(fresh.path.c_str(), backup.c_str()) == 0) {
-                        syncFolder(folder);
-                        if (targetFolder != folder) syncFolder(targetFolder);
-                        return {};
-                    }
-                    error = errno;
-                    // Put the previous file back; the new one then goes.
-                    if (::renameat2(AT_FDCWD, fresh.path.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0)
-                        return {support::ioResultFromErrno(error), true};
-                    return fail(error, true);
-                }
-                error = errno;
-                if (!unsupported(error)) return fail(error, true);
-            }
-            // Another file system, or no exchange: keep a copy.
-            error = copyToBackup(target, folder, backup);
-            if (error != 0) return fail(error, true);
-        }
-    }
-
-    if (::rename(fresh.path.c_str(), target.c_str()) != 0) return fail(errno, false);
-    syncFolder(folder);
-    if (targetFolder != folder) syncFolder(targetFolder);
+    if (hasPrevious)
+        if (const int error = keepAsBackup(target, previous, targetFolder, backup); error != 0)
+            return abandon(error, true);
+    if (sys().rename(fresh.path.c_str(), target.c_str()) != 0) return abandon(errno, false);
+    syncFolder(targetFolder);
     return {};
 }
 
@@ -341,5 +379,9 @@ support::IoResult deleteOptionsFile(const std::string& directory)
     if (::unlink(path.c_str()) != 0) return support::ioResultFromErrno(errno);
     return support::ioresult::ok;
 }
+
+const OptionsFileCalls& systemOptionsFileCalls() { return libraryCalls; }
+
+void setOptionsFileCalls(const OptionsFileCalls* calls) { currentCalls = calls ? calls : &libraryCalls; }
 
 } // namespace config

@@ -22,18 +22,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const DibHeader& h = image.header;
     FUZZ_REQUIRE(image.ioResult == ioresult::ok);
-    FUZZ_REQUIRE(h.headerSize == 40 && h.planes == 1 && h.compression == 0);
-    FUZZ_REQUIRE(h.bitCount == 1 || h.bitCount == 4 || h.bitCount == 8);
+    FUZZ_REQUIRE((h.headerSize == 40 || h.headerSize == 108 || h.headerSize == 124) && h.planes == 1 &&
+                 h.compression == 0);
+    const bool trueColour = h.bitCount == 24 || h.bitCount == 32;
+    FUZZ_REQUIRE(h.bitCount == 1 || h.bitCount == 4 || h.bitCount == 8 || trueColour);
     const std::int64_t rows = std::llabs(static_cast<long long>(h.height));
     FUZZ_REQUIRE(h.width > 0 && h.width <= maxDibSide && rows > 0 && rows <= maxDibSide);
-    const std::size_t entries = std::size_t{1} << h.bitCount;
+    const std::size_t entries = trueColour ? 0 : std::size_t{1} << h.bitCount;
     FUZZ_REQUIRE(image.colourTable.size() == entries);
-    FUZZ_REQUIRE(image.palette.size() == (h.coloursUsed != 0 ? h.coloursUsed : entries));
+    FUZZ_REQUIRE(image.palette.size() == (trueColour ? 0 : h.coloursUsed != 0 ? h.coloursUsed : entries));
     FUZZ_REQUIRE(image.palette.size() <= entries);
     const std::uint64_t imageSize = std::uint64_t{dibRowSize(h.width, h.bitCount)} * static_cast<std::uint64_t>(rows);
     FUZZ_REQUIRE(image.bits.size() == imageSize);
     FUZZ_REQUIRE(h.imageSize == imageSize);
-    FUZZ_REQUIRE(40 + imageSize <= size);  // every pixel byte came from the file
+    FUZZ_REQUIRE(14 + h.headerSize + imageSize <= size);  // every pixel byte came from the file, after the header
 
     // Every pixel, at the largest size a picture may have, and a cut.
     const DibPixels whole = dibPixels(image, maxDibSide, maxDibSide);

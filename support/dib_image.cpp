@@ -6,17 +6,25 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
+#include <fcntl.h>
 #include <memory>
-#include <system_error>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace support {
 namespace {
 
 constexpr std::uint64_t pixelOffsetField = 10;  // file offset of the stored offset to the pixel rows
 constexpr std::uint64_t infoHeaderStart = 14;
-constexpr std::uint32_t infoHeaderSize = 40;
-constexpr std::uint64_t colourTableStart = infoHeaderStart + infoHeaderSize;
+constexpr std::uint32_t infoHeaderSize = 40;  // the fields read; later versions of the header add to them
+
+// The information headers read: Windows 3's, and the version 4 and 5 headers
+// that today's editors write, which begin with the same 40 bytes.
+bool knownHeaderSize(std::uint32_t size) { return size == 40 || size == 108 || size == 124; }
+
+// Colours of a table stored before the pixels of a true-colour picture: a hint
+// for palette screens, read past and never used. More is no picture's.
+constexpr std::uint32_t maxOptionalColours = 256;
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -80,18 +88,23 @@ std::int64_t rowCount(const DibHeader& h)
 
 constexpr std::uint32_t uncompressed = 0;  // BI_RGB; RLE8, RLE4 and bit-fields are not decoded
 
+bool trueColour(const DibHeader& h) { return h.bitCount == 24 || h.bitCount == 32; }
+
+// Entries of the colour table that pixels index: 2^bitCount, none for true colour.
+std::uint32_t indexedEntries(const DibHeader& h) { return trueColour(h) ? 0u : 1u << h.bitCount; }
+
 // Whether the loader can honour the header without reading beyond reason.
 bool headerSupported(const DibHeader& h)
 {
-    if (h.compression != uncompressed || h.planes != 1)
+    if (!knownHeaderSize(h.headerSize) || h.compression != uncompressed || h.planes != 1)
         return false;
-    if (h.bitCount != 1 && h.bitCount != 4 && h.bitCount != 8)
+    if (h.bitCount != 1 && h.bitCount != 4 && h.bitCount != 8 && !trueColour(h))
         return false;
     if (h.width <= 0 || h.width > maxDibSide)
         return false;
     if (h.height == 0 || rowCount(h) > maxDibSide)
         return false;
-    return h.coloursUsed <= (1u << h.bitCount);
+    return h.coloursUsed <= (trueColour(h) ? maxOptionalColours : 1u << h.bitCount);
 }
 
 // The image with everything read. Sets `ioResult` and leaves `loaded` false on failure.
@@ -102,7 +115,7 @@ void readBitmap(FileReader& file, DibImage& image)
         image.ioResult = ioresult::readPastEnd;
         return;
     }
-    if (le32(raw) != infoHeaderSize)
+    if (!knownHeaderSize(le32(raw)))
         return;  // an OS/2 bitmap or not a bitmap at all
     if (!file.readAt(infoHeaderStart, raw, sizeof raw)) {
         image.ioResult = ioresult::readPastEnd;
@@ -112,14 +125,18 @@ void readBitmap(FileReader& file, DibImage& image)
     if (!headerSupported(header))
         return;
 
-    const std::uint32_t tableEntries = 1u << header.bitCount;
-    const std::uint32_t paletteSize = header.coloursUsed != 0 ? header.coloursUsed : tableEntries;
+    // The colour table follows the whole header. A true-colour picture's pixels
+    // carry their colours; a table before them, if any, is skipped.
+    const std::uint64_t colourTableStart = infoHeaderStart + header.headerSize;
+    const std::uint32_t tableEntries = indexedEntries(header);
+    const std::uint32_t storedTable = trueColour(header) ? header.coloursUsed : tableEntries;
+    const std::uint32_t paletteSize = trueColour(header) ? 0u : header.coloursUsed != 0 ? header.coloursUsed : tableEntries;
     const std::uint64_t imageSize = std::uint64_t{dibRowSize(header.width, header.bitCount)} *
                                     static_cast<std::uint64_t>(rowCount(header));
 
     // Prefer the stored pixel offset when it is consistent with the file; a
     // shorter colour table then ends where the pixels begin.
-    std::uint64_t pixelStart = colourTableStart + 4u * tableEntries;
+    std::uint64_t pixelStart = colourTableStart + 4u * std::uint64_t{storedTable};
     std::uint64_t storedEntries = tableEntries;
     std::uint8_t offsetBytes[4];
     if (!file.readAt(pixelOffsetField, offsetBytes, sizeof offsetBytes)) {
@@ -167,7 +184,7 @@ void readBitmap(FileReader& file, DibImage& image)
 bool drawable(const DibImage& image)
 {
     const DibHeader& h = image.header;
-    return image.loaded && headerSupported(h) && image.colourTable.size() >= (1u << h.bitCount) &&
+    return image.loaded && headerSupported(h) && image.colourTable.size() >= indexedEntries(h) &&
            image.bits.size() >= std::uint64_t{dibRowSize(h.width, h.bitCount)} * static_cast<std::uint64_t>(rowCount(h));
 }
 
@@ -189,15 +206,23 @@ void loadDib(const std::string& path, DibImage& image)
         return;
     }
     const std::string hostPath = resolveDosPath(path);
-    std::error_code error;
-    if (std::filesystem::is_directory(hostPath, error)) {
+    // Without waiting: opening a FIFO would otherwise hold the program until somebody writes to it.
+    const int fd = ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        image.ioResult = ioResultForOpenError(errno, hostPath);
+        return;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        // A folder, FIFO or device is no picture: it cannot be opened as one.
+        ::close(fd);
         image.ioResult = ioresult::accessDenied;
         return;
     }
-    errno = 0;
-    FileHandle file(std::fopen(hostPath.c_str(), "rb"));
+    FileHandle file(::fdopen(fd, "rb"));
     if (!file) {
-        image.ioResult = ioResultForOpenError(errno, hostPath);
+        image.ioResult = ioResultFromErrno(errno);
+        ::close(fd);
         return;
     }
     long size = -1;
@@ -233,13 +258,22 @@ DibPixels dibPixels(const DibImage& image, int maxWidth, int maxHeight)
 
     const std::size_t rowSize = dibRowSize(h.width, h.bitCount);
     const unsigned bitsPerPixel = h.bitCount;
-    const unsigned pixelsPerByte = 8u / bitsPerPixel;
-    const unsigned mask = (1u << bitsPerPixel) - 1u;
     for (int y = 0; y < out.height; ++y) {
         // Bottom-up rows: the last row kept is the top one shown.
         const int stored = h.height > 0 ? out.height - 1 - y : y;
         const std::uint8_t* row = image.bits.data() + static_cast<std::size_t>(stored) * rowSize;
         std::uint32_t* target = out.rgb.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width);
+        if (trueColour(h)) {
+            // Blue, green, red, and in 32 bits a fourth byte that is not drawn.
+            const std::size_t bytesPerPixel = bitsPerPixel / 8u;
+            for (int x = 0; x < out.width; ++x) {
+                const std::uint8_t* p = row + static_cast<std::size_t>(x) * bytesPerPixel;
+                target[x] = 0xFF000000u | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
+            }
+            continue;
+        }
+        const unsigned pixelsPerByte = 8u / bitsPerPixel;
+        const unsigned mask = (1u << bitsPerPixel) - 1u;
         for (int x = 0; x < out.width; ++x) {
             const unsigned ux = static_cast<unsigned>(x);
             const unsigned shift = 8u - bitsPerPixel * (ux % pixelsPerByte + 1u);

@@ -5,7 +5,9 @@
 
 namespace support {
 
-// The 40-byte information header of a Windows bitmap file, as stored.
+// The first 40 bytes of the information header of a Windows bitmap file, as
+// stored: all of Windows 3's header, the part of the version 4 and 5 headers
+// (108 and 124 bytes) that this loader reads.
 struct DibHeader {
     std::uint32_t headerSize = 0;
     std::int32_t width = 0;
@@ -36,14 +38,15 @@ struct DibPaletteEntry {
     std::uint8_t flags = 0;
 };
 
-// A bitmap read from a file with 1, 4 or 8 bits per pixel. It owns all its
-// data; freeDib releases it early.
+// A bitmap read from a file with 1, 4 or 8 bits per pixel (colours from its
+// table) or 24 or 32 (colours in the pixels). It owns all its data; freeDib
+// releases it early.
 struct DibImage {
     bool loaded = false;  // the file was read completely and can be drawn
     int ioResult = 0;     // I/O result of the load (see loadDib)
     DibHeader header;
-    std::vector<DibColour> colourTable;     // always 2^bitCount entries; black where the file has fewer
-    std::vector<DibPaletteEntry> palette;   // colours-used entries, or 2^bitCount when that is 0
+    std::vector<DibColour> colourTable;     // 2^bitCount entries, black where the file has fewer; none for 24 and 32 bits
+    std::vector<DibPaletteEntry> palette;   // colours-used entries, or 2^bitCount when that is 0; none for 24 and 32 bits
     std::vector<std::uint8_t> bits;         // pixel rows as in the file, each padded to 4 bytes
 };
 
@@ -57,15 +60,19 @@ std::uint32_t dibRowSize(std::int32_t width, std::uint16_t bitCount);
 // into `image`, replacing what it held. Afterwards `loaded` tells whether it
 // can be drawn, and `ioResult` is:
 //   0    opened; if not loaded, the header is not one this loader can decode
-//        (header size other than 40, a compression other than none (RLE4, RLE8,
-//        bit-fields), planes other than 1, bit count other than 1, 4 or 8,
-//        width or height out of range, colours-used above 2^bitCount)
-//   2, 3, 5 ...  the open failed (file not found, path not found, access denied)
+//        (header size other than 40, 108 or 124, a compression other than
+//        none (RLE4, RLE8, bit-fields), planes other than 1, bit count other
+//        than 1, 4, 8, 24 or 32, width or height out of range, colours-used
+//        above 2^bitCount, or above 256 for 24 and 32 bits)
+//   2, 3, 5 ...  the open failed (file not found, path not found, access
+//        denied, also for anything but a regular file: a folder, FIFO or
+//        device is refused at once, without waiting for a writer)
 //   2    also for an empty path: there is no file to open
 //   100  the file ends inside its header, colour table or pixel rows
 // The pixel rows are read from the offset stored in the file header when that
 // offset lies after the colours in use and the rows fit in the file from
-// there; otherwise they are taken to follow a full colour table.
+// there; otherwise they are taken to follow a full colour table (for 24 and 32
+// bits, the colours-used entries that may stand before the pixels).
 void loadDib(const std::string& path, DibImage& image);
 
 // Releases the data of a loaded image, which is then no longer loaded.

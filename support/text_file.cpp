@@ -3,7 +3,9 @@
 #include "support/dos_path.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace support {
 
@@ -11,16 +13,23 @@ IoResult TextFile::open(const std::string& path)
 {
     close();
     const std::string hostPath = resolveDosPath(path);
-    errno = 0;
-    file_ = std::fopen(hostPath.c_str(), "rb");
-    if (!file_) return ioResultForOpenError(errno == 0 ? ENOENT : errno, hostPath);
+    // Without waiting: opening a FIFO would otherwise hold the program until somebody writes to it.
+    const int fd = ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return ioResultForOpenError(errno, hostPath);
     struct stat st {};
-    if (::fstat(::fileno(file_), &st) == 0 && S_ISDIR(st.st_mode)) {
-        // A folder opens for reading here, but it is no text: it cannot be opened as one.
-        close();
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        // A folder, FIFO or device is no text: it cannot be opened as one.
+        ::close(fd);
         return ioresult::accessDenied;
     }
+    file_ = ::fdopen(fd, "rb");
+    if (!file_) {
+        const int error = errno;
+        ::close(fd);
+        return ioResultFromErrno(error);
+    }
     ended_ = false;
+    bytesRead_ = 0;
     return ioresult::ok;
 }
 
@@ -29,6 +38,7 @@ void TextFile::rewind()
     if (!file_) return;
     std::rewind(file_);
     ended_ = false;
+    bytesRead_ = 0;
 }
 
 void TextFile::close()
@@ -40,6 +50,11 @@ void TextFile::close()
 int TextFile::nextByte()
 {
     if (ended_) return EOF;
+    if (bytesRead_ >= maxTextSize) {
+        ended_ = true;
+        return EOF;
+    }
+    ++bytesRead_;
     const int c = std::fgetc(file_);
     if (c == EOF || c == 26) {
         ended_ = true;
@@ -61,7 +76,10 @@ std::optional<std::string> TextFile::nextLine()
     }
     if (c == '\r') {
         const int after = nextByte();
-        if (after != '\n' && after != EOF) std::ungetc(after, file_);
+        if (after != '\n' && after != EOF) {
+            std::ungetc(after, file_);
+            --bytesRead_;
+        }
     }
     return line;
 }

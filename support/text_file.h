@@ -10,12 +10,14 @@ namespace support {
 // A plain text file read line by line the way help and reminder files are read:
 // a line ends at CR (a following LF is skipped) or at a lone LF; byte 26 ends
 // the text; at most 255 characters of a line are kept, the rest is skipped;
-// a NUL byte shows as a blank. A read error ends the text where it happened.
-// The name is DOS-style, in the record's Latin-1 (see resolveDosPath); a
-// folder cannot be opened (access denied).
+// a NUL byte shows as a blank. A read error ends the text where it happened,
+// and so does its first MiB. The name is DOS-style, in the record's Latin-1
+// (see resolveDosPath). Only a regular file opens: a folder, FIFO or device is
+// refused at once (access denied), without waiting for a writer.
 class TextFile {
 public:
     static constexpr std::size_t maxLineLength = 255;
+    static constexpr std::size_t maxTextSize = std::size_t{1} << 20;
 
     TextFile() = default;
     ~TextFile() { close(); }
@@ -33,6 +35,7 @@ private:
     int nextByte();
     std::FILE* file_ = nullptr;
     bool ended_ = false;
+    std::size_t bytesRead_ = 0;
 };
 
 } // namespace support

@@ -1,6 +1,7 @@
 #include "support/dib_image.h"
 #include "support/io_result.h"
 #include "tests/core/bmp_file.h"
+#include "child_process.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace support;
@@ -87,6 +90,42 @@ TEST_F(DibImageTest, LoadsEachBitDepthWithPaddedRows)
         expectShowsWholePicture(file, image);
     }
     EXPECT_EQ(dibRowSize(633, 8) * 436, 277296u);
+}
+
+TEST_F(DibImageTest, TodaysHeadersAndTrueColourLoadPixelForPixel)
+{
+    struct Case {
+        std::uint32_t headerSize;
+        std::uint16_t bits;
+        std::int32_t height;
+        std::uint32_t optionalColours;  // a colour table before true-colour pixels
+        bool storedOffset;              // false: the offset field points nowhere sane
+    };
+    const Case cases[] = {
+        {40, 24, 3, 0, true},   {108, 24, 3, 0, true},  {124, 24, -3, 0, true}, {40, 32, 3, 0, true},
+        {108, 32, -3, 0, true}, {124, 32, 3, 0, true},  {124, 8, 3, 0, true},   {108, 4, -3, 0, true},
+        {124, 1, 3, 0, true},   {124, 24, 3, 2, true},  {40, 24, 3, 2, false},  {124, 8, 3, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.headerSize << "-byte header, " << c.bits << " bits, height " << c.height
+                                        << ", " << c.optionalColours << " colours before the pixels"
+                                        << (c.storedOffset ? "" : ", no pixel offset"));
+        BmpFile file;
+        file.headerSize = c.headerSize;
+        file.bitCount = c.bits;
+        file.width = 5;  // 15 bytes a row in 24 bits: one byte of padding
+        file.height = c.height;
+        file.coloursUsed = c.optionalColours;
+        if (!c.storedOffset) file.pixelOffset = 0;
+        const DibImage image = load(file.bytes());
+        ASSERT_TRUE(image.loaded);
+        EXPECT_EQ(image.header.headerSize, c.headerSize);
+        EXPECT_EQ(image.bits.size(), std::size_t(dibRowSize(5, c.bits)) * 3);
+        EXPECT_EQ(image.colourTable.size(), c.bits <= 8 ? std::size_t(1) << c.bits : 0u);
+        expectShowsWholePicture(file, image);
+    }
+    EXPECT_EQ(dibRowSize(5, 24), 16u);
+    EXPECT_EQ(dibRowSize(5, 32), 20u);
 }
 
 TEST_F(DibImageTest, PaletteSizeFollowsColoursUsed)
@@ -207,7 +246,12 @@ TEST_F(DibImageTest, DamagedOrUnsupportedFilesAreNotLoaded)
         {"lowest height", [](BmpFile& f) { f.height = std::numeric_limits<std::int32_t>::min(); f.storedRows = 0; }, fullSize, ioresult::ok},
         {"8-bit colours used 257", [](BmpFile& f) { f.coloursUsed = 257; }, fullSize, ioresult::ok},
         {"1-bit colours used 3", [](BmpFile& f) { f.bitCount = 1; f.coloursUsed = 3; }, fullSize, ioresult::ok},
-        {"24 bits per pixel", [](BmpFile& f) { f.bitCount = 24; f.tableEntries = 0; }, fullSize, ioresult::ok},
+        {"16 bits per pixel", [](BmpFile& f) { f.bitCount = 16; }, fullSize, ioresult::ok},
+        {"header size 64", [](BmpFile& f) { f.headerSize = 64; }, fullSize, ioresult::ok},
+        {"bit-fields in a 124-byte header", [](BmpFile& f) { f.headerSize = 124; f.bitCount = 32; f.compression = 3; }, fullSize, ioresult::ok},
+        {"24 bits, colours used 257", [](BmpFile& f) { f.bitCount = 24; f.coloursUsed = 257; }, fullSize, ioresult::ok},
+        {"24 bits, ends inside the pixels", [](BmpFile& f) { f.bitCount = 24; }, 54 + 12 * 2 + 5, ioresult::readPastEnd},
+        {"124-byte header, ends inside it", [](BmpFile& f) { f.headerSize = 124; }, 14 + 100, ioresult::readPastEnd},
         {"2 bits per pixel", [](BmpFile& f) { f.bitCount = 2; }, fullSize, ioresult::ok},
         {"RLE8", [](BmpFile& f) { f.compression = 1; }, fullSize, ioresult::ok},
         {"RLE4", [](BmpFile& f) { f.bitCount = 4; f.compression = 2; }, fullSize, ioresult::ok},
@@ -244,19 +288,30 @@ TEST_F(DibImageTest, OpenFailuresReportDosNumbers)
 {
     struct Case { const char* name; std::string path; int ioResult; };
     fs::create_directory(dir_ / "folder");
+    ASSERT_EQ(::mkfifo((dir_ / "fifo.bmp").c_str(), 0644), 0);
     const Case cases[] = {
         {"empty path", "", ioresult::fileNotFound},
         {"missing file", (dir_ / "none.bmp").string(), ioresult::fileNotFound},
         {"missing directory", (dir_ / "nodir" / "none.bmp").string(), ioresult::pathNotFound},
         {"a directory", (dir_ / "folder").string(), ioresult::accessDenied},
+        {"a FIFO", (dir_ / "fifo.bmp").string(), ioresult::accessDenied},
+        {"a device", "/dev/zero", ioresult::accessDenied},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        DibImage image;
-        loadDib(c.path, image);
-        EXPECT_FALSE(image.loaded);
-        EXPECT_EQ(image.ioResult, c.ioResult);
-    }
+    // In a child that an alarm ends, so that a load that waits fails the test instead of holding it.
+    const auto child = testing_support::runInChild([&] {
+        ::alarm(10);
+        std::string results;
+        for (const auto& c : cases) {
+            DibImage image;
+            loadDib(c.path, image);
+            results += std::string(c.name) + (image.loaded ? " loaded " : " ") + std::to_string(image.ioResult) + "\n";
+        }
+        return results;
+    }, false);
+    ASSERT_TRUE(child.exited) << "a load waited";
+    std::string expected;
+    for (const auto& c : cases) expected += std::string(c.name) + " " + std::to_string(c.ioResult) + "\n";
+    EXPECT_EQ(child.output, expected);
 }
 
 TEST_F(DibImageTest, ANameOutsideAsciiIsOpenedByItsFileSystemName)

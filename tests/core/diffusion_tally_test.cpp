@@ -8,17 +8,19 @@ using namespace sims;
 
 TEST(DiffusionTally, ScalesFollowLayersAndPhotons)
 {
+    // n² / 12 rounded to the nearest: 2.08, 33.3 and 533.3 round down; 0.75, 6.75,
+    // 18.75 and 168.75 round up (n² / 12 is never a half).
     struct Case { int layers; int ticks; };
-    for (const Case c : {Case{5, 2}, Case{20, 33}, Case{80, 533}}) {
+    for (const Case c : {Case{5, 2}, Case{20, 33}, Case{80, 533}, Case{3, 1}, Case{9, 7}, Case{15, 19}, Case{45, 169}}) {
         SCOPED_TRACE(std::to_string(c.layers) + " layers");
         EXPECT_EQ(ticksPerIntervalFor(c.layers), c.ticks) << c.layers;
     }
 
     struct Scale { int photons; int perScale; int pixels; };
-    for (const Scale s : {Scale{5, 5, 20}, Scale{60, 10, 10}, Scale{100, 17, 6}, Scale{1000, 167, 1}}) {
+    // Photons / 6 and 100 / that, rounded: up for 100 and 1000 photons, down for 200 (33.3, then 3.03).
+    for (const Scale s : {Scale{5, 5, 20}, Scale{60, 10, 10}, Scale{100, 17, 6}, Scale{1000, 167, 1}, Scale{200, 33, 3}}) {
         SCOPED_TRACE(std::to_string(s.photons) + " photons");
-        const DiffusionTally
- tally(20, s.photons);
+        const DiffusionTally tally(20, s.photons);
         EXPECT_EQ(tally.photonsPerScale(), s.perScale) << s.photons;
         EXPECT_EQ(tally.pixelsPerPhoton(), s.pixels) << s.photons;
     }

@@ -65,6 +65,20 @@ TEST(FlowWalk, FirstStepMakesOneDrawAndEndsTwoFromTheCentre)
     }
 }
 
+TEST(FlowWalk, PercentOutIsTheDistanceOverTheRadiusRoundedToTheNearest)
+{
+    // One step of 2 pixels from the centre of a disc of 2 n pixels: 100 / n per cent,
+    // which rounds up for 6 and 15 layers and down for 7.
+    struct Case { int layers; int percent; };
+    for (const Case c : {Case{20, 5}, Case{6, 17}, Case{15, 7}, Case{7, 14}}) {
+        SCOPED_TRACE(testing::Message() << c.layers << " layers");
+        RandomSource random(1);
+        CountedWalk w(c.layers);
+        w.step(random);
+        EXPECT_EQ(w.counts.percentOut, c.percent);
+    }
+}
+
 TEST(FlowWalk, EveryStepIsTwoPixelsWithTheDirectionKeptInOneTurn)
 {
     RandomSource random(0xCAFEBABEu);

@@ -235,6 +235,49 @@ TEST(InteractionModel, CloseUpAtomHoldsThePhotonThreeTicksThenReemitsFromItsCent
     EXPECT_EQ(pane.photonInteractions(), 1);
 }
 
+// A close-up atom tests only a photon strictly inside its radius: one exactly
+// at the radius flies on without a draw, one a hair nearer is held.
+TEST(InteractionModel, ACloseUpPhotonExactlyAtTheRadiusFliesOn)
+{
+    RandomSource layout(2718);
+    const InteractionModel probe(ViewScale::CloseUp, layout);
+    const auto& atoms = probe.atoms();
+    const auto leftmost = std::min_element(atoms.begin(), atoms.end(), [](auto a, auto b) { return a.x < b.x; });
+    const int target = static_cast<int>(leftmost - atoms.begin());
+    const PanePoint atom = *leftmost;
+    // The photon flies along the atom's row from x = 7 in steps of 20; the
+    // position before it reaches the centre lies 1 to 20 pixels short of it.
+    int distance = (atom.x - 7) % 20;
+    if (distance == 0) distance = 20;
+    const int testedAt = atom.x - distance;
+    ASSERT_GE(testedAt, 27);
+
+    const long double exact = distance;
+    for (const long double radius : {exact, std::nextafter(exact, 100.0L)}) {
+        SCOPED_TRACE(testing::Message() << "radius " << distance << (radius == exact ? "" : " and a hair"));
+        RandomSource random(2718);
+        InteractionModel pane(ViewScale::CloseUp, random);
+        pane.setInteraction(radius, 1.0L);
+        random.setSeed(seedForInt(static_cast<std::uint16_t>(atom.y - 20), 345));
+        pane.startPhoton(random);
+        ASSERT_EQ(pane.photon()->y(), atom.y);
+        InteractionTick t;
+        std::uint32_t before = 0;
+        do {
+            before = random.seed();
+            t = pane.photonTick(random);
+        } while (!t.ended && !t.interacted && pane.photon()->x() < testedAt);
+        ASSERT_EQ(pane.photon()->x(), testedAt);
+        if (radius == exact) {
+            EXPECT_FALSE(t.interacted);
+            EXPECT_EQ(random.seed(), before);  // not even tested
+        } else {
+            EXPECT_TRUE(t.interacted);
+            EXPECT_EQ(t.excitedAtom, target);
+        }
+    }
+}
+
 TEST(InteractionSession, ViewAndTypeChangesResetTheCounts)
 {
     RandomSource random(404);

@@ -165,29 +165,43 @@ TEST_F(OptionsFileTest, WriteIntoAMissingDirectoryReportsTheResult)
     EXPECT_EQ(writeOptionsFile(r, dir + "/absent").ioResult, ioresult::pathNotFound);
 }
 
-TEST_F(OptionsFileTest, AnOptionsFileTheUserCannotReadIsKeptAsTheBackup)
+TEST_F(OptionsFileTest, AnOptionsFileTheUserCannotReadIsNeitherReadNorLost)
 {
     const std::string supervisors = record("7");
     writeBytes("sunopts.ini", supervisors);
+    writeBytes("sunopts.bak", record("6"));
     // Root's file of mode 600 for a student's account; for an ordinary user, a file of mode 000.
     const bool asOther = testing_support::runningAsRoot();
     ASSERT_EQ(::chmod(path("sunopts.ini").c_str(), asOther ? 0600 : 0000), 0);
     if (asOther) {
         ASSERT_EQ(::chmod(dir.c_str(), 0777), 0);
+        ASSERT_EQ(::chown(path("sunopts.bak").c_str(), testing_support::otherUid(), testing_support::otherGid()), 0);
     }
     const auto child = testing_support::runInChild([&] {
         OptionsRecord r{};
-        std::string text = readOptionsFile(r, optionsVersion, dir) == OptionsReadStatus::Missing ? "missing" : "read";
+        IoResult reason = ioresult::ok;
+        const OptionsReadStatus status = readOptionsFile(r, optionsVersion, dir, &reason);
+        // What the supervisor's save then does.
         fillDefaultOptions(r);
         const OptionsWriteResult result = writeOptionsFile(r, dir);
-        return text + " " + std::to_string(result.ioResult);
+        return std::to_string(static_cast<int>(status)) + " " + std::to_string(reason) + " " +
+               std::to_string(result.ioResult) + (result.backupFailed ? " backup" : "");
     }, asOther);
     ASSERT_TRUE(child.exited);
-    EXPECT_EQ(child.output, "missing 0");
-    ::chmod(path("sunopts.bak").c_str(), 0600);  // for an ordinary user: both kept mode 000
+    ::chmod(path("sunopts.bak").c_str(), 0600);
     ::chmod(path("sunopts.ini").c_str(), 0600);
-    EXPECT_EQ(contents("sunopts.bak"), supervisors);
-    EXPECT_EQ(contents("sunopts.ini"), record(""));
+    const std::string unreadable = std::to_string(static_cast<int>(OptionsReadStatus::Unreadable)) + " 5 ";
+    // A hard link to another account's file is refused (protected links), and it
+    // cannot be copied: the save keeps its hands off. Where the link can be made,
+    // the supervisor's record becomes the backup, whole.
+    if (child.output == unreadable + "5 backup") {
+        EXPECT_EQ(contents("sunopts.ini"), supervisors);
+        EXPECT_EQ(contents("sunopts.bak"), record("6"));
+    } else {
+        ASSERT_EQ(child.output, unreadable + "0");
+        EXPECT_EQ(contents("sunopts.ini"), record(""));
+        EXPECT_EQ(contents("sunopts.bak"), supervisors);
+    }
     EXPECT_EQ(entries(), (std::set<std::string>{"sunopts.bak", "sunopts.ini"}));
 }
 
@@ -212,12 +226,23 @@ TEST_F(OptionsFileTest, AReadOnlyBackupIsReplacedAllTheSame)
     EXPECT_EQ(contents("sunopts.ini"), record("3"));
 }
 
-TEST_F(OptionsFileTest, AnOldBackupGoesWhenThereIsNoOptionsFile)
+TEST_F(OptionsFileTest, AnOldBackupStaysWhenThereIsNoOptionsFile)
 {
+    // The last settings anybody saved, when a student has removed sunopts.ini.
     writeBytes("sunopts.bak", record("1"));
     ASSERT_TRUE(writeOptionsFile(recordOf(record("2")), dir).ok());
-    EXPECT_FALSE(fs::exists(path("sunopts.bak")));
+    EXPECT_EQ(contents("sunopts.bak"), record("1"));
     EXPECT_EQ(contents("sunopts.ini"), record("2"));
+}
+
+TEST_F(OptionsFileTest, DeletingTheOptionsFileKeepsTheBackup)
+{
+    writeBytes("sunopts.ini", record("2"));
+    writeBytes("sunopts.bak", record("1"));
+    EXPECT_EQ(deleteOptionsFile(dir), ioresult::ok);
+    EXPECT_EQ(entries(), (std::set<std::string>{"sunopts.bak"}));
+    ASSERT_TRUE(writeOptionsFile(recordOf(record("3")), dir).ok());
+    EXPECT_EQ(contents("sunopts.bak"), record("1"));
 }
 
 TEST_F(OptionsFileTest, TemporaryFilesOfAnotherAccountDoNotBlockTheSave)
@@ -261,58 +286,72 @@ TEST_F(OptionsFileTest, LeftoversOfOursAreRemoved)
     EXPECT_EQ(entries(), expected);
 }
 
-TEST_F(OptionsFileTest, ASymbolicLinkIsKeptAndItsTargetReplaced)
+TEST_F(OptionsFileTest, ASymbolicLinkIsKeptAndItsTargetReplacedWithTheBackupBesideIt)
 {
     fs::create_directory(path("shared"));
-    struct Case { const char* name; std::function<std::string()> linkTo; bool targetExists; };
+    struct Case {
+        const char* name;
+        const char* shared;  // the shared file, under the folder
+        const char* backup;  // its backup, under the folder
+        std::function<std::string()> linkTo;
+        bool targetExists;
+    };
     const Case cases[] = {
-        {"relative link", [] { return std::string("shared/table3.ini"); }, true},
-        {"absolute link", [this] { return path("shared/table3.ini"); }, true},
-        {"link to a link", [this] { fs::create_symlink("table3.ini", path("shared/current.ini")); return std::string("shared/current.ini"); }, true},
-        {"dangling link", [] { return std::string("shared/table3.ini"); }, false},
+        {"relative link", "shared/table3.ini", "shared/table3.bak", [] { return std::string("shared/table3.ini"); }, true},
+        {"absolute link", "shared/table3.ini", "shared/table3.bak", [this] { return path("shared/table3.ini"); }, true},
+        {"link to a link", "shared/table3.ini", "shared/table3.bak",
+         [this] { fs::create_symlink("table3.ini", path("shared/current.ini")); return std::string("shared/current.ini"); }, true},
+        {"shared sunopts.ini", "shared/sunopts.ini", "shared/sunopts.bak", [] { return std::string("shared/sunopts.ini"); }, true},
+        {"no extension", "shared/table3", "shared/table3.bak", [] { return std::string("shared/table3"); }, true},
+        {"named .bak", "shared/t.bak", "shared/t.bak.bak", [] { return std::string("shared/t.bak"); }, true},
+        {"dangling link", "shared/table3.ini", "shared/table3.bak", [] { return std::string("shared/table3.ini"); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        fs::remove_all(path("shared"));
+        fs::create_directory(path("shared"));
         fs::remove(path("sunopts.ini"));
-        fs::remove(path("sunopts.bak"));
-        fs::remove(path("shared/table3.ini"));
-        fs::remove(path("shared/current.ini"));
-        if (c.targetExists) writeBytes("shared/table3.ini", record("1"));
+        writeBytes("sunopts.bak", record("0"));  // the student's own, stale
+        if (c.targetExists) writeBytes(c.shared, record("1"));
         const std::string link = c.linkTo();
         fs::create_symlink(link, path("sunopts.ini"));
         ASSERT_TRUE(writeOptionsFile(recordOf(record("2")), dir).ok());
         EXPECT_TRUE(fs::is_symlink(path("sunopts.ini")));
         EXPECT_EQ(fs::read_symlink(path("sunopts.ini")).string(), link);
-        EXPECT_EQ(contents("shared/table3.ini"), record("2"));
-        EXPECT_EQ(fs::exists(path("sunopts.bak")), c.targetExists);
+        EXPECT_EQ(contents(c.shared), record("2"));
+        EXPECT_EQ(fs::exists(path(c.backup)), c.targetExists);
         if (c.targetExists) {
-            EXPECT_FALSE(fs::is_symlink(path("sunopts.bak")));
-            EXPECT_EQ(contents("sunopts.bak"), record("1"));
+            EXPECT_EQ(contents(c.backup), record("1"));
         }
+        EXPECT_EQ(contents("sunopts.bak"), record("0"));  // not the shared file's
         OptionsRecord read{};
         EXPECT_EQ(readOptionsFile(read, optionsVersion, dir), OptionsReadStatus::Read);
         EXPECT_EQ(fieldText(read.labTable), "2");
     }
 }
 
-TEST_F(OptionsFileTest, ALinkToAnotherFileSystemKeepsACopyAsTheBackup)
+TEST_F(OptionsFileTest, ALinkToAnotherFileSystemKeepsTheBackupThere)
 {
     struct stat here {}, shm {};
     if (::stat(dir.c_str(), &here) != 0 || ::stat("/dev/shm", &shm) != 0 || here.st_dev == shm.st_dev)
         GTEST_SKIP() << "no second file system at /dev/shm";
     char pattern[] = "/dev/shm/helioflux-shared-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string shared = std::string(pattern) + "/table3.ini";
+    const std::string shared = std::string(pattern) + "/sunopts.ini";
     std::ofstream(shared, std::ios::binary) << record("1");
     fs::create_symlink(shared, path("sunopts.ini"));
     const OptionsWriteResult result = writeOptionsFile(recordOf(record("2")), dir);
-    std::ifstream in(shared, std::ios::binary);
-    const std::string target{std::istreambuf_iterator<char>(in), {}};
+    auto read = [](const std::string& name) {
+        std::ifstream in(name, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), {}};
+    };
+    const std::string target = read(shared), backup = read(std::string(pattern) + "/sunopts.bak");
     fs::remove_all(pattern);
     ASSERT_TRUE(result.ok()) << result.ioResult;
     EXPECT_TRUE(fs::is_symlink(path("sunopts.ini")));
     EXPECT_EQ(target, record("2"));
-    EXPECT_EQ(contents("sunopts.bak"), record("1"));
+    EXPECT_EQ(backup, record("1"));
+    EXPECT_FALSE(fs::exists(path("sunopts.bak")));
 }
 
 TEST_F(OptionsFileTest, TheNameIsFoundInAnyLetterCaseAndTheExactOneWins)
@@ -339,25 +378,29 @@ TEST_F(OptionsFileTest, TheNameIsFoundInAnyLetterCaseAndTheExactOneWins)
     EXPECT_TRUE(fs::exists(path("SUNOPTS.INI")));
 }
 
-TEST_F(OptionsFileTest, ABackupThatCannotBeKeptStopsTheSave)
+TEST_F(OptionsFileTest, ABackupThatCannotBeKeptStopsTheSaveAndIsNamed)
 {
-    writeBytes("sunopts.ini", record("1"));
-    fs::create_directories(path("sunopts.bak/inside"));  // a folder cannot be replaced by the backup
-    const OptionsWriteResult result = writeOptionsFile(recordOf(record("2")), dir);
-    EXPECT_FALSE(result.ok());
-    EXPECT_TRUE(result.backupFailed);
-    EXPECT_EQ(contents("sunopts.ini"), record("1"));
-    EXPECT_EQ(entries(), (std::set<std::string>{"sunopts.bak", "sunopts.ini"}));
-}
-
-TEST_F(OptionsFileTest, AFolderIsNoOptionsFile)
-{
-    fs::create_directory(path("sunopts.ini"));
-    OptionsRecord r{};
-    EXPECT_EQ(readOptionsFile(r, optionsVersion, dir), OptionsReadStatus::Missing);
-    const OptionsWriteResult result = writeOptionsFile(recordOf(record("1")), dir);
-    EXPECT_EQ(result.ioResult, ioresult::accessDenied);
-    EXPECT_TRUE(fs::is_directory(path("sunopts.ini")));
+    // A folder cannot be replaced by the backup; a linked file's backup is named after it.
+    struct Case { const char* name; const char* file; const char* backup; const char* link; };
+    const Case cases[] = {
+        {"sunopts.ini", "sunopts.ini", "sunopts.bak", nullptr},
+        {"linked file", "shared/table3.ini", "shared/table3.bak", "shared/table3.ini"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& e : fs::directory_iterator(dir)) fs::remove_all(e.path());
+        fs::create_directory(path("shared"));
+        if (c.link) fs::create_symlink(c.link, path("sunopts.ini"));
+        writeBytes(c.file, record("1"));
+        fs::create_directories(path(c.backup) + "/inside");
+        const OptionsWriteResult result = writeOptionsFile(recordOf(record("2")), dir);
+        EXPECT_FALSE(result.ok());
+        EXPECT_TRUE(result.backupFailed);
+        EXPECT_EQ(result.backupName, fs::path(c.backup).filename().string());
+        EXPECT_EQ(contents(c.file), record("1"));
+        EXPECT_TRUE(fs::is_directory(path(c.backup) + "/inside"));
+    }
+    EXPECT_EQ(entries(), (std::set<std::string>{"shared", "sunopts.ini"}));  // no temporary file stays
 }
 
 TEST_F(OptionsFileTest, ADeletedLinkKeepsTheLink)
@@ -466,7 +509,7 @@ namespace {
 
 // A child saves two records alternately, for ever, and is killed with SIGKILL
 // at random moments. After each kill sunopts.ini must be one of the two whole
-// records, and sunopts.bak too (once a save has made it); a symbolic link must
+// records, and its backup too (once a save has made it); a symbolic link must
 // still be one.
 class CrashSafetyTest : public ::testing::Test {
 protected:
@@ -494,6 +537,7 @@ protected:
         const std::string bytesA(reinterpret_cast<const char*>(&a), sizeof a);
         const std::string bytesB(reinterpret_cast<const char*>(&b), sizeof b);
         const std::string ini = link.empty() ? "sunopts.ini" : link;
+        const std::string bak = link.empty() ? "sunopts.bak" : fs::path(link).replace_extension(".bak").string();
         if (!link.empty()) {
             fs::create_directories(fs::path(dir + "/" + link).parent_path());
             fs::create_symlink(link, dir + "/sunopts.ini");
@@ -527,8 +571,8 @@ protected:
 
             const std::string now = read(ini);
             ASSERT_TRUE(now == bytesA || now == bytesB) << "after kill " << done << ": sunopts.ini has " << now.size() << " bytes";
-            const std::string backup = read("sunopts.bak");
-            ASSERT_TRUE(backup == bytesA || backup == bytesB) << "after kill " << done << ": sunopts.bak has " << backup.size() << " bytes";
+            const std::string backup = read(bak);
+            ASSERT_TRUE(backup == bytesA || backup == bytesB) << "after kill " << done << ": " << bak << " has " << backup.size() << " bytes";
             if (!link.empty()) {
                 ASSERT_TRUE(fs::is_symlink(dir + "/sunopts.ini")) << "after kill " << done;
             }
@@ -539,7 +583,7 @@ protected:
         ASSERT_TRUE(writeOptionsFile(a, dir).ok());
         std::set<std::string> names;
         for (const auto& e : fs::recursive_directory_iterator(dir)) names.insert(e.path().lexically_relative(dir).string());
-        std::set<std::string> expected{"sunopts.ini", "sunopts.bak"};
+        std::set<std::string> expected{"sunopts.ini", bak};
         if (!link.empty()) {
             expected.insert(link);
             expected.insert(fs::path(link).parent_path().string());

@@ -53,7 +53,8 @@ TEST(ResultsSheet, RowsAreTitleAndTimeThenEachSectionAfterABlankRow)
 TEST(ResultsSheet, BothTextsReadBackCellForCell)
 {
     const ResultsSheet awkward{"A, \"quoted\" title", " 2026 ",
-                               {{"Odd cells", {{"comma,inside", "line\r\nbreak", "tab\there"}, {"", "x"}}}}};
+                               {{"Odd cells", {{"comma,inside", "line\r\nbreak", "tab\there"}, {"", "x"},
+                                               {"lone\rreturn", "\r", "lone\nfeed"}}}}};
     EXPECT_EQ(readCsv(commaSeparatedText(awkward)), awkward.rows());
     EXPECT_EQ(readCsv(commaSeparatedText(sheet)), sheet.rows());
     const std::string start = "Solar Energy Flow Simulation,2026-03-07 09:05:30\r\n\r\nParameters\r\n";
@@ -63,6 +64,7 @@ TEST(ResultsSheet, BothTextsReadBackCellForCell)
     const auto tabRows = readTabs(tabSeparatedText(awkward));
     ASSERT_EQ(tabRows.size(), awkward.rows().size());
     EXPECT_EQ(tabRows[3], (ResultRow{"comma,inside", "line  break", "tab here"}));
+    EXPECT_EQ(tabRows[5], (ResultRow{"lone return", " ", "lone feed"}));
     EXPECT_EQ(readTabs(tabSeparatedText(sheet)).size(), sheet.rows().size());
 }
 

@@ -1,10 +1,13 @@
 #include "support/reminder_text.h"
 #include "support/text_file.h"
+#include "child_process.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <optional>
 #include <unistd.h>
 #include <vector>
@@ -109,6 +112,39 @@ TEST(TextFile, AFolderCannotBeOpenedAsAText)
     EXPECT_FALSE(file.nextLine().has_value());
     EXPECT_FALSE(reminderText(folder).has_value());
     rmdir(folder.c_str());
+}
+
+TEST(TextFile, OnlyARegularFileIsReadAndNothingWaits)
+{
+    char pattern[] = "/tmp/helioflux-odd-XXXXXX";
+    const std::string folder = mkdtemp(pattern);
+    ASSERT_EQ(::mkfifo((folder + "/DFSim.hlp").c_str(), 0644), 0);
+    const std::string paths[] = {folder + "/DFSim.hlp", "/dev/zero", folder};
+    // In a child that an alarm ends, so that a reader that waits fails the test instead of holding it.
+    const auto child = testing_support::runInChild([&] {
+        ::alarm(10);
+        std::string results;
+        for (const std::string& path : paths) {
+            TextFile file;
+            results += std::to_string(file.open(path)) + (file.isOpen() ? " open" : "") +
+                       (reminderText(path) ? " reminder; " : "; ");
+        }
+        return results;
+    }, false);
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(child.exited) << "a reader waited";
+    EXPECT_EQ(child.output, "5; 5; 5; ");
+}
+
+TEST(TextFile, ATextEndsAtItsFirstMiB)
+{
+    const std::size_t limit = TextFile::maxTextSize;
+    using Lines = std::vector<std::string>;
+    const std::string first(TextFile::maxLineLength, 'a');
+    // The last line ends just inside the limit, or begins just beyond it.
+    EXPECT_EQ(linesOf(std::string(limit - 8, 'a') + "\r\nAFTER\r\n"), (Lines{first, "AFTER"}));
+    EXPECT_EQ(linesOf(std::string(limit - 2, 'a') + "\r\nAFTER\r\n"), (Lines{first}));
+    EXPECT_EQ(linesOf(std::string(limit - 3, 'a') + "\r\nAFTER\r\n"), (Lines{first, "A"}));
 }
 
 TEST(TextFile, ANulByteShowsAsABlank)

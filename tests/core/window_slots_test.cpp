@@ -37,6 +37,21 @@ TEST(WindowSlots, CascadeAndReuse)
     EXPECT_EQ(slots.acquireSlot().number, 0);
 }
 
+TEST(WindowSlots, TheHighestSlotFreedIsHandedOutAgain)
+{
+    // The highest slot is the list's last item, with one slot and with three.
+    for (const int taken : {1, 3}) {
+        SCOPED_TRACE(testing::Message() << taken << " slots taken");
+        WindowSlotList slots(5, 45, 20, 20);
+        for (int i = 0; i < taken; ++i) slots.acquireSlot();
+        slots.releaseSlot(static_cast<std::int16_t>(taken - 1));
+        const WindowSlot again = slots.acquireSlot();
+        EXPECT_EQ(again.number, taken - 1);
+        EXPECT_TRUE(at(again) == (Pos{5 + 20 * (taken - 1), 45 + 20 * (taken - 1)}));
+        EXPECT_EQ(slots.slotCount(), taken);
+    }
+}
+
 TEST(WindowSlots, ReleasingUnknownSlotsChangesNothing)
 {
     WindowSlotList slots(5, 45, 20, 20);

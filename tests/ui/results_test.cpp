@@ -20,6 +20,7 @@
 #include <fstream>
 #include <functional>
 #include <numeric>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -50,7 +51,9 @@ struct Field {
 struct WindowCase {
     const char* name;
     int index;
-    std::function<void(SimWindow&)> seededRun;  // leaves counts in the panel and the pane idle
+    // Leaves counts in the panel, every field's value unlike the others', so
+    // that a row that takes another field's value cannot pass by chance.
+    std::function<void(SimWindow&)> seededRun;
     std::function<std::vector<PanelText>(const SimWindow&)> panel;
     std::vector<Field> fields;
 };
@@ -85,7 +88,7 @@ const std::vector<WindowCase>& windowCases()
          [](SimWindow& w) {
              ASSERT_TRUE(w.chooseMenuItem(sims::cmCloseUp));
              auto& window = dynamic_cast<sims::InteractionWindow&>(w);
-             for (int i = 0; i < 5; ++i) {
+             for (int i = 0; i < 9; ++i) {
                  ASSERT_TRUE(w.pressButton(simframe::idStep));
                  flyOut(window.pane(), sims::interactionPaneTimer);
              }
@@ -118,9 +121,9 @@ const std::vector<WindowCase>& windowCases()
              enter("30");
              ASSERT_TRUE(w.chooseMenuItem(sims::DiffusionWindow::cmPulsePhotons));
              ASSERT_TRUE(w.pressButton(simframe::idRun));
+             // Stopped part of the way, where not every photon has escaped yet.
              auto& pane = dynamic_cast<sims::DiffusionWindow&>(w).animation();
-             while (pane.tickTimer(sims::DiffusionAnimation::pulseTimer)) {
-             }
+             for (int tick = 0; tick < 40; ++tick) ASSERT_TRUE(pane.tickTimer(sims::DiffusionAnimation::pulseTimer));
          },
          panelOf<sims::DiffusionWindow>,
          {{"Parameters", "# of Layers", 517, 90},
@@ -128,16 +131,16 @@ const std::vector<WindowCase>& windowCases()
           {"Counts", "Interactions", 509, 150},
           {"Counts", "# Escaped", 509, 170},
           {"Counts", "% Escaped", 509, 190}}},
-        {"line emission", 3, [](SimWindow& w) { stepPhotons(w, 4); }, panelOf<sims::LineEmissionWindow>,
+        {"line emission", 3, [](SimWindow& w) { stepPhotons(w, 40); }, panelOf<sims::LineEmissionWindow>,
          with({{"Parameters", "Photon Type", 0, 0, "Line"}, {"Parameters", "Run Photons", 525, 90}},
               emissionCounts)},
-        {"continuum", 4, [](SimWindow& w) { stepPhotons(w, 4); }, panelOf<sims::LineEmissionWindow>,
+        {"continuum", 4, [](SimWindow& w) { stepPhotons(w, 9); }, panelOf<sims::LineEmissionWindow>,
          with({{"Parameters", "Photon Type", 0, 0, "Continuum"}, {"Parameters", "Run Photons", 525, 90}},
               emissionCounts)},
         {"experiment", 5,
          [](SimWindow& w) {
              ASSERT_TRUE(w.chooseMenuItem(sims::cmFirstGas + 3));  // sodium
-             stepPhotons(w, 4);
+             stepPhotons(w, 9);
          },
          panelOf<sims::ExperimentWindow>,
          with({{"Parameters", "Run Photons", 527, 90},
@@ -233,9 +236,14 @@ TEST_F(ResultsTest, CopyHoldsThePanelsParametersAndCountsAndThePaneAsShown)
         EXPECT_EQ(rows[0][0], w.title());
         EXPECT_TRUE(std::regex_match(rows[0].at(1), timeStamp)) << rows[0][1];
         const std::vector<PanelText> panel = c.panel(w);
+        std::map<std::string, std::string> fieldShowing;
         for (const Field& f : c.fields) {
             SCOPED_TRACE(std::string(f.section) + " / " + f.name);
-            EXPECT_EQ(valueIn(rows, f.section, f.name), f.value ? f.value : shownAt(panel, f.x, f.y)) << f.name;
+            const std::string shown = f.value ? f.value : shownAt(panel, f.x, f.y);
+            EXPECT_EQ(valueIn(rows, f.section, f.name), shown) << f.name;
+            const auto [other, alone] = fieldShowing.emplace(shown, f.name);
+            EXPECT_TRUE(alone) << f.name << " and " << other->second << " both show " << shown
+                               << ": the run must tell them apart, or a row with the other's value passes";
         }
         const auto firstCount = std::find_if(c.fields.begin(), c.fields.end(),
                                              [](const Field& f) { return std::string(f.section) == "Counts"; });
