@@ -13,6 +13,11 @@
 #include "support/formatting.h"
 #include "support/shared_content.h"
 
+#include <QMenu>
+#include <QMenuBar>
+
+#include <functional>
+
 namespace app {
 
 using namespace platform;
@@ -24,7 +29,6 @@ MainWindow::MainWindow(std::string directory)
 {
     setStyle(WindowStyle{});
     setPlacement(0, 0, mainClientWidth, mainClientHeight);
-    setMenu(std::make_unique<Menu>(resources::MAIN_MENU(simulationMenuItems())));
 
     using config::OptionsReadStatus;
     support::IoResult readResult = support::ioresult::ok;
@@ -54,20 +58,46 @@ MainWindow::~MainWindow()
     for (auto& sim : simWindows) sim.reset();
 }
 
-void MainWindow::onCommand(int id)
+namespace {
+
+void onTriggered(QAction* action, std::function<void()> run)
 {
-    switch (id) {
-    case cmLogIn: logInCommand(); break;
-    case cmQuitExercise: quitCommand(); break;
-    case cmCloseAll: closeAllCommand(); break;
-    case cmOnHelp:
-    case cmGettingStarted:
-    case cmUserHelp: showMainHelp(id); break;
-    case cmAbout: aboutCommand(); break;
-    default:
-        if (const int index = simulationForCommand(id); index >= 0) openSimulation(index);
-        break;
+    QObject::connect(action, &QAction::triggered, action, std::move(run));
+}
+
+} // namespace
+
+void MainWindow::createMenus(QMenuBar& bar)
+{
+    logIn_ = bar.addAction("&Log In...");
+    onTriggered(logIn_, [this] { logInCommand(); });
+
+    // Greyed until the login; each simulation's item is checked once it has been opened.
+    simulationMenu_ = bar.addMenu("&Simulation");
+    simulationMenu_->menuAction()->setEnabled(false);
+    QMenu* submenu = nullptr;
+    for (std::size_t i = 0; i < simulations.size(); ++i) {
+        const Simulation& simulation = simulations[i];
+        if (!simulation.submenu) submenu = nullptr;
+        else if (!submenu || submenu->title() != simulation.submenu) submenu = simulationMenu_->addMenu(simulation.submenu);
+        QAction* item = (submenu ? submenu : simulationMenu_.data())->addAction(simulation.menuText);
+        item->setCheckable(true);
+        onTriggered(item, [this, i] { openSimulation(static_cast<int>(i)); });
+        simulationItems_[i] = item;
     }
+    simulationMenu_->addSeparator();
+    onTriggered(simulationMenu_->addAction("Close &All Simulations"), [this] { closeAllCommand(); });
+
+    onTriggered(bar.addAction("&Quit"), [this] { quitCommand(); });
+
+    QMenu* help = bar.addMenu("&Help");
+    onTriggered(help->addAction("On &Help"), [this] { showMainHelp(MainHelp::OnHelp); });
+    help->addSeparator();
+    onTriggered(help->addAction("&Getting Started"), [this] { showMainHelp(MainHelp::GettingStarted); });
+    help->addSeparator();
+    onTriggered(help->addAction("&User Help"), [this] { showMainHelp(MainHelp::UserHelp); });
+    help->addSeparator();
+    onTriggered(help->addAction("&About This Exercise..."), [this] { aboutCommand(); });
 }
 
 void MainWindow::openSimulation(int index)
@@ -80,12 +110,13 @@ void MainWindow::openSimulation(int index)
     if (!entry) {
         const Simulation& simulation = simulations[static_cast<std::size_t>(index)];
         auto window = simulation.make(*this, simulation.title);
-        menu()->CheckMenuItem(simulation.command, MF_CHECKED);
         window->create();
         entry = std::move(window);
     } else {
         entry->bringToTop();
     }
+    // Checked when opened, whether the choice itself checked or unchecked it.
+    if (QAction* item = simulationItems_[static_cast<std::size_t>(index)]) item->setChecked(true);
     entry->show(SW_SHOWNORMAL);
 }
 
@@ -125,7 +156,8 @@ void MainWindow::closeAllCommand()
                                      QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::No) return;
     closeAllSimulations();
-    for (const Simulation& simulation : simulations) menu()->CheckMenuItem(simulation.command, MF_UNCHECKED);
+    for (const QPointer<QAction>& item : simulationItems_)
+        if (item) item->setChecked(false);
 }
 
 void MainWindow::quitCommand()
@@ -142,7 +174,7 @@ void MainWindow::quitCommand()
     destroyNative();
 }
 
-void MainWindow::showMainHelp(int command)
+void MainWindow::showMainHelp(MainHelp which)
 {
     struct Help {
         const char* field;
@@ -153,8 +185,8 @@ void MainWindow::showMainHelp(int command)
     const std::string onHelp = config::fieldText(options.onHelpFile);
     const std::string start = config::fieldText(options.startHelpFile);
     const std::string user = config::fieldText(options.userHelpFile);
-    const Help help = command == cmOnHelp ? Help{onHelp.c_str(), "Help - On Help", "No Help Available", "On Help"}
-                      : command == cmGettingStarted
+    const Help help = which == MainHelp::OnHelp ? Help{onHelp.c_str(), "Help - On Help", "No Help Available", "On Help"}
+                      : which == MainHelp::GettingStarted
                           ? Help{start.c_str(), "Help - Getting Started", "No Help Available", "Getting Started"}
                           : Help{user.c_str(), "Help - User Help", "No User Help Available for this Exercise",
                                  "User Help"};
@@ -209,9 +241,8 @@ void MainWindow::logInCommand()
 
     // The login happens once per run; whoever logged in may open the simulations.
     setWaitCursor();
-    menu()->EnableMenuItem(1, MF_BYPOSITION | MF_ENABLED);
-    menu()->EnableMenuItem(cmLogIn, MF_GRAYED);
-    SetMenu();
+    simulationMenu_->menuAction()->setEnabled(true);
+    logIn_->setEnabled(false);
     titleState = TitleScreenState::LabPicture;
     Dc dc = getDC();
     paint(dc);

@@ -5,12 +5,16 @@
 #include "config/options_record.h"
 #include "config/student_login.h"
 #include "platform/window.h"
-#include "resources/menu_main.h"
 #include "support/random_source.h"
 #include "support/window_slots.h"
 
+#include <QPointer>
+
 #include <array>
 #include <memory>
+
+class QAction;
+class QMenu;
 
 namespace simframe {
 class SimWindow;
@@ -19,9 +23,6 @@ class SimWindow;
 namespace app {
 
 enum class TitleScreenState : std::uint8_t { Logo = 0, LabPicture = 1, Blank = 2 };
-
-// Menu commands of the main window.
-using enum resources::MainMenuCommand;
 
 inline constexpr int mainClientWidth = 633;
 inline constexpr int mainClientHeight = 436;
@@ -34,7 +35,8 @@ public:
     ~MainWindow() override;
 
     void paint(platform::Dc& dc) override;
-    void onCommand(int id) override;
+    // Log In, the Simulation menu from the registry, Quit and Help.
+    void createMenus(QMenuBar& bar) override;
 
     // Opens simulation `index` (0..5) or brings the open one to the top.
     void openSimulation(int index);
@@ -66,15 +68,19 @@ public:
     std::string& resultsFolder() override { return resultsFolder_; }
 
 private:
+    enum class MainHelp { OnHelp, GettingStarted, UserHelp };
     void logInCommand();
     void aboutCommand();
     void closeAllCommand();
     void quitCommand();
-    void showMainHelp(int command);
+    void showMainHelp(MainHelp which);
     void paintBlank();
 
     std::string directory_;
     std::string resultsFolder_;
+    QPointer<QAction> logIn_;
+    QPointer<QMenu> simulationMenu_;
+    std::array<QPointer<QAction>, simulationCount> simulationItems_;
     ViewerList viewers_;
 };
 

@@ -13,7 +13,6 @@
 namespace app {
 
 struct Simulation {
-    int command;         // the main menu's command that opens it
     const char* submenu;  // the pop-up of the Simulation menu that holds its item, or none
     const char* menuText;
     const char* title;  // its window's caption
@@ -26,9 +25,5 @@ inline constexpr int simulationCount = 6;
 // In the order of the main window's simulation references.
 extern const std::array<Simulation, simulationCount> simulations;
 
-// The simulation that a main menu command opens; -1 for none.
-int simulationForCommand(int command);
-// The items of the main menu's Simulation pop-up, in the registry's order.
-std::vector<platform::MenuItem> simulationMenuItems();
 
 } // namespace app

@@ -46,8 +46,8 @@ void BM_DiffusionTickDrawn(benchmark::State& state)
 {
     ScratchMainWindow scratch(12345);
     auto& window = scratch.open<sims::DiffusionWindow>(2);
-    ScratchMainWindow::enter(window, sims::DiffusionWindow::cmLayers, std::to_string(largestDisc));
-    ScratchMainWindow::enter(window, sims::DiffusionWindow::cmPulsePhotons, std::to_string(largestPulse));
+    ScratchMainWindow::enter(window, menus::layers, std::to_string(largestDisc));
+    ScratchMainWindow::enter(window, menus::pulsePhotons, std::to_string(largestPulse));
     window.pressButton(simframe::idRun);
     const sims::DiffusionPulse& pulse = window.animation().pulse();
     std::int64_t steps = 0;
@@ -137,8 +137,8 @@ void BM_DiffusionTimerPace(benchmark::State& state)
     testing_support::automation().manualTimersOn = false;
     ScratchMainWindow scratch(12345);
     auto& window = scratch.open<sims::DiffusionWindow>(2);
-    ScratchMainWindow::enter(window, sims::DiffusionWindow::cmLayers, std::to_string(largestDisc));
-    ScratchMainWindow::enter(window, sims::DiffusionWindow::cmPulsePhotons, std::to_string(largestPulse));
+    ScratchMainWindow::enter(window, menus::layers, std::to_string(largestDisc));
+    ScratchMainWindow::enter(window, menus::pulsePhotons, std::to_string(largestPulse));
     constexpr int runMilliseconds = 4000;
     double ticks = 0, due = 0, seconds = 0;
     for (auto _ : state) {

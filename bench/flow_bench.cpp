@@ -29,8 +29,8 @@ void BM_FlowStepDrawn(benchmark::State& state)
 {
     ScratchMainWindow scratch(12345);
     auto& window = scratch.open<sims::FlowWindow>(1);
-    ScratchMainWindow::enter(window, sims::FlowWindow::cmLayers, std::to_string(largestDisc));
-    window.chooseMenuItem(sims::FlowWindow::cmTrailsOn);
+    ScratchMainWindow::enter(window, menus::layers, std::to_string(largestDisc));
+    choose(window, menus::trailsOn);
     window.pressButton(simframe::idRun);
     for (auto _ : state) {
         window.animation().tickTimer(sims::FlowAnimation::walkTimer);

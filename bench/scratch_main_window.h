@@ -2,6 +2,7 @@
 // A main window whose options file lives in a scratch directory, for
 // benchmarks that drive simulation windows.
 #include "app/main_window.h"
+#include "ui/menu_driver.h"
 #include "ui/scripted_ui.h"
 
 #include <cstdlib>
@@ -32,10 +33,10 @@ public:
     }
 
     // Sets a numeric parameter through its input dialog.
-    static void enter(platform::Window& window, int command, const std::string& text)
+    static void enter(platform::Window& window, const MenuPath& item, const std::string& text)
     {
         testing_support::automation().inputAnswers.push_back({true, text});
-        window.chooseMenuItem(command);
+        choose(window, item);
     }
 
 private:

@@ -78,26 +78,10 @@ void Window::setOuterPlacement(int x, int y, int width, int height)
     outer_ = true;
 }
 
-void Window::setMenu(std::unique_ptr<Menu> menu)
+QMenuBar* Window::menuBar() const
 {
-    menu_ = std::move(menu);
-    SetMenu();
-}
-
-void Window::SetMenu()
-{
-    if (!widget_ || !menu_ || !style_.popup) return;
-    auto* layout = static_cast<QVBoxLayout*>(widget_->layout());
-    // The old bar may be running the very command that asked for this
-    // (Log In rebuilds the bar from its own item): hide it now, delete it later.
-    if (QWidget* old = layout->menuBar()) {
-        layout->setMenuBar(nullptr);
-        old->hide();
-        old->deleteLater();
-    }
-    auto* bar = new QMenuBar(widget_);
-    menu_->attach(bar, [this](int id) { onCommand(id); });
-    layout->setMenuBar(bar);
+    if (!widget_ || !style_.popup) return nullptr;
+    return qobject_cast<QMenuBar*>(widget_->layout()->menuBar());
 }
 
 void Window::create()
@@ -129,9 +113,13 @@ void Window::create()
         widget_ = frame;
         closeFilter_ = new FrameFilter(frame, this, QPoint(x_, y_));
         frame->installEventFilter(closeFilter_);
-        SetMenu();
+        auto* bar = new QMenuBar(frame);
+        layout->setMenuBar(bar);
+        createMenus(*bar);
+        // A window without menus shows no empty bar.
+        bar->setVisible(!bar->actions().isEmpty());
         for (auto& [id, button] : buttons_) makeButton(id, button);
-        for (const auto& [key, id] : accelerators_) makeAccelerator(key, id);
+        for (const auto& [key, pressed] : accelerators_) makeAccelerator(key);
         if (outer_) frame->resize(width_, height_);
         else frame->resize(frame->sizeHint());  // the full client size, however small the screen
         frame->move(x_, y_);
@@ -246,9 +234,10 @@ void Window::deliverTimer(int qtId)
         }
 }
 
-void Window::addButton(int id, const std::string& text, int x, int y, int width, int height)
+void Window::addButton(int id, const std::string& text, int x, int y, int width, int height,
+                       std::function<void()> clicked)
 {
-    Button& button = buttons_[id] = Button{text, x, y, width, height, nullptr};
+    Button& button = buttons_[id] = Button{text, x, y, width, height, std::move(clicked), nullptr};
     if (client_) makeButton(id, button);
 }
 
@@ -258,7 +247,7 @@ void Window::makeButton(int id, Button& button)
     widget->setGeometry(button.x, button.y, button.width, button.height);
     widget->setAutoDefault(false);
     widget->setEnabled(!disabledButtons_.count(id));
-    QObject::connect(widget, &QPushButton::clicked, widget, [this, id] { onButton(id); });
+    QObject::connect(widget, &QPushButton::clicked, widget, [this, id] { pressButton(id); });
     widget->show();
     button.widget = widget;
 }
@@ -276,33 +265,29 @@ bool Window::buttonEnabled(int id) const { return buttons_.count(id) && !disable
 bool Window::pressButton(int id)
 {
     if (!buttonEnabled(id)) return false;
-    onButton(id);
+    // The action may end the window: it runs from a copy.
+    const std::function<void()> clicked = buttons_.at(id).clicked;
+    clicked();
     return true;
 }
 
-bool Window::chooseMenuItem(int id)
+void Window::addAccelerator(QKeySequence::StandardKey key, std::function<void()> pressed)
 {
-    if (!menu_ || !menu_->canChoose(id)) return false;
-    onCommand(id);
-    return true;
+    accelerators_[key] = std::move(pressed);
+    if (widget_ && style_.popup) makeAccelerator(key);
 }
 
-void Window::addAccelerator(QKeySequence::StandardKey key, int id)
+void Window::makeAccelerator(QKeySequence::StandardKey key)
 {
-    accelerators_[key] = id;
-    if (widget_ && style_.popup) makeAccelerator(key, id);
-}
-
-void Window::makeAccelerator(QKeySequence::StandardKey key, int id)
-{
-    new QShortcut(key, widget_, [this, id] { onCommand(id); }, Qt::WindowShortcut);
+    new QShortcut(key, widget_, [this, key] { pressAccelerator(key); }, Qt::WindowShortcut);
 }
 
 bool Window::pressAccelerator(QKeySequence::StandardKey key)
 {
     const auto it = accelerators_.find(key);
     if (it == accelerators_.end()) return false;
-    onCommand(it->second);
+    const std::function<void()> pressed = it->second;
+    pressed();
     return true;
 }
 

@@ -1,18 +1,20 @@
 #pragma once
 // Window objects bound to Qt widgets. A window's client area is a picture of
 // its own: paint and every drawing through getDC go into it, and the widget
-// shows it. Commands (menu items, buttons) and timers reach the object by id.
+// shows it. A top-level window has a menu bar that the window fills with its
+// own actions; push buttons and keys call what they were made with.
 #include "platform/gdi.h"
-#include "platform/menu.h"
 
 #include <QKeySequence>
 #include <QPointer>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 
+class QMenuBar;
 class QPushButton;
 class QScrollBar;
 class QWidget;
@@ -44,10 +46,8 @@ public:
     // An outer size instead of a client size.
     void setOuterPlacement(int x, int y, int width, int height);
 
-    // The window's menu; shown again at SetMenu.
-    void setMenu(std::unique_ptr<Menu> menu);
-    Menu* menu() const { return menu_.get(); }
-    void SetMenu();
+    // The menu bar of a top-level window, once the native window exists.
+    QMenuBar* menuBar() const;
 
     void create();
     bool created() const { return !widget_.isNull(); }
@@ -81,18 +81,18 @@ public:
     // Delivers one tick of an active timer, as the toolkit's timer would; false if it is off.
     bool tickTimer(int id);
 
-    // A push button in the client area; made with the native window if there is none yet.
-    void addButton(int id, const std::string& text, int x, int y, int width, int height);
+    // A push button in the client area, known by `id`, that runs `clicked`;
+    // made with the native window if there is none yet.
+    void addButton(int id, const std::string& text, int x, int y, int width, int height,
+                   std::function<void()> clicked);
     void enableButton(int id, bool enabled);
     bool buttonEnabled(int id) const;
-    // As a click: only an enabled button notifies.
+    // As a click: only an enabled button runs its action.
     bool pressButton(int id);
-    // As the user would choose it: only when the item and its pop-ups are enabled.
-    bool chooseMenuItem(int id);
 
-    // A key of the desktop (Copy, Save) that sends command `id` while the
-    // window is active, as an accelerator does; no menu item shows it.
-    void addAccelerator(QKeySequence::StandardKey key, int id);
+    // A key of the desktop (Copy, Save) that runs `pressed` while the window
+    // is active; no menu item shows it.
+    void addAccelerator(QKeySequence::StandardKey key, std::function<void()> pressed);
     // As the user would press it: false when the window has no such key.
     bool pressAccelerator(QKeySequence::StandardKey key);
 
@@ -107,12 +107,10 @@ public:
     QWidget* clientWidget() const;
 
     // Handlers.
+    // The window's menus and their actions, made in its menu bar as the native window is made.
+    virtual void createMenus(QMenuBar& bar) { (void)bar; }
     virtual void setupWindow() {}          // the creation step, once the native window exists
     virtual void paint(Dc& dc) { (void)dc; }
-    virtual void onCommand(int id) { (void)id; }
-    // A click of push button `id`. A menu command may share the id, as menu
-    // commands and control notifications do; by default both go to onCommand.
-    virtual void onButton(int id) { onCommand(id); }
     virtual void onTimer(int id) { (void)id; }
     virtual void onSize() {}
     // The user asked the frame to close (system menu, close button); nothing happens unless a window acts.
@@ -127,7 +125,6 @@ private:
     WindowStyle style_;
     int x_ = 0, y_ = 0, width_ = 100, height_ = 100;
     bool outer_ = false;
-    std::unique_ptr<Menu> menu_;
     QPointer<QWidget> widget_;
     QPointer<ClientWidget> client_;
     QPointer<QObject> closeFilter_;
@@ -135,11 +132,12 @@ private:
     struct Button {
         std::string text;
         int x, y, width, height;
+        std::function<void()> clicked;
         QPointer<QPushButton> widget;
     };
     void makeButton(int id, Button& button);
-    void makeAccelerator(QKeySequence::StandardKey key, int id);
-    std::map<QKeySequence::StandardKey, int> accelerators_;
+    void makeAccelerator(QKeySequence::StandardKey key);
+    std::map<QKeySequence::StandardKey, std::function<void()>> accelerators_;
     std::map<int, Button> buttons_;
     std::set<int> disabledButtons_;
     int xUnit_ = 1, yUnit_ = 1;

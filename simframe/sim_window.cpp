@@ -3,6 +3,9 @@
 #include "platform/message_box.h"
 #include "support/window_slots.h"
 
+#include <QMenu>
+#include <QMenuBar>
+
 namespace simframe {
 
 using namespace platform;
@@ -16,8 +19,8 @@ SimWindow::SimWindow(SimulationHost& host, const std::string& title)
     style.minimizeBox = true;
     setStyle(style);
     setPlacement(slot.x, slot.y, simClientWidth, simClientHeight);
-    addAccelerator(QKeySequence::Copy, cmCopyResults);
-    addAccelerator(QKeySequence::Save, cmSaveResults);
+    addAccelerator(QKeySequence::Copy, [this] { copyResults(); });
+    addAccelerator(QKeySequence::Save, [this] { saveResults(); });
 }
 
 SimWindow::~SimWindow()
@@ -30,17 +33,27 @@ support::RandomSource& SimWindow::random() const { return host_.randomSource(); 
 
 void SimWindow::addStandardButtons()
 {
-    addButton(idStep, "Step", 405, 10, 70, 25);
-    addButton(idRun, "Run", 495, 10, 70, 25);
-    addButton(idStop, "Stop", 405, 45, 70, 25);
-    addButton(idReset, "Reset", 495, 45, 70, 25);
+    addButton(idStep, "Step", 405, 10, 70, 25, [this] { step(); });
+    addButton(idRun, "Run", 495, 10, 70, 25, [this] { run(); });
+    addButton(idStop, "Stop", 405, 45, 70, 25, [this] { stop(); });
+    addButton(idReset, "Reset", 495, 45, 70, 25, [this] { reset(); });
 }
 
 void SimWindow::addRunStopButtons()
 {
-    addButton(idRun, "Run Simulation", 415, 10, 140, 25);
-    addButton(idStop, "Stop Simulation", 415, 45, 140, 25);
+    addButton(idRun, "Run Simulation", 415, 10, 140, 25, [this] { run(); });
+    addButton(idStop, "Stop Simulation", 415, 45, 140, 25, [this] { stop(); });
 }
+
+void SimWindow::createMenus(QMenuBar& bar)
+{
+    createSimulationMenus(bar);
+    QObject::connect(bar.addAction("&Quit"), &QAction::triggered, &bar, [this] { quit(); });
+    QObject::connect(bar.addAction("&Help"), &QAction::triggered, &bar,
+                     [this] { showSimulationHelp(host_.helpFileOf(*this)); });
+}
+
+void SimWindow::greyWhileRunning(QMenu* menu) { parameterMenus_.emplace_back(menu); }
 
 void SimWindow::paint(Dc& dc)
 {
@@ -63,18 +76,24 @@ void SimWindow::paintPanelBackground(Dc& dc)
 
 void SimWindow::enterRunning()
 {
+    running_ = true;
     enableButton(idStep, false);
     enableButton(idRun, false);
     enableButton(idReset, false);
     enableButton(idStop, true);
+    for (const QPointer<QMenu>& menu : parameterMenus_)
+        if (menu) menu->menuAction()->setEnabled(false);
 }
 
 void SimWindow::enterStopped()
 {
+    running_ = false;
     enableButton(idStep, true);
     enableButton(idRun, true);
     enableButton(idReset, true);
     enableButton(idStop, false);
+    for (const QPointer<QMenu>& menu : parameterMenus_)
+        if (menu) menu->menuAction()->setEnabled(true);
 }
 
 void SimWindow::showSimulationHelp(const std::string& fileName)
@@ -83,34 +102,14 @@ void SimWindow::showSimulationHelp(const std::string& fileName)
     messageBox(this, "No Help Available for this Simulation", "No Help!", QMessageBox::Warning);
 }
 
-void SimWindow::onCommand(int id)
+void SimWindow::quit()
 {
-    switch (id) {
-    case cmCopyResults: copyResults(); break;
-    case cmSaveResults: saveResults(); break;
-    case cmHelp: showSimulationHelp(host_.helpFileOf(*this)); break;
-    case cmQuit: {
-        const QString question = QString("Finished With %1 Simulation?").arg(QString::fromStdString(simName_));
-        if (messageBox(this, question, "** Quit Simulation? **", QMessageBox::NoIcon,
-                       QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
-            return;
-        // The host destroys this window; nothing of it may be touched after.
-        host_.closeSimulation(*this);
-        break;
-    }
-    default: break;
-    }
-}
-
-void SimWindow::onButton(int id)
-{
-    switch (id) {
-    case idStep: step(); break;
-    case idRun: run(); break;
-    case idStop: stop(); break;
-    case idReset: reset(); break;
-    default: break;
-    }
+    const QString question = QString("Finished With %1 Simulation?").arg(QString::fromStdString(simName_));
+    if (messageBox(this, question, "** Quit Simulation? **", QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No) !=
+        QMessageBox::Yes)
+        return;
+    // The host destroys this window; nothing of it may be touched after.
+    host_.closeSimulation(*this);
 }
 
 } // namespace simframe

@@ -2,14 +2,18 @@
 // What every simulation window shares: geometry in a slot of the main window's
 // cascade, the push buttons, the light grey status panel, Quit and Help.
 #include "platform/window.h"
-#include "resources/menu_simulation.h"
 #include "simframe/simulation_host.h"
 #include "support/pane_geometry.h"
 #include "results/results_sheet.h"
 #include "support/random_source.h"
 
+#include <QPointer>
+
 #include <memory>
 #include <string>
+#include <vector>
+
+class QMenu;
 
 namespace support {
 class WindowSlotList;
@@ -17,10 +21,8 @@ class WindowSlotList;
 
 namespace simframe {
 
-// Button ids and the shared menu commands; the results commands come from
-// the desktop's Copy and Save keys only.
-enum : int { idStep = 11, idRun = 12, idStop = 13, idReset = 14, cmCopyResults = 201, cmSaveResults = 202 };
-using enum resources::SimulationMenuCommand;
+// The standard push buttons.
+enum : int { idStep = 11, idRun = 12, idStop = 13, idReset = 14 };
 
 inline constexpr int simClientWidth = 585;
 inline constexpr int simClientHeight = support::paneSize;
@@ -34,10 +36,8 @@ public:
     ~SimWindow() override;
 
     void paint(platform::Dc& dc) override;
-    // Quit, Help and the results keys; a simulation's own commands go first to its override.
-    void onCommand(int id) override;
-    // The standard buttons, each to its action.
-    void onButton(int id) override;
+    // The simulation's own menus, then Quit and Help.
+    void createMenus(QMenuBar& bar) final;
 
     virtual void paintLabels(platform::Dc& dc) = 0;
     virtual void paintValues(platform::Dc& dc) = 0;
@@ -53,9 +53,13 @@ public:
     virtual const PhotonAnimation& shownPane() const = 0;
 
     void paintPanelBackground(platform::Dc& dc);
+    // While a run lasts the menus that change parameters are greyed, and only Stop can be pressed.
     void enterRunning();
     void enterStopped();
+    bool running() const { return running_; }
     void showSimulationHelp(const std::string& fileName);
+    // Asks whether the student has finished, and closes the window on Yes.
+    void quit();
 
     const std::string& simName() const { return simName_; }
     std::int16_t slotNumber() const { return slotNumber_; }
@@ -66,6 +70,10 @@ protected:
     void addStandardButtons();      // Step, Run, Stop, Reset
     void addRunStopButtons();       // Run Simulation, Stop Simulation
     void setSimName(std::string name) { simName_ = std::move(name); }
+    // The simulation's menus before Quit and Help; those it names as
+    // parameter menus are greyed while a run lasts.
+    virtual void createSimulationMenus(QMenuBar& bar) = 0;
+    void greyWhileRunning(QMenu* menu);
     // Destroys a pane: its native window first, then the object.
     template <class Pane>
     static void destroyPane(std::unique_ptr<Pane>& pane)
@@ -89,6 +97,8 @@ private:
     support::WindowSlotList& slotList_;
     std::string simName_ = "This";
     std::int16_t slotNumber_;
+    bool running_ = false;
+    std::vector<QPointer<QMenu>> parameterMenus_;
     std::unique_ptr<HelpViewers> viewers_;
 };
 

@@ -5,6 +5,9 @@
 #include "sims/flow/layers_entry.h"
 #include "support/formatting.h"
 
+#include <QMenu>
+#include <QMenuBar>
+
 namespace sims {
 
 using namespace platform;
@@ -26,7 +29,6 @@ DiffusionWindow::DiffusionWindow(simframe::SimulationHost& host, const std::stri
     : SimWindow(host, title),
       allocate_(std::move(allocate))
 {
-    setMenu(std::make_unique<Menu>(resources::DF_MENU()));
     setSimName("Diffusion");
     addRunStopButtons();
 }
@@ -44,13 +46,14 @@ void DiffusionWindow::setupWindow()
     animation_->create();
 }
 
-void DiffusionWindow::onCommand(int id)
+void DiffusionWindow::createSimulationMenus(QMenuBar& bar)
 {
-    switch (id) {
-    case cmLayers: layersDialog(); break;
-    case cmPulsePhotons: photonsDialog(); break;
-    default: SimWindow::onCommand(id); break;
-    }
+    QMenu* parameters = bar.addMenu("&Parameters");
+    QObject::connect(parameters->addAction("# of &Layers..."), &QAction::triggered, parameters,
+                     [this] { changeParameter(layersEntry, layers_); });
+    QObject::connect(parameters->addAction("# of Pulse &Photons..."), &QAction::triggered, parameters,
+                     [this] { changeParameter(photonsEntry, pulsePhotons_); });
+    greyWhileRunning(parameters);
 }
 
 void DiffusionWindow::resetCounts()
@@ -70,21 +73,13 @@ void DiffusionWindow::run()
     // window stays ready for other parameters and another Run.
     if (!animation_->start()) return;
     enterRunning();
-    menu()->EnableMenuItem(0, MF_BYPOSITION | MF_GRAYED);
-    SetMenu();
 }
 
 void DiffusionWindow::stop()
 {
     animation_->stop();
     enterStopped();
-    menu()->EnableMenuItem(0, MF_BYPOSITION | MF_ENABLED);
-    SetMenu();
 }
-
-void DiffusionWindow::layersDialog() { changeParameter(layersEntry, layers_); }
-
-void DiffusionWindow::photonsDialog() { changeParameter(photonsEntry, pulsePhotons_); }
 
 // Cancel, or the same number again, keeps the pulse, its counts and its graph.
 void DiffusionWindow::changeParameter(const simframe::ParameterEntry& entry, int& parameter)

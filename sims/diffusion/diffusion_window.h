@@ -4,7 +4,6 @@
 #include "sims/diffusion/diffusion_animation.h"
 #include "sims/diffusion/model/diffusion_tally.h"
 #include "simframe/panel_text.h"
-#include "resources/menu_flow.h"
 #include "simframe/parameter_entry.h"
 #include "simframe/sim_window.h"
 
@@ -16,9 +15,6 @@ namespace sims {
 
 class DiffusionWindow : public simframe::SimWindow {
 public:
-    // Menu commands of its own.
-    using enum resources::FlowMenuCommand;
-
     // `allocate` obtains the pane's photon arrays.
     DiffusionWindow(simframe::SimulationHost& host, const std::string& title,
                     sims::PhotonArrayAllocator allocate = sims::allocatePhotonArray);
@@ -27,7 +23,6 @@ public:
     void setupWindow() override;
     // Every paint draws the whole graph.
     void paint(platform::Dc& dc) override;
-    void onCommand(int id) override;
     void paintLabels(platform::Dc& dc) override;
     void paintValues(platform::Dc& dc) override;
     // Takes over the pane's counts while it pulses, redraws the values, and at
@@ -48,10 +43,9 @@ public:
     DiffusionAnimation& animation() const { return *animation_; }
 
 private:
+    void createSimulationMenus(QMenuBar& bar) override;
     void run() override;
     void stop() override;
-    void layersDialog();
-    void photonsDialog();
     void changeParameter(const simframe::ParameterEntry& entry, int& parameter);
     void resetCounts();
     // After a parameter dialog: counts to zero, the pane idle with the parameters.

@@ -5,7 +5,7 @@
 namespace sims {
 
 ContinuumWindow::ContinuumWindow(simframe::SimulationHost& host, const std::string& title)
-    : LineEmissionWindow(host, title, "Continuum", resources::EM_MENU(), sims::continuumEmissionProbability, 0)
+    : LineEmissionWindow(host, title, EmissionKind::Continuum, sims::continuumEmissionProbability, 0)
 {
 }
 

@@ -4,6 +4,9 @@
 #include "sims/emission/photon_energy_dialog.h"
 #include "support/formatting.h"
 
+#include <QActionGroup>
+#include <QMenu>
+
 namespace sims {
 
 using namespace platform;
@@ -11,24 +14,33 @@ using simframe::PanelText;
 using simframe::panelNumber;
 
 ExperimentWindow::ExperimentWindow(simframe::SimulationHost& host, const std::string& title)
-    : LineEmissionWindow(host, title, "Experiment", resources::EX_MENU(),
+    : LineEmissionWindow(host, title, EmissionKind::Experiment,
                          sims::experimentProbability(0, sims::initialPhotonEnergy), 0),
       photonEnergy_(sims::initialPhotonEnergy), wavelength_(sims::wavelengthFor(photonEnergy_))
 {
 }
 
-void ExperimentWindow::onCommand(int id)
+void ExperimentWindow::addParameterItems(QMenu& parameters)
 {
-    if (id == cmPhotonEnergy) changePhotonEnergy();
-    else if (id >= cmFirstGas && id <= cmLastGas) selectGas(id - cmFirstGas);
-    else LineEmissionWindow::onCommand(id);
+    QObject::connect(parameters.addAction("Change Photon &Energy..."), &QAction::triggered, &parameters,
+                     [this] { changePhotonEnergy(); });
+    QMenu* gases = parameters.addMenu("Select &Gas Atoms");
+    auto* choice = new QActionGroup(gases);
+    const char* const items[] = {"&H", "&O", "&Mg", "&Na", "&Ca"};
+    for (int gas = 0; gas < static_cast<int>(std::size(items)); ++gas) {
+        QAction* item = choice->addAction(gases->addAction(items[gas]));
+        item->setCheckable(true);
+        item->setChecked(gas == gasIndex_);
+        QObject::connect(item, &QAction::triggered, gases, [this, gas] { selectGas(gas); });
+        gasItems_.emplace_back(item);
+    }
+    addRunCountItem(parameters);
 }
 
 // Choosing the gas already selected restarts the counts all the same.
 void ExperimentWindow::selectGas(int gas)
 {
-    menu()->CheckMenuItem(cmFirstGas + gasIndex_, MF_UNCHECKED);
-    menu()->CheckMenuItem(cmFirstGas + gas, MF_CHECKED);
+    if (gasItems_[static_cast<std::size_t>(gas)]) gasItems_[static_cast<std::size_t>(gas)]->setChecked(true);
     applyGasAndEnergy(gas, photonEnergy_);
 }
 

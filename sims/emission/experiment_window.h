@@ -3,13 +3,16 @@
 // energy. Each gas absorbs at the energies of its own lines only.
 #include "sims/emission/line_emission_window.h"
 
+#include <QPointer>
+
+class QAction;
+
 namespace sims {
 
 class ExperimentWindow : public LineEmissionWindow {
 public:
     ExperimentWindow(simframe::SimulationHost& host, const std::string& title);
 
-    void onCommand(int id) override;
     std::vector<simframe::PanelText> panelLabels() const override;
     std::vector<simframe::PanelText> panelValues() const override;
 
@@ -20,12 +23,15 @@ public:
 protected:
     std::vector<results::ResultRow> resultParameters() const override;
 
+    void addParameterItems(QMenu& parameters) override;
+
 private:
     void selectGas(int gas);
     void changePhotonEnergy();
     // The one place where a gas and an energy take effect; the counts restart.
     void applyGasAndEnergy(int gas, long double energy);
 
+    std::vector<QPointer<QAction>> gasItems_;  // H, O, Mg, Na, Ca
     int gasIndex_ = 0;
     long double photonEnergy_;
     long double wavelength_;

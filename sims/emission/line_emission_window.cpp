@@ -4,6 +4,9 @@
 #include "support/formatting.h"
 #include "support/integer_entry.h"
 
+#include <QMenu>
+#include <QMenuBar>
+
 namespace sims {
 
 using namespace platform;
@@ -11,19 +14,31 @@ using simframe::PanelText;
 using simframe::panelNumber;
 
 LineEmissionWindow::LineEmissionWindow(simframe::SimulationHost& host, const std::string& title)
-    : LineEmissionWindow(host, title, "Emission", resources::EM_MENU(),
-                         sims::lineEmissionProbability, 0)
+    : LineEmissionWindow(host, title, EmissionKind::Line, sims::lineEmissionProbability, 0)
 {
 }
 
-LineEmissionWindow::LineEmissionWindow(simframe::SimulationHost& host, const std::string& title,
-                                       const std::string& simName, MenuDesc menu, long double interactionProbability,
-                                       int gasIndex)
-    : SimWindow(host, title), session_(interactionProbability, gasIndex)
+LineEmissionWindow::LineEmissionWindow(simframe::SimulationHost& host, const std::string& title, EmissionKind kind,
+                                       long double interactionProbability, int gasIndex)
+    : SimWindow(host, title), kind_(kind), session_(interactionProbability, gasIndex)
 {
-    setSimName(simName);
-    setMenu(std::make_unique<Menu>(std::move(menu)));
+    setSimName(kind == EmissionKind::Line ? "Emission" : kind == EmissionKind::Continuum ? "Continuum" : "Experiment");
     addStandardButtons();
+}
+
+void LineEmissionWindow::createSimulationMenus(QMenuBar& bar)
+{
+    QMenu* parameters = bar.addMenu("&Parameters");
+    addParameterItems(*parameters);
+    greyWhileRunning(parameters);
+}
+
+void LineEmissionWindow::addParameterItems(QMenu& parameters) { addRunCountItem(parameters); }
+
+void LineEmissionWindow::addRunCountItem(QMenu& parameters)
+{
+    QObject::connect(parameters.addAction("# of &Photons (for \"Run\")..."), &QAction::triggered, &parameters,
+                     [this] { setRunCount(); });
 }
 
 LineEmissionWindow::~LineEmissionWindow()
@@ -36,14 +51,6 @@ void LineEmissionWindow::setupWindow()
     enableButton(simframe::idStop, false);
     pane_ = std::make_unique<EmissionAnimation>(*this, session_.pane());
     pane_->create();
-}
-
-void LineEmissionWindow::onCommand(int id)
-{
-    switch (id) {
-    case cmRunCount: setRunCount(); break;
-    default: SimWindow::onCommand(id); break;
-    }
 }
 
 void LineEmissionWindow::onTimer(int id)
@@ -80,11 +87,9 @@ void LineEmissionWindow::step()
 void LineEmissionWindow::run()
 {
     enterRunning();
-    menu()->EnableMenuItem(0, MF_BYPOSITION | MF_GRAYED);
     reset();
     step();
     setTimer(emissionRunTimer, 100);
-    SetMenu();
 }
 
 // Sends the next photon once the previous one has left; the tick after the
@@ -98,9 +103,7 @@ void LineEmissionWindow::runTick()
 void LineEmissionWindow::stop()
 {
     enterStopped();
-    menu()->EnableMenuItem(0, MF_BYPOSITION | MF_ENABLED);
     killTimer(emissionRunTimer);
-    SetMenu();
 }
 
 // A photon in flight flies on; it is left out of the new counts, so that Not
@@ -124,8 +127,8 @@ std::vector<PanelText> LineEmissionWindow::panelLabels() const
 std::vector<PanelText> LineEmissionWindow::panelValues() const
 {
     std::vector<PanelText> values{{525, 90, panelNumber(session_.runCount())}};
-    if (simName() == "Emission") values.push_back({406, 170, "** Line Photons **", false, true});
-    if (simName() == "Continuum") values.push_back({390, 170, "* Continuum Photons *", false, true});
+    if (kind_ == EmissionKind::Line) values.push_back({406, 170, "** Line Photons **", false, true});
+    if (kind_ == EmissionKind::Continuum) values.push_back({390, 170, "* Continuum Photons *", false, true});
     values.push_back({525, 190, panelNumber(session_.photonsSent())});
     values.push_back({525, 210, panelNumber(session_.detectedCount())});
     values.push_back({525, 230, panelNumber(session_.notDetectedCount())});
@@ -134,7 +137,7 @@ std::vector<PanelText> LineEmissionWindow::panelValues() const
 
 std::vector<results::ResultRow> LineEmissionWindow::resultParameters() const
 {
-    return {{"Photon Type", simName() == "Continuum" ? "Continuum" : "Line"},
+    return {{"Photon Type", kind_ == EmissionKind::Continuum ? "Continuum" : "Line"},
             {"Run Photons", support::formatInteger(session_.runCount())}};
 }
 

@@ -5,7 +5,6 @@
 #include "sims/emission/emission_animation.h"
 #include "sims/emission/model/emission_session.h"
 #include "simframe/panel_text.h"
-#include "resources/menu_emission.h"
 #include "simframe/sim_window.h"
 
 #include <memory>
@@ -14,8 +13,8 @@
 namespace sims {
 
 inline constexpr int emissionRunTimer = 102;
-// Menu commands.
-using enum resources::EmissionMenuCommand;
+// Which apparatus a window shows: its gas, heading and photon type.
+enum class EmissionKind { Line, Continuum, Experiment };
 
 class LineEmissionWindow : public simframe::SimWindow {
 public:
@@ -23,7 +22,6 @@ public:
     ~LineEmissionWindow() override;
 
     void setupWindow() override;
-    void onCommand(int id) override;
     void onTimer(int id) override;
     void paintLabels(platform::Dc& dc) override;
     void paintValues(platform::Dc& dc) override;
@@ -35,11 +33,15 @@ public:
     const simframe::PhotonAnimation& shownPane() const override { return *pane_; }
 
     const sims::EmissionSession& session() const { return session_; }
+    EmissionKind kind() const { return kind_; }
     EmissionAnimation& pane() const { return *pane_; }
 
 protected:
-    LineEmissionWindow(simframe::SimulationHost& host, const std::string& title, const std::string& simName,
-                       platform::MenuDesc menu, long double interactionProbability, int gasIndex);
+    LineEmissionWindow(simframe::SimulationHost& host, const std::string& title, EmissionKind kind,
+                       long double interactionProbability, int gasIndex);
+    // The items of the Parameters menu; the experiment adds its own before the photons of a Run.
+    virtual void addParameterItems(QMenu& parameters);
+    void addRunCountItem(QMenu& parameters);
 
     // Zeroes the counts and blanks the column of values before showing them again.
     void reset() override;
@@ -47,12 +49,14 @@ protected:
     virtual std::vector<results::ResultRow> resultParameters() const;
 
 private:
+    void createSimulationMenus(QMenuBar& bar) final;
     void setRunCount();
     void step() override;
     void run() override;
     void runTick();
     void stop() override;
 
+    EmissionKind kind_;
     sims::EmissionSession session_;
     std::unique_ptr<EmissionAnimation> pane_;  // made in the creation step
 };

@@ -4,6 +4,10 @@
 #include "sims/flow/layers_entry.h"
 #include "support/formatting.h"
 
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+
 namespace sims {
 
 using namespace platform;
@@ -13,7 +17,6 @@ using simframe::numberField;
 
 FlowWindow::FlowWindow(simframe::SimulationHost& host, const std::string& title) : SimWindow(host, title)
 {
-    setMenu(std::make_unique<Menu>(resources::FL_MENU()));
     setSimName("Flow");
     addRunStopButtons();
 }
@@ -30,42 +33,41 @@ void FlowWindow::setupWindow()
     animation_->create();
 }
 
-void FlowWindow::onCommand(int id)
+void FlowWindow::createSimulationMenus(QMenuBar& bar)
 {
-    switch (id) {
-    case cmLayers: layersDialog(); break;
-    case cmTrailsOn: setTrails(true); break;
-    case cmTrailsOff: setTrails(false); break;
-    default: SimWindow::onCommand(id); break;
-    }
+    QMenu* parameters = bar.addMenu("&Parameters");
+    QObject::connect(parameters->addAction("# of &Layers..."), &QAction::triggered, parameters,
+                     [this] { layersDialog(); });
+    QMenu* trails = parameters->addMenu("&Trails");
+    auto* choice = new QActionGroup(trails);
+    trailsOff_ = choice->addAction(trails->addAction("&No"));
+    trailsOn_ = choice->addAction(trails->addAction("&Yes"));
+    for (QAction* item : choice->actions()) item->setCheckable(true);
+    trailsOff_->setChecked(true);
+    QObject::connect(trailsOff_, &QAction::triggered, trails, [this] { setTrails(false); });
+    QObject::connect(trailsOn_, &QAction::triggered, trails, [this] { setTrails(true); });
+    greyWhileRunning(parameters);
 }
 
 void FlowWindow::run()
 {
     counts_.reset();
     animation_->start();
-    menu()->EnableMenuItem(0, MF_BYPOSITION | MF_GRAYED);
     enterRunning();
-    SetMenu();
 }
 
 void FlowWindow::stop()
 {
     animation_->stop();
-    menu()->EnableMenuItem(0, MF_BYPOSITION | MF_ENABLED);
     enterStopped();
-    SetMenu();
 }
 
 // Choosing either item starts over, the checked one too: a menu choice is a
 // new start, where a dialog's Cancel is not.
 void FlowWindow::setTrails(bool on)
 {
-    if (showTrails_ != on) {
-        showTrails_ = on;
-        menu()->CheckMenuItem(cmTrailsOff, on ? MF_UNCHECKED : MF_CHECKED);
-        menu()->CheckMenuItem(cmTrailsOn, on ? MF_CHECKED : MF_UNCHECKED);
-    }
+    showTrails_ = on;
+    (on ? trailsOn_ : trailsOff_)->setChecked(true);
     reconfigure();
 }
 

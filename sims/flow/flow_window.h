@@ -4,24 +4,23 @@
 #include "sims/flow/flow_animation.h"
 #include "sims/flow/model/flow_counts.h"
 #include "simframe/panel_text.h"
-#include "resources/menu_flow.h"
 #include "simframe/sim_window.h"
+
+#include <QPointer>
 
 #include <memory>
 #include <vector>
+
+class QAction;
 
 namespace sims {
 
 class FlowWindow : public simframe::SimWindow {
 public:
-    // Menu commands of its own.
-    using enum resources::FlowMenuCommand;
-
     FlowWindow(simframe::SimulationHost& host, const std::string& title);
     ~FlowWindow() override;
 
     void setupWindow() override;
-    void onCommand(int id) override;
     void paintLabels(platform::Dc& dc) override;
     void paintValues(platform::Dc& dc) override;
     // Counts the pane's latest step while it walks, redraws the values, and
@@ -39,6 +38,7 @@ public:
     FlowAnimation& animation() const { return *animation_; }
 
 private:
+    void createSimulationMenus(QMenuBar& bar) override;
     void run() override;
     void stop() override;
     void setTrails(bool on);
@@ -46,6 +46,7 @@ private:
     // After a parameter action: counts to zero, the pane idle with the parameters.
     void reconfigure();
 
+    QPointer<QAction> trailsOff_, trailsOn_;
     bool showTrails_ = false;
     int layers_ = 20;
     sims::FlowCounts counts_;

@@ -3,6 +3,13 @@
 #include "platform/message_box.h"
 #include "support/formatting.h"
 
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <functional>
+#include <tuple>
+
 namespace sims {
 
 using namespace platform;
@@ -24,7 +31,6 @@ InteractionWindow::InteractionWindow(simframe::SimulationHost& host, const std::
     : SimWindow(host, title)
 {
     setSimName("Interaction");
-    setMenu(std::make_unique<Menu>(resources::CU_MENU()));
     addStandardButtons();
 }
 
@@ -38,25 +44,45 @@ void InteractionWindow::setupWindow()
 {
     session_.emplace(random());
     makePane();
-    menu()->CheckMenuItem(cmLargeScale, MF_CHECKED);
-    menu()->CheckMenuItem(cmLinePhotons, MF_CHECKED);
+}
+
+namespace {
+
+// Two checkable items of which one is checked, each running its own action.
+std::pair<QAction*, QAction*> choiceOfTwo(QMenu& menu, const char* first, const char* second,
+                                          std::function<void()> onFirst, std::function<void()> onSecond)
+{
+    auto* group = new QActionGroup(&menu);
+    QAction* a = group->addAction(menu.addAction(first));
+    QAction* b = group->addAction(menu.addAction(second));
+    for (QAction* item : {a, b}) item->setCheckable(true);
+    a->setChecked(true);
+    QObject::connect(a, &QAction::triggered, &menu, std::move(onFirst));
+    QObject::connect(b, &QAction::triggered, &menu, std::move(onSecond));
+    return {a, b};
+}
+
+} // namespace
+
+// The view and the photon type, each greyed while a run lasts.
+void InteractionWindow::createSimulationMenus(QMenuBar& bar)
+{
+    QMenu* view = bar.addMenu("&View");
+    std::tie(largeScale_, closeUp_) = choiceOfTwo(*view, "&Large Scale", "&Close-Up",
+                                                  [this] { setView(ViewScale::LargeScale); },
+                                                  [this] { setView(ViewScale::CloseUp); });
+    QMenu* type = bar.addMenu("&Photon Type");
+    std::tie(linePhotons_, continuumPhotons_) = choiceOfTwo(*type, "&Line", "&Continuum",
+                                                            [this] { setPhotonType(PhotonType::Line); },
+                                                            [this] { setPhotonType(PhotonType::Continuum); });
+    greyWhileRunning(view);
+    greyWhileRunning(type);
 }
 
 void InteractionWindow::makePane()
 {
     pane_ = std::make_unique<InteractionAnimation>(*this, session_->pane());
     pane_->create();
-}
-
-void InteractionWindow::onCommand(int id)
-{
-    switch (id) {
-    case cmLargeScale: setView(ViewScale::LargeScale); break;
-    case cmCloseUp: setView(ViewScale::CloseUp); break;
-    case cmLinePhotons: setPhotonType(PhotonType::Line); break;
-    case cmContinuumPhotons: setPhotonType(PhotonType::Continuum); break;
-    default: SimWindow::onCommand(id); break;
-    }
 }
 
 // Every tick of the window's timer tries a Step.
@@ -67,8 +93,7 @@ void InteractionWindow::onTimer(int) { step(); }
 void InteractionWindow::setView(ViewScale view)
 {
     if (view == session_->view()) return;
-    menu()->CheckMenuItem(cmLargeScale, view == ViewScale::LargeScale ? MF_CHECKED : MF_UNCHECKED);
-    menu()->CheckMenuItem(cmCloseUp, view == ViewScale::CloseUp ? MF_CHECKED : MF_UNCHECKED);
+    (view == ViewScale::LargeScale ? largeScale_ : closeUp_)->setChecked(true);
     pane_->destroyNative();
     pane_.reset();
     session_->setView(view, random());
@@ -80,8 +105,7 @@ void InteractionWindow::setView(ViewScale view)
 void InteractionWindow::setPhotonType(PhotonType type)
 {
     if (!session_->setPhotonType(type)) return;
-    menu()->CheckMenuItem(cmLinePhotons, type == PhotonType::Line ? MF_CHECKED : MF_UNCHECKED);
-    menu()->CheckMenuItem(cmContinuumPhotons, type == PhotonType::Continuum ? MF_CHECKED : MF_UNCHECKED);
+    (type == PhotonType::Line ? linePhotons_ : continuumPhotons_)->setChecked(true);
     reset();
 }
 
@@ -99,9 +123,6 @@ void InteractionWindow::run()
     enterRunning();
     step();
     setTimer(interactionRunTimer, 100);
-    menu()->EnableMenuItem(0, MF_BYPOSITION | MF_GRAYED);
-    menu()->EnableMenuItem(1, MF_BYPOSITION | MF_GRAYED);
-    SetMenu();
 }
 
 // A photon in flight finishes its flight and is counted.
@@ -109,9 +130,6 @@ void InteractionWindow::stop()
 {
     enterStopped();
     killTimer(interactionRunTimer);
-    menu()->EnableMenuItem(0, MF_BYPOSITION | MF_ENABLED);
-    menu()->EnableMenuItem(1, MF_BYPOSITION | MF_ENABLED);
-    SetMenu();
 }
 
 // A photon in flight flies on and is counted in the new totals when it leaves.

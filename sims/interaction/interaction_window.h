@@ -5,26 +5,25 @@
 #include "sims/interaction/interaction_animation.h"
 #include "sims/interaction/model/interaction_session.h"
 #include "simframe/panel_text.h"
-#include "resources/menu_interaction.h"
 #include "simframe/sim_window.h"
+
+#include <QPointer>
 
 #include <memory>
 #include <optional>
 #include <vector>
 
+class QAction;
+
 namespace sims {
 
 inline constexpr int interactionRunTimer = 101;
-// Menu commands.
-using enum resources::InteractionMenuCommand;
-
 class InteractionWindow : public simframe::SimWindow {
 public:
     InteractionWindow(simframe::SimulationHost& host, const std::string& title);
     ~InteractionWindow() override;
 
     void setupWindow() override;
-    void onCommand(int id) override;
     void onTimer(int id) override;
     void paintLabels(platform::Dc& dc) override;
     void paintValues(platform::Dc& dc) override;
@@ -39,6 +38,7 @@ public:
     InteractionAnimation& pane() const { return *pane_; }
 
 private:
+    void createSimulationMenus(QMenuBar& bar) override;
     void makePane();
     void setView(sims::ViewScale view);
     void setPhotonType(sims::PhotonType type);
@@ -47,6 +47,7 @@ private:
     void stop() override;
     void reset() override;
 
+    QPointer<QAction> largeScale_, closeUp_, linePhotons_, continuumPhotons_;
     std::optional<sims::InteractionSession> session_;  // made in the creation step
     std::unique_ptr<InteractionAnimation> pane_;
 };

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "config/about_dialog.h"
+#include "ui/menu_driver.h"
 #include "ui/ui_fixture.h"
 
 #include <string>
@@ -20,7 +21,7 @@ TEST_F(AboutTest, ShowsTheVersionCutToTwentyCharacters)
     MainWindow main;
     main.create();
     expectVersionShown("Version 0.50");
-    ASSERT_TRUE(main.chooseMenuItem(app::cmAbout));  // also before any login
+    ASSERT_TRUE(choose(main, menus::about));  // also before any login
 
     expectVersionShown("Version 0.50-preview");
     config::AboutDialog about(&main, "0.50-preview-build");

@@ -4,6 +4,7 @@
 #include "sims/diffusion/percent_field.h"
 #include "simframe/panel_text.h"
 #include "ui/pixel_checks.h"
+#include "ui/menu_driver.h"
 #include "ui/ui_fixture.h"
 
 #include <algorithm>
@@ -70,14 +71,14 @@ protected:
 
     DiffusionWindow& openDiffusion()
     {
-        main->onCommand(app::simulations[2].command);
+        main->openSimulation(2);
         return static_cast<DiffusionWindow&>(*main->simWindows[2]);
     }
 
-    static void enter(DiffusionWindow& window, int command, const std::string& text)
+    static void enter(DiffusionWindow& window, const MenuPath& item, const std::string& text)
     {
         answerInput(true, text);
-        ASSERT_TRUE(window.chooseMenuItem(command));
+        ASSERT_TRUE(choose(window, item));
     }
 
     // A press of Run and the ticks until the pulse has ended.
@@ -101,7 +102,7 @@ TEST_F(DiffusionWindowTest, StartsIdleWithTheDefaultPanelAndAnEmptyGraph)
     DiffusionWindow& window = openDiffusion();
     EXPECT_TRUE(window.buttonEnabled(idRun));
     EXPECT_FALSE(window.buttonEnabled(idStop));
-    EXPECT_FALSE(window.menu()->isTopGrayed(0));
+    EXPECT_FALSE(topGreyed(window, 0));
     EXPECT_EQ(window.animation().discDiameter(), 80);
 
     const QImage panel = window.snapshot();
@@ -132,8 +133,8 @@ TEST_F(DiffusionWindowTest, StartsIdleWithTheDefaultPanelAndAnEmptyGraph)
 TEST_F(DiffusionWindowTest, EscapesCountFromTheTickAfterTheCrossingAndALastTickMovesNothing)
 {
     DiffusionWindow& window = openDiffusion();
-    enter(window, DiffusionWindow::cmLayers, "5");
-    enter(window, DiffusionWindow::cmPulsePhotons, "12");
+    enter(window, menus::layers, "5");
+    enter(window, menus::pulsePhotons, "12");
     const std::vector<int> crossed = crossingTicks(seed, 5, 12);
     const int lastCrossing = *std::max_element(crossed.begin(), crossed.end());
 
@@ -141,8 +142,8 @@ TEST_F(DiffusionWindowTest, EscapesCountFromTheTickAfterTheCrossingAndALastTickM
     ASSERT_TRUE(window.pressButton(idRun));
     EXPECT_FALSE(window.buttonEnabled(idRun));
     EXPECT_TRUE(window.buttonEnabled(idStop));
-    EXPECT_TRUE(window.menu()->isTopGrayed(0));
-    EXPECT_FALSE(window.chooseMenuItem(DiffusionWindow::cmPulsePhotons));
+    EXPECT_TRUE(topGreyed(window, 0));
+    EXPECT_FALSE(choose(window, menus::pulsePhotons));
     int tick = 0;
     while (pane.tickTimer(DiffusionAnimation::pulseTimer)) {
         ++tick;
@@ -160,7 +161,7 @@ TEST_F(DiffusionWindowTest, EscapesCountFromTheTickAfterTheCrossingAndALastTickM
     EXPECT_FALSE(pane.running());
     EXPECT_TRUE(window.buttonEnabled(idRun));
     EXPECT_FALSE(window.buttonEnabled(idStop));
-    EXPECT_FALSE(window.menu()->isTopGrayed(0));
+    EXPECT_FALSE(topGreyed(window, 0));
 
     const QImage panel = window.snapshot();
     EXPECT_TRUE(showsText(panel, 517, 90, "  5"));
@@ -173,8 +174,8 @@ TEST_F(DiffusionWindowTest, EscapesCountFromTheTickAfterTheCrossingAndALastTickM
 TEST_F(DiffusionWindowTest, IntervalsCountEscapesByTheirCrossingTime)
 {
     DiffusionWindow& window = openDiffusion();
-    enter(window, DiffusionWindow::cmLayers, "5");
-    enter(window, DiffusionWindow::cmPulsePhotons, "40");
+    enter(window, menus::layers, "5");
+    enter(window, menus::pulsePhotons, "40");
     runPulse(window);
 
     // An escape counted from tick t + 1 belongs to the interval of tick t.
@@ -196,8 +197,8 @@ TEST_F(DiffusionWindowTest, WindowPulsesMakeTheSameDrawsAsTheHeadlessRun)
     for (const Case c : {Case{"5", "12"}, Case{"20", "100"}, Case{"9", "5"}}) {
         SCOPED_TRACE(std::string(c.layers) + " layers, " + c.photons + " photons");
         DiffusionWindow& window = openDiffusion();
-        enter(window, DiffusionWindow::cmLayers, c.layers);
-        enter(window, DiffusionWindow::cmPulsePhotons, c.photons);
+        enter(window, menus::layers, c.layers);
+        enter(window, menus::pulsePhotons, c.photons);
         const std::uint32_t start = main->random.seed();
         runPulse(window);
 
@@ -221,8 +222,8 @@ TEST_F(DiffusionWindowTest, GraphGrowsBySegmentsEndsAtZeroAndIsRedrawnWholeAtPai
         ASSERT_NE(chosen, 0u);
         main->random.setSeed(chosen);
         DiffusionWindow& window = openDiffusion();
-        enter(window, DiffusionWindow::cmLayers, "5");
-        enter(window, DiffusionWindow::cmPulsePhotons, "12");
+        enter(window, menus::layers, "5");
+        enter(window, menus::pulsePhotons, "12");
         ASSERT_TRUE(window.pressButton(idRun));
         while (window.tally().currentInterval() < 2) window.animation().tickTimer(DiffusionAnimation::pulseTimer);
         EXPECT_GT(countColour(window.snapshot(), red, graphArea), 0);  // the first segment
@@ -267,7 +268,7 @@ TEST_F(DiffusionWindowTest, StopKeepsTheCountsAndRunStartsAFreshPulse)
     EXPECT_EQ(window.tally().escapeCounts()[2], 0);  // the interval in progress is not stored
     EXPECT_TRUE(showsText(window.snapshot(), 509, 150, "    80"));
     EXPECT_TRUE(window.buttonEnabled(idRun));
-    EXPECT_FALSE(window.menu()->isTopGrayed(0));
+    EXPECT_FALSE(topGreyed(window, 0));
 
     ASSERT_TRUE(window.pressButton(idRun));
     EXPECT_EQ(window.tally().interactions(), 0);
@@ -283,25 +284,25 @@ TEST_F(DiffusionWindowTest, ParameterDialogsTakeTheirRangesAndStartOverOnlyOnACh
 {
     DiffusionWindow& window = openDiffusion();
     struct Case {
-        int command;
+        MenuPath item;
         const char* typed;  // nullptr: Cancel in the input dialog
         std::optional<int> accepted;
         const char* refusal;
     };
     const Case cases[] = {
-        {DiffusionWindow::cmPulsePhotons, "4", {}, "# of Photons (=4) is Invalid or Out of Range!"},
-        {DiffusionWindow::cmPulsePhotons, "1001", {}, "# of Photons (=1001) is Invalid or Out of Range!"},
-        {DiffusionWindow::cmPulsePhotons, "", {}, "# of Photons (=) is Invalid or Out of Range!"},
-        {DiffusionWindow::cmPulsePhotons, "abc", {}, "# of Photons (=abc) is Invalid or Out of Range!"},
-        {DiffusionWindow::cmPulsePhotons, "123456", {}, "# of Photons (=12345) is Invalid or Out of Range!"},
-        {DiffusionWindow::cmPulsePhotons, nullptr, {}, nullptr},
-        {DiffusionWindow::cmPulsePhotons, "5", 5, nullptr},
-        {DiffusionWindow::cmPulsePhotons, "5", 5, nullptr},  // the same number again
-        {DiffusionWindow::cmPulsePhotons, "1000", 1000, nullptr},
-        {DiffusionWindow::cmLayers, "81", {}, "# of Layers (=81) is Invalid or Out of Range!"},
-        {DiffusionWindow::cmLayers, nullptr, {}, nullptr},
-        {DiffusionWindow::cmLayers, "20", 20, nullptr},
-        {DiffusionWindow::cmLayers, "$A", 10, nullptr},
+        {menus::pulsePhotons, "4", {}, "# of Photons (=4) is Invalid or Out of Range!"},
+        {menus::pulsePhotons, "1001", {}, "# of Photons (=1001) is Invalid or Out of Range!"},
+        {menus::pulsePhotons, "", {}, "# of Photons (=) is Invalid or Out of Range!"},
+        {menus::pulsePhotons, "abc", {}, "# of Photons (=abc) is Invalid or Out of Range!"},
+        {menus::pulsePhotons, "123456", {}, "# of Photons (=12345) is Invalid or Out of Range!"},
+        {menus::pulsePhotons, nullptr, {}, nullptr},
+        {menus::pulsePhotons, "5", 5, nullptr},
+        {menus::pulsePhotons, "5", 5, nullptr},  // the same number again
+        {menus::pulsePhotons, "1000", 1000, nullptr},
+        {menus::layers, "81", {}, "# of Layers (=81) is Invalid or Out of Range!"},
+        {menus::layers, nullptr, {}, nullptr},
+        {menus::layers, "20", 20, nullptr},
+        {menus::layers, "$A", 10, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("typed \"") + (c.typed ? c.typed : "(Cancel)") + "\"");
@@ -312,8 +313,8 @@ TEST_F(DiffusionWindowTest, ParameterDialogsTakeTheirRangesAndStartOverOnlyOnACh
         const QImage shownBefore = window.snapshot();
         answerInput(c.typed != nullptr, c.typed ? c.typed : "");
         if (c.refusal) answer(QMessageBox::Cancel);
-        ASSERT_TRUE(window.chooseMenuItem(c.command));
-        const bool photonsDialog = c.command == DiffusionWindow::cmPulsePhotons;
+        ASSERT_TRUE(choose(window, c.item));
+        const bool photonsDialog = c.item == menus::pulsePhotons;
         ASSERT_EQ(ui().inputs.size(), 1u);
         EXPECT_EQ(ui().inputs[0].caption, photonsDialog ? "Set # of Photons" : "Set # of Layers");
         EXPECT_EQ(ui().inputs[0].prompt, photonsDialog ? "Enter Number of Photons for Pulse (5 ... 1000)"
@@ -375,11 +376,11 @@ TEST_F(DiffusionWindowTest, WithoutPhotonArraysRunSaysSoAndStaysReady)
     EXPECT_FALSE(window.animation().timerActive(DiffusionAnimation::pulseTimer));
     EXPECT_TRUE(window.buttonEnabled(idRun));
     EXPECT_FALSE(window.buttonEnabled(idStop));
-    EXPECT_FALSE(window.menu()->isTopGrayed(0));
+    EXPECT_FALSE(topGreyed(window, 0));
     EXPECT_EQ(ui().beeps, 0);
 
     heap.refuse = false;  // fewer photons, say: the next Run gets its arrays
-    enter(window, DiffusionWindow::cmPulsePhotons, "50");
+    enter(window, menus::pulsePhotons, "50");
     EXPECT_EQ(ui().boxes.size(), 2u);
     ASSERT_TRUE(window.pressButton(idRun));
     EXPECT_TRUE(window.animation().running());
@@ -389,7 +390,7 @@ TEST_F(DiffusionWindowTest, WithoutPhotonArraysRunSaysSoAndStaysReady)
 
     window.pressButton(idStop);
     heap.refuse = true;
-    enter(window, DiffusionWindow::cmLayers, "30");
+    enter(window, menus::layers, "30");
     EXPECT_EQ(ui().boxes.size(), 3u);  // a dialog's new arrays refused too
     EXPECT_EQ(window.layers(), 30);
 }

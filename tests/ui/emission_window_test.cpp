@@ -5,6 +5,7 @@
 #include "ui/emission_flights.h"
 #include "ui/pixel_checks.h"
 #include "ui/sim_window_driver.h"
+#include "ui/menu_driver.h"
 #include "ui/ui_fixture.h"
 
 using namespace platform;
@@ -207,7 +208,7 @@ TEST_F(EmissionWindowTest, NumberOfPhotonsIsAskedUntilValidOrCancelled)
         for (const auto& input : c.inputs) answerInput(input.ok, input.text);
         for (const auto a : c.boxAnswers) answer(a);
         const int before = w.session().runCount();
-        ASSERT_TRUE(w.chooseMenuItem(sims::cmRunCount));
+        ASSERT_TRUE(choose(w, menus::runCount));
         EXPECT_EQ(w.session().runCount(), c.runCount == 15 ? before : c.runCount);
         EXPECT_EQ(static_cast<int>(ui().boxes.size()), c.errors);
         EXPECT_EQ(ui().beeps, c.errors);
@@ -227,7 +228,7 @@ TEST_F(EmissionWindowTest, RunSendsItsPhotonsOneAfterAnotherAndEndsOnTheNextTick
 {
     auto& w = open(*main, lineIndex, 5);
     answerInput(true, "2");
-    ASSERT_TRUE(w.chooseMenuItem(sims::cmRunCount));
+    ASSERT_TRUE(choose(w, menus::runCount));
     ASSERT_TRUE(w.pressButton(simframe::idStep));
     flyOut(w.pane(), sims::emissionPaneTimer);
     EXPECT_EQ(w.session().photonsSent(), 1);
@@ -240,8 +241,8 @@ TEST_F(EmissionWindowTest, RunSendsItsPhotonsOneAfterAnotherAndEndsOnTheNextTick
     EXPECT_FALSE(w.buttonEnabled(simframe::idRun));
     EXPECT_FALSE(w.buttonEnabled(simframe::idReset));
     EXPECT_TRUE(w.buttonEnabled(simframe::idStop));
-    EXPECT_TRUE(w.menu()->isTopGrayed(0));
-    EXPECT_FALSE(w.chooseMenuItem(sims::cmRunCount));
+    EXPECT_TRUE(topGreyed(w, 0));
+    EXPECT_FALSE(choose(w, menus::runCount));
 
     ASSERT_TRUE(w.tickTimer(sims::emissionRunTimer));  // the photon still flies: nothing
     EXPECT_EQ(w.session().photonsSent(), 1);
@@ -253,7 +254,7 @@ TEST_F(EmissionWindowTest, RunSendsItsPhotonsOneAfterAnotherAndEndsOnTheNextTick
     EXPECT_TRUE(w.pane().timerActive(sims::emissionPaneTimer));
     EXPECT_TRUE(w.buttonEnabled(simframe::idStep));
     EXPECT_FALSE(w.buttonEnabled(simframe::idStop));
-    EXPECT_FALSE(w.menu()->isTopGrayed(0));
+    EXPECT_FALSE(topGreyed(w, 0));
     const int notDetected = w.session().notDetectedCount();
     const auto last = flyOut(w.pane(), sims::emissionPaneTimer);
     EXPECT_GT(last.ticks, 0);
@@ -294,16 +295,16 @@ TEST_F(EmissionWindowTest, HelpUsesEachWindowsOwnFileAndQuitClosesAFlyingPane)
 {
     writeFile("CNSim.hlp", "Continuum help\r\n");
     auto& line = open(*main, lineIndex, 1);
-    ASSERT_TRUE(line.chooseMenuItem(simframe::cmHelp));
+    ASSERT_TRUE(choose(line, menus::help));
     EXPECT_EQ(lastBox().text, "No Help Available for this Simulation");
     auto& continuum = open(*main, continuumIndex, 1);
     ui().boxes.clear();
-    ASSERT_TRUE(continuum.chooseMenuItem(simframe::cmHelp));
+    ASSERT_TRUE(choose(continuum, menus::help));
     EXPECT_TRUE(ui().boxes.empty());
 
     ASSERT_TRUE(continuum.pressButton(simframe::idStep));
     answer(QMessageBox::Yes);
-    ASSERT_TRUE(continuum.chooseMenuItem(simframe::cmQuit));
+    ASSERT_TRUE(choose(continuum, menus::quit));
     EXPECT_EQ(lastBox().text, "Finished With Continuum Simulation?");
     EXPECT_EQ(main->simWindows[continuumIndex], nullptr);
     EXPECT_NE(main->simWindows[lineIndex], nullptr);

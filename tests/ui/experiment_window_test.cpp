@@ -10,6 +10,7 @@
 #include "sims/emission/photon_energy_dialog.h"
 #include "ui/emission_flights.h"
 #include "ui/sim_window_driver.h"
+#include "ui/menu_driver.h"
 #include "ui/ui_fixture.h"
 
 #include <functional>
@@ -48,7 +49,7 @@ TEST_F(ExperimentWindowTest, OpensWithHydrogenAtTwoElectronVolts)
     auto& w = openSimulation<ExperimentWindow>(*main, experimentIndex, 1);
     EXPECT_EQ(w.title(), "Experiment Simulation");
     EXPECT_EQ(w.simName(), "Experiment");
-    EXPECT_TRUE(w.menu()->isChecked(sims::cmFirstGas));
+    EXPECT_TRUE(isChecked(w, menus::gas(0)));
     EXPECT_EQ(w.session().pane().interactionProbability(), 0.1L);  // 2.0 eV is no hydrogen line
     EXPECT_FALSE(w.buttonEnabled(simframe::idStop));
     EXPECT_EQ(w.panelValues(), (std::vector<PanelText>{{527, 90, " 15 "},
@@ -85,15 +86,14 @@ TEST_F(ExperimentWindowTest, EachGasAbsorbsAtItsOwnLinesAndColoursTheTube)
     auto& w = openSimulation<ExperimentWindow>(*main, experimentIndex, 1);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(w.chooseMenuItem(sims::cmFirstGas + c.gas));
-        for (int id = sims::cmFirstGas; id <= sims::cmLastGas; ++id)
-            EXPECT_EQ(w.menu()->isChecked(id), id == sims::cmFirstGas + c.gas) << id;
+        ASSERT_TRUE(choose(w, menus::gas(c.gas)));
+        for (int gas = 0; gas < 5; ++gas) EXPECT_EQ(isChecked(w, menus::gas(gas)), gas == c.gas) << gas;
         EXPECT_EQ(w.panelValues()[3].text, c.name);
         EXPECT_EQ(pixel(w.pane().picture(), 180, 192), c.tube);
         EXPECT_EQ(pixel(w.pane().snapshot(), 180, 192), c.tube);  // shown at once
         for (int position = 15; position <= 32; ++position) {
             setEnergy(position);
-            ASSERT_TRUE(w.chooseMenuItem(sims::cmPhotonEnergy));
+            ASSERT_TRUE(choose(w, menus::photonEnergy));
             const bool line = std::find(c.lines.begin(), c.lines.end(), position) != c.lines.end();
             EXPECT_EQ(w.session().pane().interactionProbability(), line ? 1.3L : 0.1L) << position;
         }
@@ -132,7 +132,7 @@ TEST_F(ExperimentWindowTest, TheEnergyDialogStepsByLinesAndPagesWithinItsRange)
         }
         d.press(IDOK);
     });
-    ASSERT_TRUE(w.chooseMenuItem(sims::cmPhotonEnergy));
+    ASSERT_TRUE(choose(w, menus::photonEnergy));
     EXPECT_EQ(w.photonEnergy(), 22 / 10.0L);
     EXPECT_EQ(w.panelValues()[1].text, " 2.2 ");
     EXPECT_EQ(w.panelValues()[2].text, " 565 ");
@@ -174,7 +174,7 @@ TEST_F(ExperimentWindowTest, TheEnergyDialogSitsOnTheClientAreaAndItsBarTakesThe
         }
         d.press(IDOK);
     });
-    ASSERT_TRUE(w.chooseMenuItem(sims::cmPhotonEnergy));
+    ASSERT_TRUE(choose(w, menus::photonEnergy));
     EXPECT_EQ(w.photonEnergy(), 22 / 10.0L);
 }
 
@@ -192,10 +192,10 @@ TEST_F(ExperimentWindowTest, OnlyAChangedEnergyRestartsTheCounts)
                 for (ScrollCode code : moves) d.scroll(sims::idEnergyScroll, code);
                 d.press(button);
             });
-            ASSERT_TRUE(w.chooseMenuItem(sims::cmPhotonEnergy));
+            ASSERT_TRUE(choose(w, menus::photonEnergy));
         };
     };
-    const auto gas = [&w](int index) { return [&w, index] { ASSERT_TRUE(w.chooseMenuItem(sims::cmFirstGas + index)); }; };
+    const auto gas = [&w](int index) { return [&w, index] { ASSERT_TRUE(choose(w, menus::gas(index))); }; };
     const Case cases[] = {
         {"energy moved, then Cancel", energyDialog({SB_LINEDOWN}, IDCANCEL), false},
         {"energy moved and back, then OK", energyDialog({SB_LINEDOWN, SB_LINEUP}, IDOK), false},
@@ -227,13 +227,13 @@ TEST_F(ExperimentWindowTest, DuringARunNoParameterCanChange)
 {
     auto& w = openSimulation<ExperimentWindow>(*main, experimentIndex, 3);
     ASSERT_TRUE(w.pressButton(simframe::idRun));
-    for (int id : {int{sims::cmPhotonEnergy}, sims::cmFirstGas + 2, int{sims::cmRunCount}}) {
-        SCOPED_TRACE(id == sims::cmPhotonEnergy ? "photon energy" : id == sims::cmRunCount ? "run count" : "gas");
-        EXPECT_FALSE(w.chooseMenuItem(id)) << id;
+    for (const MenuPath& item : {menus::photonEnergy, menus::gas(2), menus::runCount}) {
+        SCOPED_TRACE(item.back().toStdString());
+        EXPECT_FALSE(choose(w, item));
     }
     ASSERT_TRUE(w.pressButton(simframe::idStop));
     answerInput(true, "3");
-    EXPECT_TRUE(w.chooseMenuItem(sims::cmRunCount));
+    EXPECT_TRUE(choose(w, menus::runCount));
     EXPECT_EQ(w.panelValues()[0].text, " 3 ");
 }
 
@@ -245,9 +245,9 @@ TEST_F(ExperimentWindowTest, TheWindowsFlightsAreTheToolsForTheSameSeed)
     for (const Case c : {Case{"sodium at its line", 3, 21}, Case{"oxygen off its line", 1, 30}}) {
         SCOPED_TRACE(c.name);
         auto& w = openSimulation<ExperimentWindow>(*main, experimentIndex, seed);
-        ASSERT_TRUE(w.chooseMenuItem(sims::cmFirstGas + c.gas));
+        ASSERT_TRUE(choose(w, menus::gas(c.gas)));
         setEnergy(c.position);
-        ASSERT_TRUE(w.chooseMenuItem(sims::cmPhotonEnergy));
+        ASSERT_TRUE(choose(w, menus::photonEnergy));
         const std::vector<sims::EmissionPhotonRecord> seen = testing_support::stepPhotons(w, photons);
         support::RandomSource twin(seed);
         const sims::EnergyScale scale(sims::lowestEnergy, sims::highestEnergy, sims::energyDecimals);

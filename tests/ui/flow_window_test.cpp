@@ -4,6 +4,7 @@
 #include "sims/flow/model/headless_flow.h"
 #include "simframe/panel_text.h"
 #include "ui/pixel_checks.h"
+#include "ui/menu_driver.h"
 #include "ui/ui_fixture.h"
 
 #include <QWidget>
@@ -51,14 +52,14 @@ protected:
 
     FlowWindow& openFlow()
     {
-        main->onCommand(app::simulations[1].command);
+        main->openSimulation(1);
         return static_cast<FlowWindow&>(*main->simWindows[1]);
     }
 
     static void setLayers(FlowWindow& window, const std::string& text)
     {
         answerInput(true, text);
-        ASSERT_TRUE(window.chooseMenuItem(FlowWindow::cmLayers));
+        ASSERT_TRUE(choose(window, menus::layers));
     }
 
     // A press of Run and the ticks until the photon is out.
@@ -75,7 +76,7 @@ protected:
 TEST_F(FlowWindowTest, OpensInTheFirstFreeSlotsAndCloseAllEndsThem)
 {
     FlowWindow& flow = openFlow();
-    main->onCommand(app::simulations[2].command);
+    main->openSimulation(2);
     auto& diffusion = static_cast<sims::DiffusionWindow&>(*main->simWindows[2]);
     EXPECT_EQ(flow.title(), "Solar Energy Flow Simulation");
     EXPECT_EQ(diffusion.title(), "Solar Photon Diffusion Simulation");
@@ -85,44 +86,43 @@ TEST_F(FlowWindowTest, OpensInTheFirstFreeSlotsAndCloseAllEndsThem)
     EXPECT_EQ(flow.clientHeight(), 385);
     EXPECT_EQ(flow.animation().clientWidget()->geometry(), QRect(0, 0, 385, 385));
     EXPECT_EQ(diffusion.animation().clientWidget()->geometry(), QRect(0, 0, 385, 385));
-    EXPECT_TRUE(main->menu()->isChecked(app::simulations[1].command));
-    EXPECT_TRUE(main->menu()->isChecked(app::simulations[2].command));
+    EXPECT_TRUE(isChecked(*main, menus::simulation(1)));
+    EXPECT_TRUE(isChecked(*main, menus::simulation(2)));
 
-    main->onCommand(app::simulations[1].command);  // already open: the same window
+    main->openSimulation(1);  // already open: the same window
     EXPECT_EQ(main->simWindows[1].get(), &flow);
 
     answer(QMessageBox::Yes);
-    main->onCommand(app::cmCloseAll);
+    trigger(*main, menus::closeAll);
     EXPECT_EQ(main->simWindows[1], nullptr);
     EXPECT_EQ(main->simWindows[2], nullptr);
-    EXPECT_FALSE(main->menu()->isChecked(app::simulations[1].command));
-    EXPECT_FALSE(main->menu()->isChecked(app::simulations[2].command));
+    EXPECT_FALSE(isChecked(*main, menus::simulation(1)));
+    EXPECT_FALSE(isChecked(*main, menus::simulation(2)));
 
-    main->onCommand(app::simulations[2].command);  // the slots are free again
+    main->openSimulation(2);  // the slots are free again
     EXPECT_EQ(main->simWindows[2]->widget()->pos(), QPoint(5, 45));
 }
 
 TEST_F(FlowWindowTest, QuitAsksAndClosesOnlyOnYes)
 {
     struct Case {
-        int command;
         std::size_t index;
         const char* question;
         QMessageBox::StandardButton answer;
     };
     const Case cases[] = {
-        {app::simulations[1].command, 1, "Finished With Flow Simulation?", QMessageBox::Yes},
-        {app::simulations[1].command, 1, "Finished With Flow Simulation?", QMessageBox::No},
-        {app::simulations[2].command, 2, "Finished With Diffusion Simulation?", QMessageBox::Yes},
-        {app::simulations[2].command, 2, "Finished With Diffusion Simulation?", QMessageBox::No},
+        {1, "Finished With Flow Simulation?", QMessageBox::Yes},
+        {1, "Finished With Flow Simulation?", QMessageBox::No},
+        {2, "Finished With Diffusion Simulation?", QMessageBox::Yes},
+        {2, "Finished With Diffusion Simulation?", QMessageBox::No},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.question);
-        main->onCommand(c.command);
+        main->openSimulation(static_cast<int>(c.index));
         simframe::SimWindow* window = main->simWindows[c.index].get();
         ASSERT_TRUE(window->pressButton(idRun));  // quitting in the middle of a run
         answer(c.answer);
-        ASSERT_TRUE(window->chooseMenuItem(simframe::cmQuit));
+        ASSERT_TRUE(choose(*window, menus::quit));
         EXPECT_EQ(lastBox().text, c.question);
         EXPECT_EQ(lastBox().caption, "** Quit Simulation? **");
         EXPECT_EQ(lastBox().look(), (BoxLook{QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No}));
@@ -130,7 +130,7 @@ TEST_F(FlowWindowTest, QuitAsksAndClosesOnlyOnYes)
         if (c.answer == QMessageBox::No) {
             EXPECT_TRUE(window->buttonEnabled(idStop));  // still running
         }
-        EXPECT_TRUE(main->menu()->isChecked(c.command));  // only Close All clears it
+        EXPECT_TRUE(isChecked(*main, menus::simulation(static_cast<int>(c.index))));  // only Close All clears it
     }
 }
 
@@ -139,9 +139,9 @@ TEST_F(FlowWindowTest, StartsIdleWithTheDefaultDiscAndPanel)
     FlowWindow& window = openFlow();
     EXPECT_TRUE(window.buttonEnabled(idRun));
     EXPECT_FALSE(window.buttonEnabled(idStop));
-    EXPECT_FALSE(window.menu()->isTopGrayed(0));
-    EXPECT_TRUE(window.menu()->isChecked(FlowWindow::cmTrailsOff));
-    EXPECT_FALSE(window.menu()->isChecked(FlowWindow::cmTrailsOn));
+    EXPECT_FALSE(topGreyed(window, 0));
+    EXPECT_TRUE(isChecked(window, menus::trailsOff));
+    EXPECT_FALSE(isChecked(window, menus::trailsOn));
 
     const QImage panel = window.snapshot();
     EXPECT_TRUE(showsText(panel, 390, 90, "  # of Layers:", BkMode::TRANSPARENT));
@@ -171,9 +171,9 @@ TEST_F(FlowWindowTest, RunWalksToTheRimThenStopsWithASecondBeep)
     ASSERT_TRUE(window.pressButton(idRun));
     EXPECT_FALSE(window.buttonEnabled(idRun));
     EXPECT_TRUE(window.buttonEnabled(idStop));
-    EXPECT_TRUE(window.menu()->isTopGrayed(0));
-    EXPECT_FALSE(window.chooseMenuItem(FlowWindow::cmLayers));
-    EXPECT_FALSE(window.chooseMenuItem(FlowWindow::cmTrailsOn));
+    EXPECT_TRUE(topGreyed(window, 0));
+    EXPECT_FALSE(choose(window, menus::layers));
+    EXPECT_FALSE(choose(window, menus::trailsOn));
     EXPECT_TRUE(dotAt(pane.snapshot(), {192, 192}, red));
 
     ASSERT_TRUE(pane.tickTimer(FlowAnimation::walkTimer));
@@ -198,7 +198,7 @@ TEST_F(FlowWindowTest, RunWalksToTheRimThenStopsWithASecondBeep)
     EXPECT_FALSE(pane.timerActive(FlowAnimation::walkTimer));
     EXPECT_TRUE(window.buttonEnabled(idRun));
     EXPECT_FALSE(window.buttonEnabled(idStop));
-    EXPECT_FALSE(window.menu()->isTopGrayed(0));
+    EXPECT_FALSE(topGreyed(window, 0));
 
     const QImage panel = window.snapshot();
     EXPECT_TRUE(showsText(panel, 509, 150, simframe::numberField(steps, 5)));
@@ -236,7 +236,7 @@ TEST_F(FlowWindowTest, StopLeavesTheWalkOnViewAndRunStartsAfresh)
     EXPECT_TRUE(showsText(window.snapshot(), 509, 150, "     6"));
     EXPECT_TRUE(dotAt(pane.snapshot(), stopped, red));
     EXPECT_TRUE(window.buttonEnabled(idRun));
-    EXPECT_FALSE(window.menu()->isTopGrayed(0));
+    EXPECT_FALSE(topGreyed(window, 0));
 
     window.pressButton(idRun);
     EXPECT_EQ(window.counts().interactions, 0);
@@ -250,9 +250,9 @@ TEST_F(FlowWindowTest, TrailsMarkEveryPositionUntilRunOrAParameterChange)
 {
     FlowWindow& window = openFlow();
     FlowAnimation& pane = window.animation();
-    ASSERT_TRUE(window.chooseMenuItem(FlowWindow::cmTrailsOn));
-    EXPECT_TRUE(window.menu()->isChecked(FlowWindow::cmTrailsOn));
-    EXPECT_FALSE(window.menu()->isChecked(FlowWindow::cmTrailsOff));
+    ASSERT_TRUE(choose(window, menus::trailsOn));
+    EXPECT_TRUE(isChecked(window, menus::trailsOn));
+    EXPECT_FALSE(isChecked(window, menus::trailsOff));
     EXPECT_TRUE(showsText(window.snapshot(), 517, 110, " YES "));
 
     window.pressButton(idRun);
@@ -263,7 +263,7 @@ TEST_F(FlowWindowTest, TrailsMarkEveryPositionUntilRunOrAParameterChange)
     EXPECT_EQ(countColour(pane.picture(), red), 0);
 
     // Choosing the checked item again still starts over: counts at 0, trail gone.
-    ASSERT_TRUE(window.chooseMenuItem(FlowWindow::cmTrailsOn));
+    ASSERT_TRUE(choose(window, menus::trailsOn));
     EXPECT_EQ(window.counts().interactions, 0);
     EXPECT_EQ(window.counts().percentOut, 0);
     EXPECT_TRUE(showsText(window.snapshot(), 509, 150, "     0"));
@@ -278,9 +278,9 @@ TEST_F(FlowWindowTest, TrailsMarkEveryPositionUntilRunOrAParameterChange)
     EXPECT_TRUE(centreCell.contains(colourBounds(pane.picture(), black)));
 
     ASSERT_TRUE(window.pressButton(idStop));
-    ASSERT_TRUE(window.chooseMenuItem(FlowWindow::cmTrailsOff));
-    EXPECT_TRUE(window.menu()->isChecked(FlowWindow::cmTrailsOff));
-    EXPECT_FALSE(window.menu()->isChecked(FlowWindow::cmTrailsOn));
+    ASSERT_TRUE(choose(window, menus::trailsOff));
+    EXPECT_TRUE(isChecked(window, menus::trailsOff));
+    EXPECT_FALSE(isChecked(window, menus::trailsOn));
     EXPECT_TRUE(showsText(window.snapshot(), 517, 110, " NO  "));
     window.pressButton(idRun);
     for (int i = 0; i < 5; ++i) pane.tickTimer(FlowAnimation::walkTimer);
@@ -305,7 +305,7 @@ TEST_F(FlowWindowTest, LayersDialogTakesIntegersFrom5To80)
         const int before = window.layers();
         answerInput(true, c.typed);
         if (!c.accepted) answer(QMessageBox::Cancel);
-        ASSERT_TRUE(window.chooseMenuItem(FlowWindow::cmLayers));
+        ASSERT_TRUE(choose(window, menus::layers));
         ASSERT_EQ(ui().inputs.size(), 1u);
         EXPECT_EQ(ui().inputs[0].owner, &window);
         EXPECT_EQ(ui().inputs[0].caption, "Set # of Layers");
@@ -336,7 +336,7 @@ TEST_F(FlowWindowTest, LayersDialogAsksAgainAfterARefusalAndOnlyAChangeStartsOve
     answerInput(true, "99");
     answer(QMessageBox::Ok);
     answerInput(true, "5");
-    ASSERT_TRUE(window.chooseMenuItem(FlowWindow::cmLayers));
+    ASSERT_TRUE(choose(window, menus::layers));
     ASSERT_EQ(ui().inputs.size(), 2u);
     EXPECT_EQ(ui().inputs[1].text, "99");  // the refused entry, to be corrected
     EXPECT_EQ(window.layers(), 5);
@@ -350,9 +350,9 @@ TEST_F(FlowWindowTest, LayersDialogAsksAgainAfterARefusalAndOnlyAChangeStartsOve
     const QImage shown = window.snapshot(), pane = window.animation().snapshot();
     // Cancel, and the same number again, keep the walk.
     answerInput(false);
-    ASSERT_TRUE(window.chooseMenuItem(FlowWindow::cmLayers));
+    ASSERT_TRUE(choose(window, menus::layers));
     answerInput(true, "5");
-    ASSERT_TRUE(window.chooseMenuItem(FlowWindow::cmLayers));
+    ASSERT_TRUE(choose(window, menus::layers));
     EXPECT_EQ(window.counts().interactions, walked.interactions);
     EXPECT_EQ(window.counts().percentOut, walked.percentOut);
     EXPECT_TRUE(window.animation().finished());
@@ -376,7 +376,7 @@ TEST_F(FlowWindowTest, CoveredPaneShowsItsLastFrameExactly)
 {
     FlowWindow& window = openFlow();
     FlowAnimation& pane = window.animation();
-    window.chooseMenuItem(FlowWindow::cmTrailsOn);
+    choose(window, menus::trailsOn);
     window.pressButton(idRun);
     for (int i = 0; i < 30; ++i) pane.tickTimer(FlowAnimation::walkTimer);
     const QImage shown = pane.snapshot();

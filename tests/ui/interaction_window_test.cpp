@@ -3,6 +3,7 @@
 #include "sims/interaction/model/interaction_run.h"
 #include "ui/pixel_checks.h"
 #include "ui/sim_window_driver.h"
+#include "ui/menu_driver.h"
 #include "ui/ui_fixture.h"
 
 using namespace platform;
@@ -51,10 +52,10 @@ TEST_F(InteractionWindowTest, OpensOnFiveHundredDotsWithLinePhotons)
     auto& w = open(*main, 99);
     EXPECT_EQ(w.title(), "Photon/Atom Interaction Simulation");
     EXPECT_EQ(w.simName(), "Interaction");
-    EXPECT_TRUE(w.menu()->isChecked(sims::cmLargeScale));
-    EXPECT_TRUE(w.menu()->isChecked(sims::cmLinePhotons));
-    EXPECT_FALSE(w.menu()->isChecked(sims::cmCloseUp));
-    EXPECT_FALSE(w.menu()->isChecked(sims::cmContinuumPhotons));
+    EXPECT_TRUE(isChecked(w, menus::largeScale));
+    EXPECT_TRUE(isChecked(w, menus::linePhotons));
+    EXPECT_FALSE(isChecked(w, menus::closeUp));
+    EXPECT_FALSE(isChecked(w, menus::continuumPhotons));
     for (int id : {simframe::idStep, simframe::idRun, simframe::idStop, simframe::idReset}) {
         SCOPED_TRACE(id == simframe::idStep  ? "Step"
                      : id == simframe::idRun ? "Run"
@@ -100,14 +101,14 @@ TEST_F(InteractionWindowTest, CloseUpMakesFifteenAtomsThatHoldAndReleaseThePhoto
 {
     auto& w = open(*main, 2718);
     ASSERT_TRUE(w.pressButton(simframe::idStep));
-    EXPECT_TRUE(w.chooseMenuItem(sims::cmLargeScale));  // already shown: nothing changes
+    EXPECT_TRUE(choose(w, menus::largeScale));  // already shown: nothing changes
     EXPECT_TRUE(w.pane().timerActive(sims::interactionPaneTimer));
     EXPECT_EQ(w.session().photonsSent(), 1);
 
-    ASSERT_TRUE(w.chooseMenuItem(sims::cmCloseUp));  // the photon in flight goes with the old pane
-    EXPECT_TRUE(w.menu()->isChecked(sims::cmCloseUp));
-    EXPECT_FALSE(w.menu()->isChecked(sims::cmLargeScale));
-    EXPECT_TRUE(w.menu()->isChecked(sims::cmLinePhotons));
+    ASSERT_TRUE(choose(w, menus::closeUp));  // the photon in flight goes with the old pane
+    EXPECT_TRUE(isChecked(w, menus::closeUp));
+    EXPECT_FALSE(isChecked(w, menus::largeScale));
+    EXPECT_TRUE(isChecked(w, menus::linePhotons));
     EXPECT_EQ(w.session().pane().interactionProbability(), 0.9L);
     EXPECT_FALSE(w.pane().timerActive(sims::interactionPaneTimer));
     EXPECT_EQ(values(w), (std::vector<std::string>{"  Line   ", "  Close-Up   ", " 0 ", " 0 ", " 0 ", " 0 "}));
@@ -180,10 +181,10 @@ TEST_F(InteractionWindowTest, ResetAndTypeChangesCountAFlyingPhotonInTheNewTotal
     ASSERT_TRUE(w.pressButton(simframe::idReset));
     EXPECT_EQ(values(w)[2], " 0 ");
 
-    ASSERT_TRUE(w.chooseMenuItem(sims::cmContinuumPhotons));  // takes effect at once
+    ASSERT_TRUE(choose(w, menus::continuumPhotons));  // takes effect at once
     EXPECT_EQ(w.session().pane().interactionProbability(), 0.005L);
-    EXPECT_TRUE(w.menu()->isChecked(sims::cmContinuumPhotons));
-    EXPECT_FALSE(w.menu()->isChecked(sims::cmLinePhotons));
+    EXPECT_TRUE(isChecked(w, menus::continuumPhotons));
+    EXPECT_FALSE(isChecked(w, menus::linePhotons));
     flyPhoton(w);
     const std::string interactions = simframe::panelNumber(w.session().pane().lastInteractions());
     EXPECT_EQ(values(w), (std::vector<std::string>{"Continuum", " Large Scale ", " 0 ", " 1 ", interactions,
@@ -199,10 +200,10 @@ TEST_F(InteractionWindowTest, RunTriesAStepOnEveryTickUntilStopped)
     EXPECT_FALSE(w.buttonEnabled(simframe::idRun));
     EXPECT_FALSE(w.buttonEnabled(simframe::idReset));
     EXPECT_TRUE(w.buttonEnabled(simframe::idStop));
-    EXPECT_TRUE(w.menu()->isTopGrayed(0));
-    EXPECT_TRUE(w.menu()->isTopGrayed(1));
-    EXPECT_FALSE(w.chooseMenuItem(sims::cmCloseUp));
-    EXPECT_FALSE(w.chooseMenuItem(sims::cmContinuumPhotons));
+    EXPECT_TRUE(topGreyed(w, 0));
+    EXPECT_TRUE(topGreyed(w, 1));
+    EXPECT_FALSE(choose(w, menus::closeUp));
+    EXPECT_FALSE(choose(w, menus::continuumPhotons));
 
     const int beeps = ui().beeps;
     ASSERT_TRUE(w.tickTimer(sims::interactionRunTimer));  // the photon still flies: silence
@@ -217,8 +218,8 @@ TEST_F(InteractionWindowTest, RunTriesAStepOnEveryTickUntilStopped)
     EXPECT_TRUE(w.pane().timerActive(sims::interactionPaneTimer));  // finishes its flight
     EXPECT_TRUE(w.buttonEnabled(simframe::idStep));
     EXPECT_FALSE(w.buttonEnabled(simframe::idStop));
-    EXPECT_FALSE(w.menu()->isTopGrayed(0));
-    EXPECT_FALSE(w.menu()->isTopGrayed(1));
+    EXPECT_FALSE(topGreyed(w, 0));
+    EXPECT_FALSE(topGreyed(w, 1));
     flyPhoton(w);
     EXPECT_TRUE(w.session().pane().idle());
 }
@@ -236,10 +237,10 @@ TEST_F(InteractionWindowTest, TheWindowsFlightsAreTheToolsForTheSameSeed)
         SCOPED_TRACE(c.name);
         auto& w = open(*main, seed);
         if (c.type == PhotonType::Continuum) {
-            ASSERT_TRUE(w.chooseMenuItem(sims::cmContinuumPhotons));
+            ASSERT_TRUE(choose(w, menus::continuumPhotons));
         }
         if (c.view == ViewScale::CloseUp) {
-            ASSERT_TRUE(w.chooseMenuItem(sims::cmCloseUp));
+            ASSERT_TRUE(choose(w, menus::closeUp));
         }
         std::vector<sims::InteractionPhotonRecord> seen;
         for (int i = 0; i < photons; ++i) {

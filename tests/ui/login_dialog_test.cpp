@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "config/options_record.h"
+#include "ui/menu_driver.h"
 #include "ui/ui_fixture.h"
 
 #include <string>
@@ -95,7 +96,7 @@ TEST_F(LoginTest, OutcomesOfTheConfirmingQuestions)
             queueShowing(s.typing);
             answer(s.answer);
         }
-        ASSERT_TRUE(window.chooseMenuItem(app::cmLogIn));
+        ASSERT_TRUE(choose(window, menus::logIn));
         EXPECT_EQ(questions(), c.boxes);
         EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(window.login.names[0], c.name1);
@@ -110,7 +111,7 @@ TEST_F(LoginTest, QuestionsHaveTheirTextsAndButtons)
     answer(QMessageBox::Cancel);
     queueShowing({{1012, "Bea"}});
     answer(QMessageBox::Yes);
-    ASSERT_TRUE(main->chooseMenuItem(app::cmLogIn));
+    ASSERT_TRUE(choose(*main, menus::logIn));
     ASSERT_EQ(questions().size(), 2u);
     EXPECT_EQ(ui().boxes[0].text, "You Didn't Enter Anything!");
     EXPECT_EQ(ui().boxes[0].look(), (BoxLook{QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel}));
@@ -124,15 +125,15 @@ TEST_F(LoginTest, EscapeShowsTheDialogAgainAndTheLoginThenCompletes)
     queueShowing({{1011, "Ann"}}, IDCANCEL);  // typed, then Escape: nothing is taken
     queueShowing({{1011, "Ann"}});
     answer(QMessageBox::Yes);
-    ASSERT_TRUE(main->chooseMenuItem(app::cmLogIn));
+    ASSERT_TRUE(choose(*main, menus::logIn));
     EXPECT_EQ(dialogs, (std::vector<std::string>{"Student Accounting", "Student Accounting"}));
     EXPECT_EQ(shown[1].first, "");
     EXPECT_EQ(main->login.names[0], "Ann");
 
-    EXPECT_FALSE(main->menu()->isTopGrayed(1));
-    EXPECT_TRUE(main->menu()->isGrayed(app::cmLogIn));
+    EXPECT_FALSE(topGreyed(*main, 1));
+    EXPECT_TRUE(!canChoose(*main, menus::logIn));
     EXPECT_EQ(main->titleState, app::TitleScreenState::LabPicture);
-    EXPECT_FALSE(main->chooseMenuItem(app::cmLogIn));  // once per run
+    EXPECT_FALSE(choose(*main, menus::logIn));  // once per run
 }
 
 TEST_F(LoginTest, OnlyTheReservedNameAsFirstNameOpensTheSupervisorPath)
@@ -160,9 +161,9 @@ TEST_F(LoginTest, OnlyTheReservedNameAsFirstNameOpensTheSupervisorPath)
                 dialogs.push_back(d.desc().caption);
                 d.press(IDCANCEL);
             });
-        ASSERT_TRUE(window.chooseMenuItem(app::cmLogIn));
+        ASSERT_TRUE(choose(window, menus::logIn));
         EXPECT_EQ(dialogs.size() == 2 && dialogs[1] == "Password Required!", c.supervisor);
-        EXPECT_FALSE(window.menu()->isTopGrayed(1));
+        EXPECT_FALSE(topGreyed(window, 1));
         EXPECT_EQ(window.titleState, app::TitleScreenState::LabPicture);
         EXPECT_EQ(window.login.names[c.id - 1011], c.name);
     }
@@ -182,9 +183,9 @@ TEST_F(LoginTest, SupervisorsNewTableNumberBecomesTheLogins)
         d.press(IDOK);
     });
     answer(QMessageBox::No);  // not saved: for this run only
-    ASSERT_TRUE(main->chooseMenuItem(app::cmLogIn));
+    ASSERT_TRUE(choose(*main, menus::logIn));
     EXPECT_EQ(main->login.tableNumber, "42");
     EXPECT_EQ(main->login.names[0], "Supervisor");
     EXPECT_EQ(config::fieldText(main->options.labTable), "42");
-    EXPECT_FALSE(main->menu()->isTopGrayed(1));
+    EXPECT_FALSE(topGreyed(*main, 1));
 }

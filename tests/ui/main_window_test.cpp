@@ -2,6 +2,7 @@
 #include "app/start_cancelled.h"
 #include "config/options_file.h"
 #include "simframe/sim_window.h"
+#include "ui/menu_driver.h"
 #include "ui/ui_fixture.h"
 
 #include <QWidget>
@@ -36,9 +37,9 @@ TEST_F(MainWindowTest, FirstStartWritesDefaultsAndShowsTheMenu)
     EXPECT_EQ(main.widget()->pos(), QPoint(0, 0));
     EXPECT_EQ(main.clientWidth(), 633);
     EXPECT_EQ(main.clientHeight(), 436);
-    EXPECT_TRUE(main.menu()->isTopGrayed(1));
-    EXPECT_FALSE(main.menu()->isGrayed(app::cmLogIn));
-    EXPECT_FALSE(main.chooseMenuItem(app::simulations[0].command));  // the greyed pop-up holds it
+    EXPECT_TRUE(topGreyed(main, 1));
+    EXPECT_FALSE(!canChoose(main, menus::logIn));
+    EXPECT_FALSE(choose(main, menus::simulation(0)));  // the greyed pop-up holds it
     EXPECT_TRUE(ui().boxes.empty());
 }
 
@@ -93,7 +94,7 @@ TEST_F(MainWindowTest, QuitAsksThroughTheReminderOrThePlainQuestion)
         if (c.reminderName) config::setField(main.options.reminderFile, c.reminderName);
         main.create();
         answer(c.answer);
-        ASSERT_TRUE(main.chooseMenuItem(app::cmQuitExercise));
+        ASSERT_TRUE(choose(main, menus::quitExercise));
         EXPECT_EQ(lastBox().text.rfind(c.question, 0), 0u) << lastBox().text;
         EXPECT_EQ(lastBox().caption, "** Exercise Finished? **");
         EXPECT_EQ(main.created(), !c.quits);
@@ -104,15 +105,15 @@ TEST_F(MainWindowTest, CloseAllClearsCheckMarksOnYesOnly)
 {
     MainWindow main;
     main.create();
-    main.menu()->CheckMenuItem(app::simulations[1].command, MF_CHECKED);
+    menuItem(main, menus::simulation(1))->setChecked(true);  // opened and closed again
     answer(QMessageBox::No);
-    main.onCommand(app::cmCloseAll);
-    EXPECT_TRUE(main.menu()->isChecked(app::simulations[1].command));
+    trigger(main, menus::closeAll);
+    EXPECT_TRUE(isChecked(main, menus::simulation(1)));
     EXPECT_EQ(lastBox().text, "Close All Open Simulations\r\nand Clear All Checkmarks?");
     EXPECT_EQ(lastBox().look(), (BoxLook{QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}));
     answer(QMessageBox::Yes);
-    main.onCommand(app::cmCloseAll);
-    EXPECT_FALSE(main.menu()->isChecked(app::simulations[1].command));
+    trigger(main, menus::closeAll);
+    EXPECT_FALSE(isChecked(main, menus::simulation(1)));
     EXPECT_EQ(main.titleState, app::TitleScreenState::Logo);
 }
 
@@ -121,8 +122,8 @@ TEST_F(MainWindowTest, HelpOpensCascadingViewersOrSaysThereIsNone)
     writeFile("TAVIHelp.hlp", "How to use help\r\n");
     MainWindow main;
     main.create();
-    ASSERT_TRUE(main.chooseMenuItem(app::cmOnHelp));
-    ASSERT_TRUE(main.chooseMenuItem(app::cmOnHelp));
+    ASSERT_TRUE(choose(main, menus::onHelp));
+    ASSERT_TRUE(choose(main, menus::onHelp));
     ASSERT_EQ(main.viewers().viewers().size(), 2u);
     EXPECT_EQ(main.viewers().viewers()[0]->title(), "Help - On Help");
     EXPECT_EQ(main.viewers().viewers()[0]->widget()->pos(), QPoint(5, 45));
@@ -130,14 +131,14 @@ TEST_F(MainWindowTest, HelpOpensCascadingViewersOrSaysThereIsNone)
     EXPECT_TRUE(main.viewers().viewers()[1]->visible());
     EXPECT_TRUE(ui().boxes.empty());
 
-    struct Case { int command; const char* message; const char* caption; };
+    struct Case { MenuPath item; const char* message; const char* caption; };
     const Case cases[] = {
-        {app::cmGettingStarted, "No Help Available", "Getting Started"},  // named but missing
-        {app::cmUserHelp, "No User Help Available for this Exercise", "User Help"},  // not named
+        {menus::gettingStarted, "No Help Available", "Getting Started"},  // named but missing
+        {menus::userHelp, "No User Help Available for this Exercise", "User Help"},  // not named
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
-        ASSERT_TRUE(main.chooseMenuItem(c.command));
+        ASSERT_TRUE(choose(main, c.item));
         EXPECT_EQ(lastBox().text, c.message);
         EXPECT_EQ(lastBox().caption, c.caption);
         EXPECT_EQ(lastBox().look(), (BoxLook{QMessageBox::Warning, QMessageBox::Ok}));
@@ -165,7 +166,7 @@ TEST_F(MainWindowTest, AFolderNamedAsHelpHasNoHelp)
     std::filesystem::create_directory(dir + "/TAVIHelp.hlp");
     MainWindow main;
     main.create();
-    ASSERT_TRUE(main.chooseMenuItem(app::cmOnHelp));
+    ASSERT_TRUE(choose(main, menus::onHelp));
     EXPECT_EQ(lastBox().text, "No Help Available");
     EXPECT_EQ(lastBox().caption, "On Help");
     EXPECT_TRUE(main.viewers().viewers().empty());  // no viewer is kept for it
@@ -177,7 +178,7 @@ TEST_F(MainWindowTest, AHelpFileNamedOutsideAsciiIsFound)
     MainWindow main;
     config::setField(main.options.userHelpFile, "zo\xEB.hlp");  // the record's is Latin-1
     main.create();
-    ASSERT_TRUE(main.chooseMenuItem(app::cmUserHelp));
+    ASSERT_TRUE(choose(main, menus::userHelp));
     ASSERT_EQ(main.viewers().viewers().size(), 1u);
     EXPECT_TRUE(main.viewers().viewers()[0]->visible());
     EXPECT_TRUE(ui().boxes.empty());
@@ -189,7 +190,7 @@ TEST_F(MainWindowTest, AReminderWithANulByteIsShownWhole)
     MainWindow main;
     main.create();
     answer(QMessageBox::Cancel);
-    ASSERT_TRUE(main.chooseMenuItem(app::cmQuitExercise));
+    ASSERT_TRUE(choose(main, menus::quitExercise));
     EXPECT_EQ(lastBox().text.rfind("Hand in your sheet\r\n\r\nSelect", 0), 0u) << lastBox().text;
     EXPECT_EQ(lastBox().caption, "** Exercise Finished? **");
 }
@@ -198,35 +199,33 @@ TEST_F(MainWindowTest, SimulationsCascadeReuseFreedSlotsAndOpenOnce)
 {
     MainWindow main;
     main.create();
-    auto position = [&](int command) {
-        return main.simWindows[static_cast<std::size_t>(command - app::simulations[0].command)]->widget()->pos();
-    };
-    main.onCommand(app::simulations[0].command);
-    main.onCommand(app::simulations[1].command);
-    main.onCommand(app::simulations[2].command);
+    auto position = [&](std::size_t index) { return main.simWindows[index]->widget()->pos(); };
+    main.openSimulation(0);
+    main.openSimulation(1);
+    main.openSimulation(2);
     EXPECT_EQ(main.titleState, app::TitleScreenState::Blank);
-    EXPECT_EQ(position(app::simulations[0].command), QPoint(5, 45));
-    EXPECT_EQ(position(app::simulations[1].command), QPoint(25, 65));
-    EXPECT_EQ(position(app::simulations[2].command), QPoint(45, 85));
+    EXPECT_EQ(position(0), QPoint(5, 45));
+    EXPECT_EQ(position(1), QPoint(25, 65));
+    EXPECT_EQ(position(2), QPoint(45, 85));
 
     // Quitting flow frees its slot for the next window; its check mark stays.
     answer(QMessageBox::Yes);
-    main.simWindows[1]->onCommand(simframe::cmQuit);
+    trigger(*main.simWindows[1], menus::quit);
     EXPECT_EQ(main.simWindows[1], nullptr);
-    EXPECT_TRUE(main.menu()->isChecked(app::simulations[1].command));
-    main.onCommand(app::simulations[5].command);
-    EXPECT_EQ(position(app::simulations[5].command), QPoint(25, 65));
+    EXPECT_TRUE(isChecked(main, menus::simulation(1)));
+    main.openSimulation(5);
+    EXPECT_EQ(position(5), QPoint(25, 65));
 
     // An open simulation is brought up, not made again.
     const simframe::SimWindow* interaction = main.simWindows[0].get();
-    main.onCommand(app::simulations[0].command);
+    main.openSimulation(0);
     EXPECT_EQ(main.simWindows[0].get(), interaction);
 
     answer(QMessageBox::Yes);
-    main.onCommand(app::cmCloseAll);
+    trigger(main, menus::closeAll);
     for (const auto& window : main.simWindows) EXPECT_EQ(window, nullptr);
-    for (int id = app::simulations[0].command; id <= app::simulations[5].command; ++id) EXPECT_FALSE(main.menu()->isChecked(id));
+    for (int i = 0; i < app::simulationCount; ++i) EXPECT_FALSE(isChecked(main, menus::simulation(i))) << i;
     EXPECT_EQ(main.titleState, app::TitleScreenState::Blank);
-    main.onCommand(app::simulations[4].command);
-    EXPECT_EQ(position(app::simulations[4].command), QPoint(5, 45));
+    main.openSimulation(4);
+    EXPECT_EQ(position(4), QPoint(5, 45));
 }

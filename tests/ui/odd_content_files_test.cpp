@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "tests/core/bmp_file.h"
 #include "ui/fifo_watchdog.h"
+#include "ui/menu_driver.h"
 #include "ui/ui_fixture.h"
 
 #include <QImage>
@@ -29,12 +30,12 @@ TEST_F(OddContentFilesTest, AFifoOrDeviceInPlaceOfAContentFileIsRefusedAtOnce)
         const char* text;
     };
     const Kind kinds[] = {
-        {"help text", "TAVIHelp.hlp", [](MainWindow& m) { ASSERT_TRUE(m.chooseMenuItem(app::cmOnHelp)); },
+        {"help text", "TAVIHelp.hlp", [](MainWindow& m) { ASSERT_TRUE(choose(m, menus::onHelp)); },
          "On Help", "No Help Available"},
         {"reminder", "Reminder.sun",
          [](MainWindow& m) {
              answer(QMessageBox::No);
-             ASSERT_TRUE(m.chooseMenuItem(app::cmQuitExercise));
+             ASSERT_TRUE(choose(m, menus::quitExercise));
          },
          "** Exercise Finished? **", "Do You Really Want to Quit this Exercise?"},
         {"picture", "TAVILogo.bmp", nullptr, "BMP File Error",

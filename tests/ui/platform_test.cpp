@@ -1,6 +1,5 @@
 #include "platform/dialog.h"
 #include "platform/gdi.h"
-#include "platform/menu.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "ui/ui_fixture.h"
@@ -32,8 +31,7 @@ class Counter : public Window {
 public:
     Counter() : Window(nullptr, "counter") { setPlacement(10, 20, 100, 50); }
     void onTimer(int id) override { ticks.push_back(id); }
-    void onCommand(int id) override { commands.push_back(id); }
-    std::vector<int> ticks, commands;
+    std::vector<int> ticks, clicks;
 };
 
 } // namespace
@@ -239,24 +237,6 @@ TEST(Drawing, OnePixelLinesKeepTheirStartAndLeaveOutTheirEndInEveryDirection)
     }
 }
 
-TEST(Menus, StatesByCommandAndPosition)
-{
-    Menu menu({popup("&File", {command("&Open", 10), popup("&More", {command("&Deep", 11)})}), command("&Quit", 8)});
-    EXPECT_TRUE(menu.canChoose(11));
-    menu.EnableMenuItem(0, MF_BYPOSITION | MF_GRAYED);
-    EXPECT_TRUE(menu.isTopGrayed(0));
-    EXPECT_FALSE(menu.canChoose(11));  // a greyed pop-up holds its items
-    EXPECT_TRUE(menu.canChoose(8));
-    menu.EnableMenuItem(0, MF_BYPOSITION | MF_ENABLED);
-    menu.EnableMenuItem(10, MF_GRAYED);
-    EXPECT_FALSE(menu.canChoose(10));
-    EXPECT_TRUE(menu.canChoose(11));
-    menu.CheckMenuItem(11, MF_CHECKED);
-    EXPECT_TRUE(menu.isChecked(11));
-    menu.CheckMenuItem(11, MF_UNCHECKED);
-    EXPECT_FALSE(menu.isChecked(11));
-}
-
 TEST(MessageBoxes, LineBreakPairsInEitherOrderAreOneBreak)
 {
     EXPECT_EQ(plainLineBreaks("a\r\nb\n\rc\rd\ne"), "a\nb\nc\nd\ne");
@@ -312,29 +292,13 @@ TEST_F(WindowLayerTest, TimersTickOnlyWhileSet)
 TEST_F(WindowLayerTest, DisabledButtonsDoNotNotify)
 {
     Counter w;
-    w.addButton(12, "Run", 0, 0, 40, 20);  // made before the native window exists
+    w.addButton(12, "Run", 0, 0, 40, 20, [&w] { w.clicks.push_back(12); });  // made before the native window exists
     w.create();
     EXPECT_TRUE(w.pressButton(12));
     w.enableButton(12, false);
     EXPECT_FALSE(w.pressButton(12));
     EXPECT_FALSE(w.pressButton(99));
-    EXPECT_EQ(w.commands, std::vector<int>{12});
-}
-
-TEST_F(WindowLayerTest, AButtonAndAMenuCommandMayShareAnId)
-{
-    struct Split : Counter {
-        Split() { setMenu(std::make_unique<Menu>(MenuDesc{command("&Photons", 11)})); }
-        void onButton(int id) override { buttons.push_back(id); }
-        std::vector<int> buttons;
-    };
-    Split w;
-    w.addButton(11, "Step", 0, 0, 40, 20);
-    w.create();
-    EXPECT_TRUE(w.pressButton(11));
-    EXPECT_TRUE(w.chooseMenuItem(11));
-    EXPECT_EQ(w.buttons, std::vector<int>{11});
-    EXPECT_EQ(w.commands, std::vector<int>{11});
+    EXPECT_EQ(w.clicks, std::vector<int>{12});
 }
 
 TEST_F(WindowLayerTest, ScrollBarEndsAndFramedStatics)

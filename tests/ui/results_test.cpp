@@ -9,6 +9,7 @@
 #include "ui/emission_flights.h"
 #include "ui/pixel_checks.h"
 #include "ui/sim_window_driver.h"
+#include "ui/menu_driver.h"
 #include "ui/ui_fixture.h"
 
 #include <QClipboard>
@@ -86,7 +87,7 @@ const std::vector<WindowCase>& windowCases()
     static const std::vector<WindowCase> cases{
         {"interaction", 0,
          [](SimWindow& w) {
-             ASSERT_TRUE(w.chooseMenuItem(sims::cmCloseUp));
+             ASSERT_TRUE(choose(w, menus::closeUp));
              auto& window = dynamic_cast<sims::InteractionWindow&>(w);
              for (int i = 0; i < 9; ++i) {
                  ASSERT_TRUE(w.pressButton(simframe::idStep));
@@ -102,9 +103,9 @@ const std::vector<WindowCase>& windowCases()
           {"Counts", "Max Interactions", 517, 210}}},
         {"flow", 1,
          [](SimWindow& w) {
-             ASSERT_TRUE(w.chooseMenuItem(sims::FlowWindow::cmTrailsOn));
+             ASSERT_TRUE(choose(w, menus::trailsOn));
              enter("8");
-             ASSERT_TRUE(w.chooseMenuItem(sims::FlowWindow::cmLayers));
+             ASSERT_TRUE(choose(w, menus::layers));
              ASSERT_TRUE(w.pressButton(simframe::idRun));
              while (dynamic_cast<sims::FlowWindow&>(w).animation().tickTimer(sims::FlowAnimation::walkTimer)) {
              }
@@ -117,9 +118,9 @@ const std::vector<WindowCase>& windowCases()
         {"diffusion", 2,
          [](SimWindow& w) {
              enter("6");
-             ASSERT_TRUE(w.chooseMenuItem(sims::DiffusionWindow::cmLayers));
+             ASSERT_TRUE(choose(w, menus::layers));
              enter("30");
-             ASSERT_TRUE(w.chooseMenuItem(sims::DiffusionWindow::cmPulsePhotons));
+             ASSERT_TRUE(choose(w, menus::pulsePhotons));
              ASSERT_TRUE(w.pressButton(simframe::idRun));
              // Stopped part of the way, where not every photon has escaped yet.
              auto& pane = dynamic_cast<sims::DiffusionWindow&>(w).animation();
@@ -139,7 +140,7 @@ const std::vector<WindowCase>& windowCases()
               emissionCounts)},
         {"experiment", 5,
          [](SimWindow& w) {
-             ASSERT_TRUE(w.chooseMenuItem(sims::cmFirstGas + 3));  // sodium
+             ASSERT_TRUE(choose(w, menus::gas(3)));  // sodium
              stepPhotons(w, 9);
          },
          panelOf<sims::ExperimentWindow>,
@@ -273,7 +274,7 @@ TEST_F(ResultsTest, CopyingDuringAPulseTakesThatMomentAndDisturbsNothing)
     const auto pulse = [&](bool copying) {
         auto& w = openSimulation<sims::DiffusionWindow>(*main, 2, seed);
         answerInput(true, "5");
-        EXPECT_TRUE(w.chooseMenuItem(sims::DiffusionWindow::cmLayers));
+        EXPECT_TRUE(choose(w, menus::layers));
         EXPECT_TRUE(w.pressButton(simframe::idRun));
         int tick = 0, copies = 0;
         while (w.animation().tickTimer(sims::DiffusionAnimation::pulseTimer)) {

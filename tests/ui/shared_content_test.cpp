@@ -5,6 +5,7 @@
 #include "support/shared_content.h"
 #include "ui/bitmap_file.h"
 #include "ui/pixel_checks.h"
+#include "ui/menu_driver.h"
 #include "ui/ui_fixture.h"
 
 #include <cstdlib>
@@ -68,16 +69,16 @@ TEST_F(SharedContentTest, HelpAndReminderComeFromTheSharedFolder)
     MainWindow main;
     main.create();
 
-    ASSERT_TRUE(main.chooseMenuItem(app::cmOnHelp));
+    ASSERT_TRUE(choose(main, menus::onHelp));
     ASSERT_EQ(main.viewers().viewers().size(), 1u);
     EXPECT_TRUE(main.viewers().viewers().front()->fileOpen());
     EXPECT_EQ(main.viewers().viewers().front()->fileName(), "TAVIHelp.hlp");
 
     answer(QMessageBox::Cancel);
-    ASSERT_TRUE(main.chooseMenuItem(app::cmQuitExercise));
+    ASSERT_TRUE(choose(main, menus::quitExercise));
     EXPECT_EQ(lastBox().text.rfind("Installed reminder\r\n", 0), 0u) << lastBox().text;
 
     // A file the shared folder lacks is still missing, and reported as before.
-    ASSERT_TRUE(main.chooseMenuItem(app::cmGettingStarted));
+    ASSERT_TRUE(choose(main, menus::gettingStarted));
     EXPECT_EQ(lastBox().text, "No Help Available");
 }

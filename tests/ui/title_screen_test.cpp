@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 #include "config/options_record.h"
 #include "ui/bitmap_file.h"
+#include "ui/menu_driver.h"
 #include "ui/ui_fixture.h"
 
 #include <QImage>
@@ -47,7 +48,7 @@ protected:
             d.press(IDOK);
         });
         answer(QMessageBox::Yes);
-        ASSERT_TRUE(main.chooseMenuItem(app::cmLogIn));
+        ASSERT_TRUE(choose(main, menus::logIn));
     }
 };
 
