@@ -1,4 +1,5 @@
 #include "app/start_options.h"
+#include "support/licence.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -50,7 +51,8 @@ StartOptions readStartOptions(const QStringList& arguments, const QString& labFo
     }
     if (parser.isSet(versionOption)) {
         start.action = StartOptions::Action::ShowVersion;
-        start.message = QCoreApplication::applicationName() + " " + QCoreApplication::applicationVersion() + "\n";
+        start.message = QCoreApplication::applicationName() + " " + QCoreApplication::applicationVersion() + "\n" +
+                        support::licenceNotice;
         return start;
     }
     if (parser.isSet(labFolder))

@@ -33,7 +33,7 @@ echo "== the installed program, started as the desktop entry starts it"
 HELIOFLUX_INSTALLED_PREFIX="$prefix" "$build/tests/helioflux_install_check"
 
 echo "== the Debian package"
-version=$("$prefix/bin/helioflux" --version | cut -d' ' -f2)
+version=$("$prefix/bin/helioflux" --version | head -n1 | cut -d" " -f2)
 rm -f "$build"/helioflux_*.deb
 (cd "$build" && cpack -G DEB >"$scratch/cpack.log" 2>&1) || { cat "$scratch/cpack.log"; exit 1; }
 deb="$build/helioflux_${version}_amd64.deb"

@@ -46,7 +46,7 @@ TEST(StartOptionsTest, HelpVersionAndMistakes)
     const Case cases[] = {
         {{"--help"}, StartOptions::Action::ShowHelp, "--lab-folder <DIR>"},
         {{"-h"}, StartOptions::Action::ShowHelp, "--user-lab-folder"},
-        {{"--version"}, StartOptions::Action::ShowVersion, "\n"},
+        {{"--version"}, StartOptions::Action::ShowVersion, "License GPL-3.0-or-later"},
         {{"--frobnicate"}, StartOptions::Action::Fail, "frobnicate"},
         {{"--lab-folder"}, StartOptions::Action::Fail, "lab-folder"},
         {{"--lab-folder", ""}, StartOptions::Action::Fail, "empty"},
