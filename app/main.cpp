@@ -1,11 +1,11 @@
 // The exercise: one application object, one main window, one message loop.
 #include "app/exercise_app.h"
+#include "app/start_error.h"
 #include "app/start_options.h"
 #include "support/shared_content.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QStandardPaths>
 
 #include <cstdio>
 #include <cstring>
@@ -22,6 +22,16 @@ bool asksForText(int argc, char** argv)
     return false;
 }
 
+// Whether a window system can be reached. Qt ends the program when it cannot
+// open its platform, so without one a start error is told on standard error
+// alone, and the missing display is left for Qt to report when the exercise runs.
+bool displayAvailable()
+{
+    for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (!qEnvironmentVariableIsEmpty(variable)) return true;
+    return false;
+}
+
 // The installed content, found from the program's own place so that a moved
 // install and the build tree work alike.
 std::string sharedContentFolder()
@@ -29,20 +39,25 @@ std::string sharedContentFolder()
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" HELIOFLUX_DATA_FROM_BIN).toStdString();
 }
 
+void nameApplication()
+{
+    QCoreApplication::setApplicationName("helioflux");
+    QCoreApplication::setApplicationVersion(HELIOFLUX_VERSION);
+    QGuiApplication::setDesktopFileName(HELIOFLUX_APP_ID);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const std::unique_ptr<QCoreApplication> application =
-        asksForText(argc, argv) ? std::make_unique<QCoreApplication>(argc, argv)
-                                : std::make_unique<QApplication>(argc, argv);
-    QCoreApplication::setApplicationName("helioflux");
-    QCoreApplication::setApplicationVersion(HELIOFLUX_VERSION);
-    QGuiApplication::setDesktopFileName(HELIOFLUX_APP_ID);
+    const bool windows = !asksForText(argc, argv) && displayAvailable();
+    std::unique_ptr<QCoreApplication> application = windows ? std::make_unique<QApplication>(argc, argv)
+                                                            : std::make_unique<QCoreApplication>(argc, argv);
+    nameApplication();
 
     const app::StartOptions start =
         app::readStartOptions(QCoreApplication::arguments(), qEnvironmentVariable(app::labFolderVariable),
-                              QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+                              app::userDataHome(qEnvironmentVariable("XDG_DATA_HOME"), qEnvironmentVariable("HOME")));
     switch (start.action) {
     case app::StartOptions::Action::ShowHelp:
     case app::StartOptions::Action::ShowVersion:
@@ -54,14 +69,15 @@ int main(int argc, char** argv)
     case app::StartOptions::Action::Run:
         break;
     }
-    if (!start.labFolder.isEmpty()) {
-        const QString error = app::enterLabFolder(start.labFolder);
-        if (!error.isEmpty()) {
-            std::fprintf(stderr, "helioflux: %s\n", error.toLocal8Bit().constData());
-            return 1;
-        }
+    const std::string contentFolder = sharedContentFolder();
+    if (!app::settleInLabFolder(start, QString::fromStdString(contentFolder), app::showStartError)) return 1;
+    support::setSharedContentFolder(contentFolder);
+    if (!windows) {
+        // No display was found: Qt says so, as for any program with windows.
+        application.reset();
+        application = std::make_unique<QApplication>(argc, argv);
+        nameApplication();
     }
-    support::setSharedContentFolder(sharedContentFolder());
 
     app::ExerciseApp exercise;
     return exercise.run(start.snapshotFile);

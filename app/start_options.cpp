@@ -10,8 +10,15 @@
 
 namespace app {
 
+QString userDataHome(const QString& xdgDataHome, const QString& home)
+{
+    if (QDir::isAbsolutePath(xdgDataHome)) return QDir::cleanPath(xdgDataHome);
+    if (QDir::isAbsolutePath(home)) return QDir::cleanPath(home + "/.local/share");
+    return {};
+}
+
 StartOptions readStartOptions(const QStringList& arguments, const QString& labFolderSetting,
-                              const QString& userDataHome)
+                              const QString& dataHome)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -59,8 +66,11 @@ StartOptions readStartOptions(const QStringList& arguments, const QString& labFo
         start.labFolder = parser.value(labFolder);
     else if (!labFolderSetting.isEmpty())
         start.labFolder = labFolderSetting;
+    else if (parser.isSet(userLabFolder) && !dataHome.isEmpty())
+        start.labFolder = QDir(dataHome).filePath("helioflux");
     else if (parser.isSet(userLabFolder))
-        start.labFolder = QDir(userDataHome).filePath("helioflux");
+        start.labFolderError = "There is no per-user lab folder, $XDG_DATA_HOME/helioflux or "
+                               "~/.local/share/helioflux: HOME is not set and XDG_DATA_HOME names no absolute folder.";
     if (parser.isSet(labFolder) && start.labFolder.isEmpty()) {
         start.action = StartOptions::Action::Fail;
         start.message = "The lab folder named by --lab-folder is empty.";
@@ -78,6 +88,47 @@ QString enterLabFolder(const QString& folder)
     if (!error) fs::current_path(path, error);
     if (!error) return {};
     return "Cannot work in the lab folder " + folder + ": " + QString::fromStdString(error.message());
+}
+
+namespace {
+
+// Whether `folder` is `outer` or lies inside it, symbolic links followed.
+bool isWithin(const QString& folder, const QString& outer)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path inner = fs::weakly_canonical(fs::absolute(folder.toStdString()), error);
+    if (error) return false;
+    const fs::path container = fs::weakly_canonical(fs::absolute(outer.toStdString()), error);
+    if (error) return false;
+    auto i = inner.begin();
+    for (auto o = container.begin(); o != container.end(); ++o, ++i) {
+        if (o->empty()) continue;  // a trailing separator
+        if (i == inner.end() || *i != *o) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool settleInLabFolder(const StartOptions& start, const QString& installedDataFolder,
+                       const std::function<void(const QString&)>& report)
+{
+    if (!start.labFolderError.isEmpty()) {
+        report(start.labFolderError);
+        return false;
+    }
+    if (start.labFolder.isEmpty()) return true;
+    if (!installedDataFolder.isEmpty() && isWithin(start.labFolder, installedDataFolder)) {
+        report("Cannot work in the lab folder " + start.labFolder + ": it is the installed data folder " +
+               installedDataFolder + " or lies inside it, and the install's files must stay as installed. "
+               "Name another folder with --lab-folder, HELIOFLUX_LAB_FOLDER or XDG_DATA_HOME.");
+        return false;
+    }
+    const QString error = enterLabFolder(start.labFolder);
+    if (error.isEmpty()) return true;
+    report(error);
+    return false;
 }
 
 } // namespace app

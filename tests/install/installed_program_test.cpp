@@ -159,6 +159,27 @@ TEST_F(InstalledProgram, WithoutOptionsItWorksInTheCurrentFolder)
     EXPECT_FALSE(fs::exists(root_ / "data" / "helioflux"));
 }
 
+TEST_F(InstalledProgram, ALabFolderThatCannotBeUsedEndsTheStartWithItsReason)
+{
+    // Without a display the reason goes to standard error alone.
+    const std::vector<std::pair<QString, QString>> noDisplay = {
+        {"QT_QPA_PLATFORM", ""}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}};
+    const QString share = QString::fromStdString((prefix_ / "share").string());
+    auto installedData = noDisplay;
+    installedData.push_back({"XDG_DATA_HOME", share});
+    EXPECT_EQ(run(desktopCommand(), installedData), 1);
+    EXPECT_NE(errors_.find((share + "/helioflux").toStdString()), std::string::npos) << errors_;
+    EXPECT_NE(errors_.find("installed data folder"), std::string::npos) << errors_;
+    EXPECT_FALSE(fs::exists(prefix_ / "share" / "helioflux" / "sunopts.ini"));
+
+    auto homeless = noDisplay;
+    homeless.push_back({"XDG_DATA_HOME", ""});
+    homeless.push_back({"HOME", ""});
+    EXPECT_EQ(run(desktopCommand(), homeless), 1);
+    EXPECT_NE(errors_.find("HOME is not set"), std::string::npos) << errors_;
+    EXPECT_TRUE(fs::is_empty(root_ / "start"));
+}
+
 TEST_F(InstalledProgram, HelpAndVersionNeedNoDisplay)
 {
     const QString program = QString::fromStdString((prefix_ / "bin" / "helioflux").string());
