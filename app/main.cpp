@@ -1,5 +1,6 @@
 // The exercise: one application object, one main window, one message loop.
 #include "app/exercise_app.h"
+#include "app/lab_preset.h"
 #include "app/start_error.h"
 #include "app/start_options.h"
 #include "support/shared_content.h"
@@ -9,16 +10,20 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <memory>
 
 namespace {
 
-// Whether the command line asks only for a text; such a start needs no display.
-bool asksForText(int argc, char** argv)
+// Whether the command line asks only for a text or for a preset to be
+// written; such a start needs no display.
+bool needsNoWindows(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
-        for (const char* word : {"-h", "--help", "--help-all", "-v", "--version"})
+    for (int i = 1; i < argc; ++i) {
+        for (const char* word : {"-h", "--help", "--help-all", "-v", "--version", "--write-preset"})
             if (std::strcmp(argv[i], word) == 0) return true;
+        if (std::strncmp(argv[i], "--write-preset=", 15) == 0) return true;
+    }
     return false;
 }
 
@@ -50,7 +55,7 @@ void nameApplication()
 
 int main(int argc, char** argv)
 {
-    const bool windows = !asksForText(argc, argv) && displayAvailable();
+    const bool windows = !needsNoWindows(argc, argv) && displayAvailable();
     std::unique_ptr<QCoreApplication> application = windows ? std::make_unique<QApplication>(argc, argv)
                                                             : std::make_unique<QCoreApplication>(argc, argv);
     nameApplication();
@@ -63,6 +68,12 @@ int main(int argc, char** argv)
     case app::StartOptions::Action::ShowVersion:
         std::fputs(start.message.toLocal8Bit().constData(), stdout);
         return 0;
+    case app::StartOptions::Action::WritePreset: {
+        std::string errors;
+        const int status = app::writePreset(start.preset, std::cin, errors);
+        std::fputs(errors.c_str(), stderr);
+        return status;
+    }
     case app::StartOptions::Action::Fail:
         std::fprintf(stderr, "helioflux: %s\n", start.message.toLocal8Bit().constData());
         return 2;
@@ -72,6 +83,10 @@ int main(int argc, char** argv)
     const std::string contentFolder = sharedContentFolder();
     if (!app::settleInLabFolder(start, QString::fromStdString(contentFolder), app::showStartError)) return 1;
     support::setSharedContentFolder(contentFolder);
+    // A lab folder without options of its own starts from the administrator's preset.
+    const app::PresetCopy preset = app::copyPreset(
+        app::findPresetFolder(app::configFolders(qEnvironmentVariable("XDG_CONFIG_DIRS").toStdString())));
+    if (!preset.message.empty()) std::fprintf(stderr, "helioflux: %s\n", preset.message.c_str());
     if (!windows) {
         // No display was found: Qt says so, as for any program with windows.
         application.reset();

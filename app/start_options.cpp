@@ -39,6 +39,35 @@ StartOptions readStartOptions(const QStringList& arguments, const QString& labFo
     const QCommandLineOption snapshot(
         "write-snapshot", "Save the main window's first picture, the title screen, as a PNG file FILE and end.", "FILE");
     parser.addOptions({labFolder, userLabFolder, snapshot});
+    // For administrators: a preset written from a script, without windows.
+    const QCommandLineOption writePreset(
+        "write-preset",
+        "Write the options file DIR/sunopts.ini with the values of the options below, starting from the file "
+        "already there or from the defaults, and end; DIR is created if need be. The preset that new lab folders "
+        "start from is /etc/xdg/helioflux/sunopts.ini.",
+        "DIR");
+    const QCommandLineOption table("table", "With --write-preset: the default lab table number, up to 4 characters.",
+                                   "N");
+    const QCommandLineOption passwordFile(
+        "password-file",
+        "With --write-preset: read the supervisor password, up to 16 characters, from the first line of FILE, "
+        "or of standard input for -. It is never given on the command line, where others could read it.",
+        "FILE");
+    const QCommandLineOption pictureFolder(
+        "picture-folder", "With --write-preset: the folder of the pictures and the reminder, up to 80 characters.",
+        "DIR");
+    const QCommandLineOption picture(
+        "picture", "With --write-preset: a picture's file name, up to 12 characters; KEY is one of " + pictureKeys() + ".",
+        "KEY=NAME");
+    const QCommandLineOption helpFile(
+        "help-file",
+        "With --write-preset: a help text's file name, up to 12 characters; KEY is one of " + helpFileKeys() + ".",
+        "KEY=NAME");
+    const QCommandLineOption reminder("reminder", "With --write-preset: the reminder's file name, up to 12 characters.",
+                                      "NAME");
+    const QList<QCommandLineOption> presetValues = {table, passwordFile, pictureFolder, picture, helpFile, reminder};
+    parser.addOption(writePreset);
+    parser.addOptions(presetValues);
 
     StartOptions start;
     if (!parser.parse(arguments)) {
@@ -60,6 +89,27 @@ StartOptions readStartOptions(const QStringList& arguments, const QString& labFo
         start.action = StartOptions::Action::ShowVersion;
         start.message = QCoreApplication::applicationName() + " " + QCoreApplication::applicationVersion() + "\n" +
                         support::licenceNotice;
+        return start;
+    }
+    if (parser.isSet(writePreset)) {
+        start.action = StartOptions::Action::WritePreset;
+        start.preset.folder = parser.value(writePreset);
+        if (parser.isSet(table)) start.preset.table = parser.value(table);
+        if (parser.isSet(passwordFile)) start.preset.passwordFile = parser.value(passwordFile);
+        if (parser.isSet(pictureFolder)) start.preset.pictureFolder = parser.value(pictureFolder);
+        if (parser.isSet(reminder)) start.preset.reminder = parser.value(reminder);
+        start.preset.pictures = parser.values(picture);
+        start.preset.helpFiles = parser.values(helpFile);
+        if (start.preset.folder.isEmpty()) {
+            start.action = StartOptions::Action::Fail;
+            start.message = "The folder named by --write-preset is empty.";
+        }
+        return start;
+    }
+    for (const QCommandLineOption& value : presetValues) {
+        if (!parser.isSet(value)) continue;
+        start.action = StartOptions::Action::Fail;
+        start.message = "--" + value.names().first() + " is a value for --write-preset.\nTry --help for the options.";
         return start;
     }
     if (parser.isSet(labFolder))

@@ -1,6 +1,8 @@
 #pragma once
 // What a start of the exercise is asked for on its command line and in its
 // environment, read before anything else runs.
+#include "app/preset_writer.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,12 +14,13 @@ namespace app {
 inline constexpr const char* labFolderVariable = "HELIOFLUX_LAB_FOLDER";
 
 struct StartOptions {
-    enum class Action { Run, ShowHelp, ShowVersion, Fail };
+    enum class Action { Run, ShowHelp, ShowVersion, WritePreset, Fail };
     Action action = Action::Run;
     QString labFolder;     // the folder to work in, created if need be; empty: the current one
     QString snapshotFile;  // for checks: write the main window's first picture there, then end
     QString message;       // the help, version or error text to print
     QString labFolderError;  // why the lab folder asked for cannot be named; empty when it can
+    PresetRequest preset;    // for WritePreset: the folder and the values to write
 };
 
 // The user's data home by the XDG rules: $XDG_DATA_HOME when it is an absolute
