@@ -1,24 +1,39 @@
 // The exercise: one application object, one main window, one message loop.
 #include "app/exercise_app.h"
+#include "app/lab_preset.h"
+#include "app/start_error.h"
 #include "app/start_options.h"
 #include "support/shared_content.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QStandardPaths>
 
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <memory>
 
 namespace {
 
-// Whether the command line asks only for a text; such a start needs no display.
-bool asksForText(int argc, char** argv)
+// Whether the command line asks only for a text or for a preset to be
+// written; such a start needs no display.
+bool needsNoWindows(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
-        for (const char* word : {"-h", "--help", "--help-all", "-v", "--version"})
+    for (int i = 1; i < argc; ++i) {
+        for (const char* word : {"-h", "--help", "--help-all", "-v", "--version", "--write-preset"})
             if (std::strcmp(argv[i], word) == 0) return true;
+        if (std::strncmp(argv[i], "--write-preset=", 15) == 0) return true;
+    }
+    return false;
+}
+
+// Whether a window system can be reached. Qt ends the program when it cannot
+// open its platform, so without one a start error is told on standard error
+// alone, and the missing display is left for Qt to report when the exercise runs.
+bool displayAvailable()
+{
+    for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (!qEnvironmentVariableIsEmpty(variable)) return true;
     return false;
 }
 
@@ -29,39 +44,55 @@ std::string sharedContentFolder()
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" HELIOFLUX_DATA_FROM_BIN).toStdString();
 }
 
+void nameApplication()
+{
+    QCoreApplication::setApplicationName("helioflux");
+    QCoreApplication::setApplicationVersion(HELIOFLUX_VERSION);
+    QGuiApplication::setDesktopFileName(HELIOFLUX_APP_ID);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const std::unique_ptr<QCoreApplication> application =
-        asksForText(argc, argv) ? std::make_unique<QCoreApplication>(argc, argv)
-                                : std::make_unique<QApplication>(argc, argv);
-    QCoreApplication::setApplicationName("helioflux");
-    QCoreApplication::setApplicationVersion(HELIOFLUX_VERSION);
-    QGuiApplication::setDesktopFileName(HELIOFLUX_APP_ID);
+    const bool windows = !needsNoWindows(argc, argv) && displayAvailable();
+    std::unique_ptr<QCoreApplication> application = windows ? std::make_unique<QApplication>(argc, argv)
+                                                            : std::make_unique<QCoreApplication>(argc, argv);
+    nameApplication();
 
     const app::StartOptions start =
         app::readStartOptions(QCoreApplication::arguments(), qEnvironmentVariable(app::labFolderVariable),
-                              QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+                              app::userDataHome(qEnvironmentVariable("XDG_DATA_HOME"), qEnvironmentVariable("HOME")));
     switch (start.action) {
     case app::StartOptions::Action::ShowHelp:
     case app::StartOptions::Action::ShowVersion:
         std::fputs(start.message.toLocal8Bit().constData(), stdout);
         return 0;
+    case app::StartOptions::Action::WritePreset: {
+        std::string errors;
+        const int status = app::writePreset(start.preset, std::cin, errors);
+        std::fputs(errors.c_str(), stderr);
+        return status;
+    }
     case app::StartOptions::Action::Fail:
         std::fprintf(stderr, "helioflux: %s\n", start.message.toLocal8Bit().constData());
         return 2;
     case app::StartOptions::Action::Run:
         break;
     }
-    if (!start.labFolder.isEmpty()) {
-        const QString error = app::enterLabFolder(start.labFolder);
-        if (!error.isEmpty()) {
-            std::fprintf(stderr, "helioflux: %s\n", error.toLocal8Bit().constData());
-            return 1;
-        }
+    const std::string contentFolder = sharedContentFolder();
+    if (!app::settleInLabFolder(start, QString::fromStdString(contentFolder), app::showStartError)) return 1;
+    support::setSharedContentFolder(contentFolder);
+    // A lab folder without options of its own starts from the administrator's preset.
+    const app::PresetCopy preset = app::copyPreset(
+        app::findPresetFolder(app::configFolders(qEnvironmentVariable("XDG_CONFIG_DIRS").toStdString())));
+    if (!preset.message.empty()) std::fprintf(stderr, "helioflux: %s\n", preset.message.c_str());
+    if (!windows) {
+        // No display was found: Qt says so, as for any program with windows.
+        application.reset();
+        application = std::make_unique<QApplication>(argc, argv);
+        nameApplication();
     }
-    support::setSharedContentFolder(sharedContentFolder());
 
     app::ExerciseApp exercise;
     return exercise.run(start.snapshotFile);

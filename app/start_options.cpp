@@ -1,4 +1,5 @@
 #include "app/start_options.h"
+#include "support/licence.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -9,8 +10,15 @@
 
 namespace app {
 
+QString userDataHome(const QString& xdgDataHome, const QString& home)
+{
+    if (QDir::isAbsolutePath(xdgDataHome)) return QDir::cleanPath(xdgDataHome);
+    if (QDir::isAbsolutePath(home)) return QDir::cleanPath(home + "/.local/share");
+    return {};
+}
+
 StartOptions readStartOptions(const QStringList& arguments, const QString& labFolderSetting,
-                              const QString& userDataHome)
+                              const QString& dataHome)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -31,6 +39,35 @@ StartOptions readStartOptions(const QStringList& arguments, const QString& labFo
     const QCommandLineOption snapshot(
         "write-snapshot", "Save the main window's first picture, the title screen, as a PNG file FILE and end.", "FILE");
     parser.addOptions({labFolder, userLabFolder, snapshot});
+    // For administrators: a preset written from a script, without windows.
+    const QCommandLineOption writePreset(
+        "write-preset",
+        "Write the options file DIR/sunopts.ini with the values of the options below, starting from the file "
+        "already there or from the defaults, and end; DIR is created if need be. The preset that new lab folders "
+        "start from is /etc/xdg/helioflux/sunopts.ini.",
+        "DIR");
+    const QCommandLineOption table("table", "With --write-preset: the default lab table number, up to 4 characters.",
+                                   "N");
+    const QCommandLineOption passwordFile(
+        "password-file",
+        "With --write-preset: read the supervisor password, up to 16 characters, from the first line of FILE, "
+        "or of standard input for -. It is never given on the command line, where others could read it.",
+        "FILE");
+    const QCommandLineOption pictureFolder(
+        "picture-folder", "With --write-preset: the folder of the pictures and the reminder, up to 80 characters.",
+        "DIR");
+    const QCommandLineOption picture(
+        "picture", "With --write-preset: a picture's file name, up to 12 characters; KEY is one of " + pictureKeys() + ".",
+        "KEY=NAME");
+    const QCommandLineOption helpFile(
+        "help-file",
+        "With --write-preset: a help text's file name, up to 12 characters; KEY is one of " + helpFileKeys() + ".",
+        "KEY=NAME");
+    const QCommandLineOption reminder("reminder", "With --write-preset: the reminder's file name, up to 12 characters.",
+                                      "NAME");
+    const QList<QCommandLineOption> presetValues = {table, passwordFile, pictureFolder, picture, helpFile, reminder};
+    parser.addOption(writePreset);
+    parser.addOptions(presetValues);
 
     StartOptions start;
     if (!parser.parse(arguments)) {
@@ -50,15 +87,40 @@ StartOptions readStartOptions(const QStringList& arguments, const QString& labFo
     }
     if (parser.isSet(versionOption)) {
         start.action = StartOptions::Action::ShowVersion;
-        start.message = QCoreApplication::applicationName() + " " + QCoreApplication::applicationVersion() + "\n";
+        start.message = QCoreApplication::applicationName() + " " + QCoreApplication::applicationVersion() + "\n" +
+                        support::licenceNotice;
+        return start;
+    }
+    if (parser.isSet(writePreset)) {
+        start.action = StartOptions::Action::WritePreset;
+        start.preset.folder = parser.value(writePreset);
+        if (parser.isSet(table)) start.preset.table = parser.value(table);
+        if (parser.isSet(passwordFile)) start.preset.passwordFile = parser.value(passwordFile);
+        if (parser.isSet(pictureFolder)) start.preset.pictureFolder = parser.value(pictureFolder);
+        if (parser.isSet(reminder)) start.preset.reminder = parser.value(reminder);
+        start.preset.pictures = parser.values(picture);
+        start.preset.helpFiles = parser.values(helpFile);
+        if (start.preset.folder.isEmpty()) {
+            start.action = StartOptions::Action::Fail;
+            start.message = "The folder named by --write-preset is empty.";
+        }
+        return start;
+    }
+    for (const QCommandLineOption& value : presetValues) {
+        if (!parser.isSet(value)) continue;
+        start.action = StartOptions::Action::Fail;
+        start.message = "--" + value.names().first() + " is a value for --write-preset.\nTry --help for the options.";
         return start;
     }
     if (parser.isSet(labFolder))
         start.labFolder = parser.value(labFolder);
     else if (!labFolderSetting.isEmpty())
         start.labFolder = labFolderSetting;
+    else if (parser.isSet(userLabFolder) && !dataHome.isEmpty())
+        start.labFolder = QDir(dataHome).filePath("helioflux");
     else if (parser.isSet(userLabFolder))
-        start.labFolder = QDir(userDataHome).filePath("helioflux");
+        start.labFolderError = "There is no per-user lab folder, $XDG_DATA_HOME/helioflux or "
+                               "~/.local/share/helioflux: HOME is not set and XDG_DATA_HOME names no absolute folder.";
     if (parser.isSet(labFolder) && start.labFolder.isEmpty()) {
         start.action = StartOptions::Action::Fail;
         start.message = "The lab folder named by --lab-folder is empty.";
@@ -76,6 +138,47 @@ QString enterLabFolder(const QString& folder)
     if (!error) fs::current_path(path, error);
     if (!error) return {};
     return "Cannot work in the lab folder " + folder + ": " + QString::fromStdString(error.message());
+}
+
+namespace {
+
+// Whether `folder` is `outer` or lies inside it, symbolic links followed.
+bool isWithin(const QString& folder, const QString& outer)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path inner = fs::weakly_canonical(fs::absolute(folder.toStdString()), error);
+    if (error) return false;
+    const fs::path container = fs::weakly_canonical(fs::absolute(outer.toStdString()), error);
+    if (error) return false;
+    auto i = inner.begin();
+    for (auto o = container.begin(); o != container.end(); ++o, ++i) {
+        if (o->empty()) continue;  // a trailing separator
+        if (i == inner.end() || *i != *o) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool settleInLabFolder(const StartOptions& start, const QString& installedDataFolder,
+                       const std::function<void(const QString&)>& report)
+{
+    if (!start.labFolderError.isEmpty()) {
+        report(start.labFolderError);
+        return false;
+    }
+    if (start.labFolder.isEmpty()) return true;
+    if (!installedDataFolder.isEmpty() && isWithin(start.labFolder, installedDataFolder)) {
+        report("Cannot work in the lab folder " + start.labFolder + ": it is the installed data folder " +
+               installedDataFolder + " or lies inside it, and the install's files must stay as installed. "
+               "Name another folder with --lab-folder, HELIOFLUX_LAB_FOLDER or XDG_DATA_HOME.");
+        return false;
+    }
+    const QString error = enterLabFolder(start.labFolder);
+    if (error.isEmpty()) return true;
+    report(error);
+    return false;
 }
 
 } // namespace app

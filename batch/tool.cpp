@@ -1,4 +1,5 @@
 #include "batch/subcommand.h"
+#include "support/licence.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -24,6 +25,7 @@ std::string helpText(const Subcommand& c)
 std::string toolHelp()
 {
     std::string text = "usage: helioflux-sim SUBCOMMAND [options]   (helioflux-sim SUBCOMMAND --help)\n"
+                       "       helioflux-sim --help | --version\n"
                        "Runs the exercise's models without windows and prints one JSON object.\n";
     for (const Subcommand& c : subcommands()) text += "  " + c.name + ": " + c.summary + "\n";
     return text;
@@ -36,6 +38,10 @@ int runTool(const std::vector<std::string>& words, std::string& out, std::string
     if (words.empty() || words[0] == "--help" || words[0] == "-h") {
         (words.empty() ? err : out) = toolHelp();
         return words.empty() ? 2 : 0;
+    }
+    if (words[0] == "--version" || words[0] == "-v") {
+        out = std::string("helioflux-sim ") + HELIOFLUX_VERSION + "\n" + support::licenceNotice;
+        return 0;
     }
     const auto& all = subcommands();
     const auto command = std::find_if(all.begin(), all.end(), [&](const Subcommand& c) { return c.name == words[0]; });

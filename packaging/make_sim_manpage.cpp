@@ -35,7 +35,30 @@ std::string helpOf(const std::vector<std::string>& words)
     return out;
 }
 
-std::string verbatim(const std::string& text) { return ".nf\n" + roff(text) + ".fi\n"; }
+// A block shown as typed; .fi must stand on a line of its own, or groff shows
+// it as part of the last line.
+std::string verbatim(const std::string& text)
+{
+    std::string block = roff(text);
+    if (block.empty() || block.back() != '\n') block += '\n';
+    return ".nf\n" + block + ".fi\n";
+}
+
+// One synopsis line per subcommand, with every option it takes.
+std::string synopsis()
+{
+    std::string text;
+    for (const batch::Subcommand& command : batch::subcommands()) {
+        text += ".B helioflux\\-sim " + roff(command.name) + "\n";
+        for (const batch::OptionSpec& option : command.options)
+            text += (option.required ? ".BI \"\\-\\-" : ".RB [ \"\\-\\-") + roff(option.name) +
+                    (option.required ? " \" V\n" : " \"\n.IR V ]\n");
+        text += ".RB [ \\-\\-seed\n.IR N ]\n.br\n";
+    }
+    text += ".B helioflux\\-sim\n.I SUBCOMMAND\n.B \\-\\-help\n.br\n"
+            ".B helioflux\\-sim\n.BR \\-\\-help \" | \" \\-\\-version\n";
+    return text;
+}
 
 const char* const examples[][2] = {
     {"Five random integers below 6, repeatable with the seed:", "helioflux-sim random --count 5 --bound 6 --seed 42"},
@@ -47,6 +70,8 @@ const char* const examples[][2] = {
     {"Three walks out of a disc of 20 layers:", "helioflux-sim flow --layers 20 --walks 3 --seed 7"},
     {"One pulse of 100 photons diffusing out of 20 layers:",
      "helioflux-sim diffusion --layers 20 --photons 100 --seed 7"},
+    {"How the escape time grows with the disc, as a table for a spreadsheet:",
+     "helioflux-sim sweep --layers 5..20:5 --pulses 2 --photons 100 --seed 1 --format csv"},
 };
 
 } // namespace
@@ -60,8 +85,7 @@ int main(int argc, char** argv)
     const std::string version = argv[1];
     std::string page = ".TH HELIOFLUX\\-SIM 1 \"\" \"Helioflux " + version + "\" \"User Commands\"\n";
     page += ".SH NAME\nhelioflux\\-sim \\- run the Helioflux exercise's models without windows\n";
-    page += ".SH SYNOPSIS\n.B helioflux\\-sim\n.I SUBCOMMAND\n.RI [ options ]\n.br\n"
-            ".B helioflux\\-sim\n.I SUBCOMMAND\n.B \\-\\-help\n.br\n.B helioflux\\-sim \\-\\-help\n";
+    page += ".SH SYNOPSIS\n" + synopsis();
     page += ".SH DESCRIPTION\nThe exercise's simulations run on the same code as its windows, for homework "
             "data and for checking the models.\nEach run prints one JSON object; the same seed repeats a run "
             "exactly, and every output carries the seed it started from.\n";
@@ -69,7 +93,8 @@ int main(int argc, char** argv)
     page += ".SH SUBCOMMANDS\n";
     for (const batch::Subcommand& command : batch::subcommands())
         page += ".SS " + roff(command.name) + "\n" + verbatim(helpOf({command.name, "--help"}));
-    page += ".SH EXIT STATUS\n0 after a run or a help text; 2 for a command line it cannot use, with the reason on "
+    page += ".SH EXIT STATUS\n0 after a run, a help text or the version; 1 when the output could not be written "
+            "whole; 2 for a command line it cannot use, with the reason on "
             "standard error.\n";
     page += ".SH EXAMPLES\n";
     for (const auto& [what, command] : examples)

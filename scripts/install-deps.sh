@@ -7,8 +7,10 @@ packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock
           fonts-dejavu-core clang libclang-rt-dev)
 # For the desktop test: a virtual display, a window manager, input, the clipboard and memcheck.
 packages+=(xvfb icewm xdotool xclip x11-utils valgrind)
-# For scripts/check-install.sh: validators, the package tools and the manual reader.
-packages+=(desktop-file-utils appstream lintian dpkg-dev file groff-base man-db gzip)
+# For scripts/check-install.sh: validators, the package tools and the manual reader;
+# debhelper and build-essential build the Debian package, git copies the tree for it.
+packages+=(desktop-file-utils appstream lintian dpkg-dev file groff-base man-db gzip
+           debhelper build-essential git)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -66,6 +66,18 @@ TEST(BatchTool, HelpForTheToolAndEachSubcommand)
     EXPECT_NE(sub.out.find("--bound"), std::string::npos);
 }
 
+TEST(BatchTool, VersionNamesTheLicence)
+{
+    for (const char* word : {"--version", "-v"}) {
+        SCOPED_TRACE(word);
+        const ToolRun r = run({word});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out.rfind("helioflux-sim 0.", 0), 0u) << r.out;
+        EXPECT_NE(r.out.find("GPL-3.0-or-later"), std::string::npos) << r.out;
+    }
+    EXPECT_EQ(run({"random", "--version"}).status, 2);  // an option of the tool, not of a subcommand
+}
+
 TEST(BatchTool, AMissingValueIsNamedAsSuch)
 {
     struct Case { const char* name; std::vector<std::string> words; const char* message; };

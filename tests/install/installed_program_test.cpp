@@ -63,7 +63,8 @@ protected:
 
     // Runs `command` from the empty start folder, as a desktop session would,
     // with `extra` in the environment; returns the exit status.
-    int run(QStringList command, const std::vector<std::pair<QString, QString>>& extra = {})
+    int run(QStringList command, const std::vector<std::pair<QString, QString>>& extra = {},
+            const QByteArray& input = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove("HELIOFLUX_LAB_FOLDER");
@@ -76,6 +77,8 @@ protected:
         process.setWorkingDirectory(QString::fromStdString((root_ / "start").string()));
         const QString program = command.takeFirst();
         process.start(program, command);
+        process.write(input);
+        process.closeWriteChannel();
         if (!process.waitForFinished(60000)) {
             process.kill();
             process.waitForFinished();
@@ -157,6 +160,53 @@ TEST_F(InstalledProgram, WithoutOptionsItWorksInTheCurrentFolder)
     ASSERT_EQ(run({program, "--write-snapshot", QString::fromStdString((root_ / "shot.png").string())}), 0) << errors_;
     EXPECT_TRUE(fs::exists(root_ / "start" / "sunopts.ini"));
     EXPECT_FALSE(fs::exists(root_ / "data" / "helioflux"));
+}
+
+TEST_F(InstalledProgram, ALabFolderThatCannotBeUsedEndsTheStartWithItsReason)
+{
+    // Without a display the reason goes to standard error alone.
+    const std::vector<std::pair<QString, QString>> noDisplay = {
+        {"QT_QPA_PLATFORM", ""}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}};
+    const QString share = QString::fromStdString((prefix_ / "share").string());
+    auto installedData = noDisplay;
+    installedData.push_back({"XDG_DATA_HOME", share});
+    EXPECT_EQ(run(desktopCommand(), installedData), 1);
+    EXPECT_NE(errors_.find((share + "/helioflux").toStdString()), std::string::npos) << errors_;
+    EXPECT_NE(errors_.find("installed data folder"), std::string::npos) << errors_;
+    EXPECT_FALSE(fs::exists(prefix_ / "share" / "helioflux" / "sunopts.ini"));
+
+    auto homeless = noDisplay;
+    homeless.push_back({"XDG_DATA_HOME", ""});
+    homeless.push_back({"HOME", ""});
+    EXPECT_EQ(run(desktopCommand(), homeless), 1);
+    EXPECT_NE(errors_.find("HOME is not set"), std::string::npos) << errors_;
+    EXPECT_TRUE(fs::is_empty(root_ / "start"));
+}
+
+TEST_F(InstalledProgram, TheAdministratorsPresetGivesANewLabFolderItsFirstOptions)
+{
+    const QString program = QString::fromStdString((prefix_ / "bin" / "helioflux").string());
+    const fs::path preset = root_ / "config" / "helioflux" / "sunopts.ini";
+    ASSERT_EQ(run({program, "--write-preset", QString::fromStdString(preset.parent_path().string()), "--table", "9",
+                   "--password-file", "-"},
+                  {{"QT_QPA_PLATFORM", ""}, {"DISPLAY", ""}}, "Lab secret\n"),
+              0)
+        << errors_;
+    ASSERT_EQ(fs::file_size(preset), 298u);
+    EXPECT_EQ(readAll(preset).substr(labTableOffset, 2), std::string("9\0", 2));
+
+    const std::vector<std::pair<QString, QString>> configured = {
+        {"XDG_CONFIG_DIRS", QString::fromStdString((root_ / "config").string())}};
+    ASSERT_EQ(run(snapshotCommand(), configured), 0) << errors_;
+    const fs::path options = root_ / "data" / "helioflux" / "sunopts.ini";
+    EXPECT_EQ(readAll(options), readAll(preset));
+
+    // The lab folder's own file is never replaced by the preset.
+    std::string own = readAll(options);
+    own.replace(labTableOffset, 3, std::string("12\0", 3));
+    std::ofstream(options, std::ios::binary) << own;
+    ASSERT_EQ(run(snapshotCommand(), configured), 0) << errors_;
+    EXPECT_EQ(readAll(options), own);
 }
 
 TEST_F(InstalledProgram, HelpAndVersionNeedNoDisplay)

@@ -1,5 +1,9 @@
+#include "app/start_error.h"
 #include "app/start_options.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -46,7 +50,7 @@ TEST(StartOptionsTest, HelpVersionAndMistakes)
     const Case cases[] = {
         {{"--help"}, StartOptions::Action::ShowHelp, "--lab-folder <DIR>"},
         {{"-h"}, StartOptions::Action::ShowHelp, "--user-lab-folder"},
-        {{"--version"}, StartOptions::Action::ShowVersion, "\n"},
+        {{"--version"}, StartOptions::Action::ShowVersion, "License GPL-3.0-or-later"},
         {{"--frobnicate"}, StartOptions::Action::Fail, "frobnicate"},
         {{"--lab-folder"}, StartOptions::Action::Fail, "lab-folder"},
         {{"--lab-folder", ""}, StartOptions::Action::Fail, "empty"},
@@ -81,4 +85,99 @@ TEST(StartOptionsTest, EnteringALabFolderCreatesItAndMakesItCurrent)
 
     fs::current_path(previous);
     fs::remove_all(root);
+}
+
+TEST(StartOptionsTest, UserDataHomeFollowsTheXdgRules)
+{
+    struct Case {
+        QString xdgDataHome, home, dataHome;
+    };
+    const Case cases[] = {
+        {"/data/ann", "/home/ann", "/data/ann"},
+        {"", "/home/ann", "/home/ann/.local/share"},
+        {"data/ann", "/home/ann", "/home/ann/.local/share"},  // a relative XDG_DATA_HOME is ignored
+        {"", "", ""},                                          // HOME unset
+        {"data", "home/ann", ""},                              // nothing absolute to go by
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.xdgDataHome + " / " + c.home).toStdString());
+        EXPECT_EQ(app::userDataHome(c.xdgDataHome, c.home), c.dataHome);
+    }
+    const StartOptions homeless = app::readStartOptions({"helioflux", "--user-lab-folder"}, "", "");
+    EXPECT_EQ(homeless.action, StartOptions::Action::Run);
+    EXPECT_TRUE(homeless.labFolderError.contains("HOME is not set")) << homeless.labFolderError.toStdString();
+    // A shared lab folder needs no home.
+    EXPECT_TRUE(app::readStartOptions({"helioflux", "--user-lab-folder"}, "/srv/lab", "").labFolderError.isEmpty());
+}
+
+TEST(StartOptionsTest, ALabFolderThatCannotBeUsedIsReportedAndStopsTheStart)
+{
+    char pattern[] = "/tmp/helioflux-settle-XXXXXX";
+    const fs::path root = mkdtemp(pattern);
+    const fs::path previous = fs::current_path();
+    const fs::path data = root / "usr" / "share" / "helioflux";
+    fs::create_directories(data);
+    fs::create_directory_symlink(root / "usr", root / "link");
+    std::ofstream(root / "file") << "x";
+    const QString installed = QString::fromStdString(data.string());
+    const auto path = [&](const fs::path& p) { return QString::fromStdString(p.string()); };
+
+    const auto inFolder = [](const QString& folder) {
+        StartOptions start;
+        start.labFolder = folder;
+        return start;
+    };
+    StartOptions homeless;
+    homeless.labFolderError = "There is no per-user lab folder: HOME is not set.";
+    struct Case {
+        const char* name;
+        StartOptions start;
+        QString inReport;
+    };
+    const Case cases[] = {
+        {"XDG_DATA_HOME is the installed share folder", inFolder(path(data)), path(data)},
+        {"the data folder through a link and dot-dot", inFolder(path(root / "link" / "lib" / ".." / "share" / "helioflux")),
+         "installed data folder"},
+        {"a folder inside the data folder", inFolder(path(data / "lab")), "installed data folder"},
+        {"a folder that cannot be made", inFolder(path(root / "file" / "helioflux")), "Not a directory"},
+        {"no home", homeless, "HOME is not set"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList reports;
+        EXPECT_FALSE(app::settleInLabFolder(c.start, installed, [&](const QString& text) { reports << text; }));
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_TRUE(reports[0].contains(c.inReport)) << reports[0].toStdString();
+        EXPECT_TRUE(reports[0].contains(c.start.labFolder)) << reports[0].toStdString();
+        EXPECT_EQ(fs::current_path(), previous);
+        EXPECT_FALSE(fs::exists(data / "lab"));
+    }
+
+    // A folder beside the data folder, whose name starts the same, is fine.
+    QStringList reports;
+    const fs::path beside = root / "usr" / "share" / "helioflux-lab";
+    EXPECT_TRUE(app::settleInLabFolder(inFolder(path(beside)), installed, [&](const QString& t) { reports << t; }));
+    EXPECT_TRUE(reports.isEmpty());
+    EXPECT_EQ(fs::current_path(), beside);
+
+    fs::current_path(previous);
+    fs::remove_all(root);
+}
+
+TEST(StartOptionsTest, AStartErrorIsShownInACriticalBox)
+{
+    QString shownText;
+    QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shownText = box->text();
+            shownIcon = box->icon();
+            box->accept();
+        }
+    });
+    poll.start(10);
+    app::showStartError("Cannot work in the lab folder /nowhere/helioflux: Permission denied");
+    EXPECT_EQ(shownIcon, QMessageBox::Critical);
+    EXPECT_EQ(shownText, "Cannot work in the lab folder /nowhere/helioflux: Permission denied");
 }
