@@ -188,8 +188,9 @@ support::IoResult writeFreshFile(const OptionsRecord& record, const std::string&
         return support::ioResultForOpenError(errno, fresh.path);
     support::IoResult result = support::ioresult::ok;
     if (previous) {
-        // The replacement keeps the old file's permissions and, where we may, its group.
-        (void)::fchown(fresh.fd, static_cast<uid_t>(-1), previous->st_gid);
+        // The replacement keeps the old file's permissions and, where we may, its group;
+        // where we may not, it keeps the account's own group.
+        if (::fchown(fresh.fd, static_cast<uid_t>(-1), previous->st_gid) != 0) errno = 0;
         (void)::fchmod(fresh.fd, previous->st_mode & 0777);
     }
     // Flushed before it may replace anything: a crash must not put an empty file in the old one's place.
