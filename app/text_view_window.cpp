@@ -1,85 +1,97 @@
 #include "app/text_view_window.h"
 
+#include "platform/message_box.h"
 #include "support/shared_content.h"
+#include "support/text_file.h"
 
-#include <QWidget>
+#include <QPlainTextEdit>
+#include <QKeyEvent>
 
 #include <algorithm>
+#include <functional>
 
 namespace app {
 
 namespace {
+
 int viewerCount = 0;
-constexpr int textLeft = 20;
-constexpr int textTop = 10;
+
+// Runs `close` when Escape is pressed in the watched widget.
+class EscapeCloses : public QObject {
+public:
+    EscapeCloses(QObject* parent, std::function<void()> close) : QObject(parent), close_(std::move(close)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
+        close_();
+        return true;
+    }
+
+private:
+    std::function<void()> close_;
+};
+
+// The whole text of a help or reminder file, or nothing when it cannot be opened.
+std::optional<QString> readText(const std::string& fileName)
+{
+    support::TextFile file;
+    if (file.open(support::locateContent(fileName)) != support::ioresult::ok) return std::nullopt;
+    std::string bytes;
+    while (auto line = file.nextLine()) {
+        bytes += *line;
+        bytes += '\n';
+    }
+    if (!bytes.empty()) bytes.pop_back();
+    return platform::fileText(bytes);
+}
+
 } // namespace
 
 int TextViewWindow::openViewerCount() { return viewerCount; }
 
 TextViewWindow::TextViewWindow(platform::Window& owner, const std::string& title, const std::string& fileName,
                                ViewerList* list)
-    : Window(&owner, title), list_(list), fileName_(fileName.substr(0, 79))
+    : Window(&owner, title), list_(list), fileName_(fileName.substr(0, 79)), text_(readText(fileName_))
 {
-    fileOpen_ = textFile_.open(support::locateContent(fileName_)) == support::ioresult::ok;
     platform::WindowStyle style;
     style.sysMenu = true;
     style.minimizeBox = true;
     style.maximizeBox = true;
-    style.scrollBars = true;
     setStyle(style);
     setOuterPlacement(5 + 20 * viewerCount, 45 + 20 * viewerCount, 550, 400);
     ++viewerCount;
 }
 
-TextViewWindow::~TextViewWindow()
-{
-    textFile_.close();
-    --viewerCount;
-}
+TextViewWindow::~TextViewWindow() { --viewerCount; }
 
-void TextViewWindow::paint(platform::Dc& dc)
-{
-    if (!fileOpen_) return;
-    textFile_.rewind();
-    if (textWidth_ == 0) {
-        // First paint: measure every line once.
-        unsigned widest = 0, tallest = 0;
-        int lines = 0;
-        while (auto line = textFile_.nextLine()) {
-            const platform::TextExtent extent = dc.getTextExtent(*line);
-            widest = std::max(widest, static_cast<unsigned>(extent.width));
-            tallest = std::max(tallest, static_cast<unsigned>(extent.height));
-            ++lines;
-        }
-        textWidth_ = static_cast<int>(widest) + 20;
-        lineHeight_ = static_cast<int>(tallest) + 5;
-        textHeight_ = lines * lineHeight_;
-        setScrollRanges();
-        textFile_.rewind();
-    }
-    int k = 0;
-    while (auto line = textFile_.nextLine()) {
-        dc.textOut(textLeft, textTop + k * lineHeight_, *line);
-        ++k;
-    }
-}
+QPlainTextEdit* TextViewWindow::view() const { return view_.data(); }
 
-void TextViewWindow::onSize()
+// Black on white in the exercise's bold system font, lines unwrapped, 20
+// pixels in from the left and 10 from the top as the text was always set.
+QWidget* TextViewWindow::createContent(QWidget& frame)
 {
-    if (widget() && !widget()->isMinimized()) setScrollRanges();
-}
-
-void TextViewWindow::setScrollRanges()
-{
-    const int xUnit = std::max((lineHeight_ - 5) / 2, 1);
-    const int yUnit = std::max(lineHeight_ / 2, 1);
-    // The full client area, scroll bars included, as the ranges were always reckoned.
-    const int width = clientWidget() ? clientWidget()->width() : clientWidth();
-    const int height = clientWidget() ? clientWidget()->height() : clientHeight();
-    const int xRange = (textWidth_ - width + 20) / xUnit;
-    const int yRange = (textHeight_ - height + 40) / yUnit;
-    setScroller(xUnit, yUnit, xRange, yRange);
-    invalidate();
+    view_ = new QPlainTextEdit(&frame);
+    view_->setReadOnly(true);
+    view_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    view_->setFrameShape(QFrame::NoFrame);
+    QFont font("DejaVu Sans");
+    font.setPixelSize(13);
+    font.setBold(true);
+    view_->setFont(font);
+    QPalette colours = view_->palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Text, Qt::black);
+    view_->setPalette(colours);
+    view_->document()->setDocumentMargin(10);
+    view_->setStyleSheet("QPlainTextEdit { padding-left: 10px; background: white; color: black; }");
+    view_->setAutoFillBackground(true);
+    view_->setPlainText(text());
+    view_->setAccessibleName(QString::fromStdString(title()));
+    // Escape closes the viewer, as its frame's close button does.
+    view_->installEventFilter(new EscapeCloses(view_, [this] { onClose(); }));
+    return view_;
 }
 
 void TextViewWindow::onClose()

@@ -1,12 +1,18 @@
 #pragma once
-// A scrolling window that shows a plain text file, read afresh at every paint.
+// A window that shows a plain text file, for help and reading, in a read-only
+// text view that scrolls by keys, wheel and bars.
 #include "platform/window.h"
 #include "simframe/simulation_host.h"
-#include "support/text_file.h"
+
+#include <QPointer>
+#include <QString>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+class QPlainTextEdit;
 
 namespace app {
 
@@ -14,19 +20,18 @@ class ViewerList;
 
 class TextViewWindow : public platform::Window {
 public:
+    // Reads the file; a viewer whose file cannot be read has no text and is not shown.
     TextViewWindow(platform::Window& owner, const std::string& title, const std::string& fileName, ViewerList* list);
     ~TextViewWindow() override;
 
-    bool fileOpen() const { return fileOpen_; }
+    bool fileOpen() const { return text_.has_value(); }
     const std::string& fileName() const { return fileName_; }
-    int textWidth() const { return textWidth_; }
-    int textHeight() const { return textHeight_; }
-    int lineHeight() const { return lineHeight_; }
+    // The text as shown: the file's lines, UTF-8 when they are valid UTF-8, else Latin-1.
+    QString text() const { return text_.value_or(QString()); }
+    QPlainTextEdit* view() const;
 
-    void paint(platform::Dc& dc) override;
-    void onSize() override;
+    QWidget* createContent(QWidget& frame) override;
     void onClose() override;
-    void setScrollRanges();
 
     // Viewers that exist now; new ones cascade from it.
     static int openViewerCount();
@@ -34,11 +39,8 @@ public:
 private:
     ViewerList* list_;
     std::string fileName_;
-    bool fileOpen_ = false;
-    int textWidth_ = 0;
-    int textHeight_ = 0;
-    int lineHeight_ = 15;
-    support::TextFile textFile_;
+    std::optional<QString> text_;
+    QPointer<QPlainTextEdit> view_;
 };
 
 // The viewers a window opened; they are destroyed with it, or when the user closes one.

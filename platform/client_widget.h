@@ -3,7 +3,6 @@
 #include <QWidget>
 
 class QPainter;
-class QScrollBar;
 
 namespace platform {
 
@@ -14,7 +13,7 @@ class Window;
 class ClientWidget : public QWidget {
 public:
     // A bordered client sits inside a one-pixel black line drawn round the window.
-    ClientWidget(Window* owner, QWidget* parent, QSize size, bool scrollBars, bool border);
+    ClientWidget(Window* owner, QWidget* parent, QSize size, bool border);
 
     void detach() { owner_ = nullptr; }
     QImage& surface() { return surface_; }
@@ -27,17 +26,10 @@ public:
     QImage rendered();
     QSize sizeHint() const override { return initialSize_; }
 
-    QScrollBar* horizontal() const { return horizontal_; }
-    QScrollBar* vertical() const { return vertical_; }
-    void layoutScrollBars();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
-    // With scroll bars: the keys and the wheel scroll as the bars' arrows and troughs do.
-    void keyPressEvent(QKeyEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void fitSurface();
@@ -48,9 +40,6 @@ private:
     QImage surface_;
     bool paintDue_ = true;
     int border_ = 0;
-    QScrollBar* horizontal_ = nullptr;
-    QScrollBar* vertical_ = nullptr;
-    QPoint wheelRest_;  // wheel turns smaller than one step, kept for the next
 };
 
 } // namespace platform

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -42,11 +41,11 @@ protected:
     }
 private:
     // The frame is known once it differs from the window itself; a window
-    // still without one after a second has none, and is where it should be.
+    // still without one after five seconds has none, and is where it should be.
     void placeFrame(QWidget* frame)
     {
         const QRect outer = frame->frameGeometry();
-        if (outer == frame->geometry() && ++waited_ < 50) return;
+        if (outer == frame->geometry() && ++waited_ < 250) return;
         placing_.stop();
         placed_ = true;
         if (outer != frame->geometry() && outer.topLeft() != place_) frame->move(place_);
@@ -108,8 +107,9 @@ void Window::create()
         auto* layout = new QVBoxLayout(frame);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
-        client_ = new ClientWidget(this, frame, QSize(width_, height_), style_.scrollBars, false);
-        layout->addWidget(client_);
+        QWidget* content = createContent(*frame);
+        if (!content) content = client_ = new ClientWidget(this, frame, QSize(width_, height_), false);
+        layout->addWidget(content);
         widget_ = frame;
         closeFilter_ = new FrameFilter(frame, this, QPoint(x_, y_));
         frame->installEventFilter(closeFilter_);
@@ -125,7 +125,7 @@ void Window::create()
         frame->move(x_, y_);
     } else {
         QWidget* host = parent_ ? parent_->clientWidget() : nullptr;
-        client_ = new ClientWidget(this, host, QSize(width_, height_), style_.scrollBars, style_.border);
+        client_ = new ClientWidget(this, host, QSize(width_, height_), style_.border);
         client_->move(x_, y_);
         client_->show();
         for (auto& [id, button] : buttons_) makeButton(id, button);
@@ -289,41 +289,6 @@ bool Window::pressAccelerator(QKeySequence::StandardKey key)
     const std::function<void()> pressed = it->second;
     pressed();
     return true;
-}
-
-void Window::setScroller(int xUnit, int yUnit, int xRange, int yRange)
-{
-    xUnit_ = xUnit > 0 ? xUnit : 1;
-    yUnit_ = yUnit > 0 ? yUnit : 1;
-    if (!client_ || !client_->horizontal()) return;
-    client_->horizontal()->setRange(0, std::clamp(xRange, 0, 32767));
-    client_->vertical()->setRange(0, std::clamp(yRange, 0, 32767));
-    client_->horizontal()->setPageStep(std::max(1, clientWidth() / xUnit_));
-    client_->vertical()->setPageStep(std::max(1, clientHeight() / yUnit_));
-    client_->layoutScrollBars();
-}
-
-int Window::scrollX() const
-{
-    return client_ && client_->horizontal() ? client_->horizontal()->value() * xUnit_ : 0;
-}
-
-int Window::scrollY() const
-{
-    return client_ && client_->vertical() ? client_->vertical()->value() * yUnit_ : 0;
-}
-
-void Window::scrollTo(int x, int y)
-{
-    if (!client_ || !client_->horizontal()) return;
-    client_->horizontal()->setValue(x);
-    client_->vertical()->setValue(y);
-}
-
-bool Window::scrollBarVisible(bool vertical) const
-{
-    if (!client_ || !client_->horizontal()) return false;
-    return (vertical ? client_->vertical() : client_->horizontal())->isVisibleTo(client_);
 }
 
 void flushDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

@@ -16,7 +16,6 @@
 
 class QMenuBar;
 class QPushButton;
-class QScrollBar;
 class QWidget;
 
 namespace platform {
@@ -28,7 +27,6 @@ struct WindowStyle {
     bool minimizeBox = false;
     bool maximizeBox = false;
     bool sysMenu = false;     // the frame's close button
-    bool scrollBars = false;  // a scroller with vertical and horizontal bars
     bool border = false;      // a child framed by a one-pixel line, its client area inside it
 };
 
@@ -96,23 +94,18 @@ public:
     // As the user would press it: false when the window has no such key.
     bool pressAccelerator(QKeySequence::StandardKey key);
 
-    // Scroll bars (with style.scrollBars): units, ranges (0 or below hides a bar).
-    void setScroller(int xUnit, int yUnit, int xRange, int yRange);
-    int scrollX() const;
-    int scrollY() const;
-    void scrollTo(int x, int y);
-    bool scrollBarVisible(bool vertical) const;
-
     QWidget* widget() const;      // the top-level (or child) widget
-    QWidget* clientWidget() const;
+    QWidget* clientWidget() const;  // the picture it draws into; none for a window with content of its own
 
     // Handlers.
     // The window's menus and their actions, made in its menu bar as the native window is made.
     virtual void createMenus(QMenuBar& bar) { (void)bar; }
+    // A top-level window's content in place of the picture it draws into;
+    // none by default. Made with the native window, owned by `frame`.
+    virtual QWidget* createContent(QWidget& frame) { (void)frame; return nullptr; }
     virtual void setupWindow() {}          // the creation step, once the native window exists
     virtual void paint(Dc& dc) { (void)dc; }
     virtual void onTimer(int id) { (void)id; }
-    virtual void onSize() {}
     // The user asked the frame to close (system menu, close button); nothing happens unless a window acts.
     virtual void onClose() {}
 
@@ -140,7 +133,6 @@ private:
     std::map<QKeySequence::StandardKey, std::function<void()>> accelerators_;
     std::map<int, Button> buttons_;
     std::set<int> disabledButtons_;
-    int xUnit_ = 1, yUnit_ = 1;
 };
 
 // The pace of the 1 ms timers the panes ask for: about 18 ticks a second.

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -16,6 +18,13 @@ public:
     Owner() : Window(nullptr, "owner") { setPlacement(0, 0, 200, 100); }
 };
 
+std::string tallText()
+{
+    std::string tall;
+    for (int i = 0; i < 80; ++i) tall += "A line of a long help text, wider than most lines in the file, to be scrolled\r\n";
+    return tall + std::string(300, 'w') + "\r\n";
+}
+
 } // namespace
 
 class TextViewTest : public UiTest {
@@ -25,37 +34,52 @@ protected:
         writeFile("help.hlp", bytes);
         TextViewWindow* viewer = viewers.open(owner, "Help", "help.hlp");
         EXPECT_NE(viewer, nullptr);
-        viewer->snapshot();  // the first paint measures the text
+        viewer->widget()->resize(550, 400);
+        QApplication::processEvents();
         return *viewer;
     }
     Owner owner;
     ViewerList viewers;
 };
 
-TEST_F(TextViewTest, MeasuresAtFirstPaintAndShowsScrollBarsOnlyWhenNeeded)
+TEST_F(TextViewTest, ShowsTheFilesLinesReadOnlyInTheirEncoding)
+{
+    owner.create();
+    const struct {
+        const char* name;
+        std::string bytes;
+        QString shown;
+    } cases[] = {
+        {"CR LF lines", "one line\r\ntwo\r\n", "one line\ntwo"},
+        {"UTF-8", "Gr\xC3\xB6\xC3\x9F" "e\r\n", QString::fromUtf8("Gr\xC3\xB6\xC3\x9F" "e")},
+        {"Latin-1", "Gr\xF6\xDF" "e\r\n", QString::fromUtf8("Gr\xC3\xB6\xC3\x9F" "e")},
+        {"empty", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextViewWindow& viewer = open(c.bytes);
+        EXPECT_TRUE(viewer.visible());
+        EXPECT_EQ(viewer.view()->toPlainText(), c.shown);
+        EXPECT_TRUE(viewer.view()->isReadOnly());
+        EXPECT_EQ(viewer.view()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    }
+}
+
+TEST_F(TextViewTest, ScrollBarsOnlyWhenNeeded)
 {
     owner.create();
     TextViewWindow& small = open("one line\r\ntwo\r\n");
-    EXPECT_EQ(small.lineHeight() * 2, small.textHeight());
-    EXPECT_GT(small.textWidth(), 20);
-    EXPECT_FALSE(small.scrollBarVisible(true));
-    EXPECT_FALSE(small.scrollBarVisible(false));
-
-    std::string tall;
-    for (int i = 0; i < 60; ++i) tall += "A line of a long help text, wider than most lines in the file\r\n";
-    TextViewWindow& big = open(tall + std::string(300, 'w') + "\r\n");
-    EXPECT_TRUE(big.scrollBarVisible(true));
-    EXPECT_TRUE(big.scrollBarVisible(false));
+    EXPECT_FALSE(small.view()->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(small.view()->horizontalScrollBar()->isVisible());
+    TextViewWindow& big = open(tallText());
+    EXPECT_TRUE(big.view()->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(big.view()->horizontalScrollBar()->isVisible());
 }
 
-TEST_F(TextViewTest, EmptyFileShowsNothingAndAMissingOneIsReleasedAtOnce)
+TEST_F(TextViewTest, AMissingFileIsReleasedAtOnce)
 {
     owner.create();
-    TextViewWindow& empty = open("");
-    EXPECT_TRUE(empty.visible());
-    EXPECT_EQ(empty.textHeight(), 0);
-    EXPECT_FALSE(empty.scrollBarVisible(true));
-
+    open("");
     // However often Help is asked for a missing file, no hidden viewer is left behind.
     for (int i = 0; i < 20; ++i) EXPECT_EQ(viewers.open(owner, "Help", "absent.hlp"), nullptr);
     EXPECT_EQ(viewers.viewers().size(), 1u);
@@ -75,7 +99,9 @@ TEST_F(TextViewTest, ClosingViewersFreesTheirPlaces)
     TextViewWindow& second = open("b\r\n");
     EXPECT_EQ(second.widget()->pos(), QPoint(25, 65));
     second.onClose();
-    first.onClose();
+    // Escape closes a viewer as its close button does.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(first.view(), &escape);
     EXPECT_TRUE(viewers.viewers().empty());
     EXPECT_EQ(open("c\r\n").widget()->pos(), QPoint(5, 45));
 }
@@ -83,49 +109,39 @@ TEST_F(TextViewTest, ClosingViewersFreesTheirPlaces)
 TEST_F(TextViewTest, KeysAndTheWheelScrollTheText)
 {
     owner.create();
-    std::string tall;
-    for (int i = 0; i < 80; ++i) tall += "A line of a long help text, wider than most lines in the file, to be scrolled\r\n";
-    TextViewWindow& viewer = open(tall);
-    QWidget* client = viewer.clientWidget();
-    EXPECT_NE(client->focusPolicy() & Qt::TabFocus, 0);
-    const int unit = viewer.lineHeight() / 2;
-    const auto press = [client](int key) {
+    TextViewWindow& viewer = open(tallText());
+    QPlainTextEdit* view = viewer.view();
+    EXPECT_NE(view->focusPolicy() & Qt::TabFocus, 0);
+    QScrollBar* down = view->verticalScrollBar();
+    QScrollBar* across = view->horizontalScrollBar();
+    const auto press = [view](int key) {
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(client, &event);
+        QApplication::sendEvent(view, &event);
     };
-    const auto wheel = [client](QPoint delta) {
+    const auto wheel = [view](QPoint delta) {
         QWheelEvent event(QPointF(10, 10), QPointF(10, 10), QPoint(), delta, Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
-        QApplication::sendEvent(client, &event);
+        QApplication::sendEvent(view->viewport(), &event);
     };
     press(Qt::Key_Down);
-    EXPECT_EQ(viewer.scrollY(), unit);
+    EXPECT_EQ(down->value(), 1);
     press(Qt::Key_PageDown);
-    const int page = viewer.scrollY() - unit;
-    EXPECT_GT(page, 10 * unit);
+    const int page = down->value();
+    EXPECT_GT(page, 10);
     press(Qt::Key_Up);
-    EXPECT_EQ(viewer.scrollY(), page);
+    EXPECT_EQ(down->value(), page - 1);
     press(Qt::Key_End);
-    const int end = viewer.scrollY();
-    EXPECT_GT(end, page);
-    press(Qt::Key_PageDown);
-    EXPECT_EQ(viewer.scrollY(), end);
+    EXPECT_EQ(down->value(), down->maximum());
     press(Qt::Key_Home);
-    EXPECT_EQ(viewer.scrollY(), 0);
+    EXPECT_EQ(down->value(), 0);
     press(Qt::Key_Right);
-    EXPECT_GT(viewer.scrollX(), 0);
+    EXPECT_GT(across->value(), 0);
     press(Qt::Key_Left);
-    EXPECT_EQ(viewer.scrollX(), 0);
+    EXPECT_EQ(across->value(), 0);
 
-    // A notch of the wheel down is three steps; half a notch waits for the other half.
+    // A notch of the wheel down scrolls three lines.
     wheel(QPoint(0, -120));
-    EXPECT_EQ(viewer.scrollY(), 3 * unit);
-    wheel(QPoint(0, 60));
-    EXPECT_EQ(viewer.scrollY(), 2 * unit);
-    wheel(QPoint(0, 60));
-    EXPECT_EQ(viewer.scrollY(), 0);
-    // What is shown follows the scroller.
-    const QImage top = viewer.snapshot();
-    press(Qt::Key_PageDown);
-    EXPECT_NE(viewer.snapshot(), top);
+    EXPECT_EQ(down->value(), 3);
+    wheel(QPoint(0, 120));
+    EXPECT_EQ(down->value(), 0);
 }
