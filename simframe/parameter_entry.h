@@ -1,26 +1,16 @@
 #pragma once
-// The numeric parameters of the flow and diffusion windows, asked for in the
-// standard input dialog until the entry is valid or the user gives up.
-#include <optional>
-#include <string>
-
-namespace platform {
-class Window;
-}
+// A numeric parameter of a simulation, as its input dialog asks for it.
+#include <QString>
 
 namespace simframe {
 
 struct ParameterEntry {
-    std::string caption;  // of the input dialog
-    std::string subject;  // "Enter Number of " + subject + " (min ... max)"
-    std::string name;     // in the refusal: name + " (=" + entry + ") is Invalid or Out of Range!"
+    QString caption;  // of the input dialog
+    QString prompt;   // %1 and %2 stand for the smallest and the largest value
+    QString refusal;  // %1 stands for the entry refused
     int minimum;
     int maximum;
-    int maxChars;         // the edit field's limit
+    int maxChars;     // the edit field's limit
 };
-
-// Starts from `current`; a refused entry beeps and says so, and OK there asks
-// again with the refused text. Nothing when the user cancels either box.
-std::optional<int> askParameter(const platform::Window& owner, const ParameterEntry& entry, int current);
 
 } // namespace simframe

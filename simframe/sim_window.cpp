@@ -57,21 +57,19 @@ void SimWindow::greyWhileRunning(QMenu* menu) { parameterMenus_.emplace_back(men
 
 void SimWindow::paint(Dc& dc)
 {
-    paintLabels(dc);
-    paintValues(dc);
+    dc.fillRect(panelLeft, 0, simClientWidth, simClientHeight, LTGRAY_BRUSH);
+    dc.moveTo(panelLeft, 0);
+    dc.lineTo(panelLeft, simClientHeight);
+    drawPanelTexts(dc, panelLabels());
+    paintPanelExtras(dc, true);
+    drawPanelTexts(dc, panelValues());
 }
 
 void SimWindow::updateValues()
 {
     Dc dc = getDC();
-    paintValues(dc);
-}
-
-void SimWindow::paintPanelBackground(Dc& dc)
-{
-    dc.fillRect(panelLeft, 0, simClientWidth, simClientHeight, LTGRAY_BRUSH);
-    dc.moveTo(panelLeft, 0);
-    dc.lineTo(panelLeft, simClientHeight);
+    drawPanelTexts(dc, panelValues());
+    paintPanelExtras(dc, false);
 }
 
 void SimWindow::enterRunning()

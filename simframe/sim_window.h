@@ -2,6 +2,8 @@
 // What every simulation window shares: geometry in a slot of the main window's
 // cascade, the push buttons, the light grey status panel, Quit and Help.
 #include "platform/window.h"
+#include "simframe/panel_text.h"
+#include "simframe/parameter_entry.h"
 #include "simframe/simulation_host.h"
 #include "support/pane_geometry.h"
 #include "results/results_sheet.h"
@@ -10,6 +12,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,8 +42,11 @@ public:
     // The simulation's own menus, then Quit and Help.
     void createMenus(QMenuBar& bar) final;
 
-    virtual void paintLabels(platform::Dc& dc) = 0;
-    virtual void paintValues(platform::Dc& dc) = 0;
+    // The panel as data: its captions, and its values as they are now. The
+    // window paints both on the light grey panel; a value covers the one
+    // drawn before it in the same place.
+    virtual std::vector<PanelText> panelLabels() const = 0;
+    virtual std::vector<PanelText> panelValues() const = 0;
     // Redraws the panel's values; panes call it whenever a count changed.
     virtual void updateValues();
 
@@ -52,7 +58,6 @@ public:
     virtual QImage resultsPicture() const;
     virtual const PhotonAnimation& shownPane() const = 0;
 
-    void paintPanelBackground(platform::Dc& dc);
     // While a run lasts the menus that change parameters are greyed, and only Stop can be pressed.
     void enterRunning();
     void enterStopped();
@@ -66,6 +71,9 @@ public:
     support::RandomSource& random() const;
 
 protected:
+    // What a panel draws besides its texts (the diffusion graph): all of it
+    // at a paint, and what changed when the values are redrawn.
+    virtual void paintPanelExtras(platform::Dc& dc, bool whole) { (void)dc, (void)whole; }
     // The standard buttons, made by the simulation's constructor.
     void addStandardButtons();      // Step, Run, Stop, Reset
     void addRunStopButtons();       // Run Simulation, Stop Simulation
@@ -74,6 +82,10 @@ protected:
     // parameter menus are greyed while a run lasts.
     virtual void createSimulationMenus(QMenuBar& bar) = 0;
     void greyWhileRunning(QMenu* menu);
+    // Asks for the parameter in the input dialog, starting from `current`,
+    // until the entry is valid or the user cancels; a refused entry beeps and
+    // says so, and OK there asks again with the refused text.
+    std::optional<int> askParameter(const ParameterEntry& entry, int current) const;
     // Destroys a pane: its native window first, then the object.
     template <class Pane>
     static void destroyPane(std::unique_ptr<Pane>& pane)

@@ -32,10 +32,9 @@ void DiffusionWindow::paint(Dc& dc)
     SimWindow::paint(dc);
 }
 
-void DiffusionWindow::paintLabels(Dc& dc)
+std::vector<simframe::PanelText> DiffusionWindow::panelLabels() const
 {
-    paintPanelBackground(dc);
-    simframe::drawPanelTexts(dc, {
+    return {
         {390, 90, "  # of Layers:", true},
         {390, 110, "Pulse Photons:", true},
         {390, 150, "Interactions:", true},
@@ -46,8 +45,7 @@ void DiffusionWindow::paintLabels(Dc& dc)
         {415, 365, "T(n )", true},
         {440, 360, "2", true},  // raised into the gap: T(n²)
         {428, 355, "^", true},  // under the marker line
-    });
-    drawEscapeGraph(dc);
+    };
 }
 
 std::vector<simframe::PanelText> DiffusionWindow::panelValues() const
@@ -61,10 +59,9 @@ std::vector<simframe::PanelText> DiffusionWindow::panelValues() const
     };
 }
 
-void DiffusionWindow::paintValues(Dc& dc)
+void DiffusionWindow::paintPanelExtras(Dc& dc, bool whole)
 {
-    simframe::drawPanelTexts(dc, panelValues());
-    if (tally_.currentInterval() != tally_.previousInterval() || animation_->finished()) drawEscapeGraph(dc);
+    if (whole || tally_.currentInterval() != tally_.previousInterval() || animation_->finished()) drawEscapeGraph(dc);
 }
 
 int DiffusionWindow::curveEnd() const

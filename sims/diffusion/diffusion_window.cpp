@@ -14,12 +14,12 @@ using namespace platform;
 using sims::DiffusionPulse;
 
 using simframe::idStop;
-using simframe::askParameter;
 using simframe::ParameterEntry;
 
 namespace {
 
-const ParameterEntry photonsEntry{"Set # of Photons", "Photons for Pulse", "# of Photons",
+const ParameterEntry photonsEntry{"Set # of Photons", "Enter Number of Photons for Pulse (%1 ... %2)",
+                                  "# of Photons (=%1) is Invalid or Out of Range!",
                                   DiffusionPulse::minPhotons, DiffusionPulse::maxPhotons, 5};
 
 } // namespace
@@ -84,7 +84,7 @@ void DiffusionWindow::stop()
 // Cancel, or the same number again, keeps the pulse, its counts and its graph.
 void DiffusionWindow::changeParameter(const simframe::ParameterEntry& entry, int& parameter)
 {
-    const auto value = askParameter(*this, entry, parameter);
+    const auto value = askParameter(entry, parameter);
     if (!value || *value == parameter) return;
     parameter = *value;
     reconfigure();

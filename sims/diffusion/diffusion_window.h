@@ -23,14 +23,13 @@ public:
     void setupWindow() override;
     // Every paint draws the whole graph.
     void paint(platform::Dc& dc) override;
-    void paintLabels(platform::Dc& dc) override;
-    void paintValues(platform::Dc& dc) override;
+
     // Takes over the pane's counts while it pulses, redraws the values, and at
     // the end of a pulse closes the curve and performs the Stop action.
     void updateValues() override;
 
-    // The panel's values as they are now.
-    std::vector<simframe::PanelText> panelValues() const;
+    std::vector<simframe::PanelText> panelLabels() const override;
+    std::vector<simframe::PanelText> panelValues() const override;
     // Parameters, counts, and the escapes of every interval with its length in ticks.
     std::vector<results::ResultsSection> resultSections() const override;
     // The pane, and the panel with its graph, as shown.
@@ -43,6 +42,7 @@ public:
     DiffusionAnimation& animation() const { return *animation_; }
 
 private:
+    void paintPanelExtras(platform::Dc& dc, bool whole) override;
     void createSimulationMenus(QMenuBar& bar) override;
     void run() override;
     void stop() override;

@@ -2,7 +2,6 @@
 
 #include "platform/message_box.h"
 #include "support/formatting.h"
-#include "support/integer_entry.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -58,20 +57,12 @@ void LineEmissionWindow::onTimer(int id)
     if (id == emissionRunTimer) runTick();
 }
 
-// Asks until the entry is a whole number from 1 to 100 or the student cancels.
 void LineEmissionWindow::setRunCount()
 {
-    QString text = QString::fromStdString(support::formatInteger(session_.runCount()));
-    while (const std::optional<QString> typed =
-               inputDialog(this, "Set # of Photons", "Enter Number of Photons for \"Run\" (1..100)", text, 3)) {
-        text = *typed;
-        const std::optional<long> value = support::parseDialogInteger(text.toStdString());
-        if (value && session_.setRunCount(*value)) break;
-        beep();
-        if (messageBox(this, "# Entered (=" + text + ") is Invalid or Out of Range!", "Input Error!",
-                       QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
-            break;
-    }
+    static const simframe::ParameterEntry runCountEntry{
+        "Set # of Photons", "Enter Number of Photons for \"Run\" (%1..%2)", "# Entered (=%1) is Invalid or Out of Range!",
+        sims::EmissionSession::minRunCount, sims::EmissionSession::maxRunCount, 3};
+    if (const auto value = askParameter(runCountEntry, session_.runCount())) session_.setRunCount(*value);
     updateValues();
 }
 
@@ -149,13 +140,5 @@ std::vector<results::ResultsSection> LineEmissionWindow::resultSections() const
               {"Detected", support::formatInteger(session_.detectedCount())},
               {"Not Detected", support::formatInteger(session_.notDetectedCount())}}}};
 }
-
-void LineEmissionWindow::paintLabels(Dc& dc)
-{
-    paintPanelBackground(dc);
-    drawPanelTexts(dc, panelLabels());
-}
-
-void LineEmissionWindow::paintValues(Dc& dc) { drawPanelTexts(dc, panelValues()); }
 
 } // namespace sims

@@ -23,12 +23,10 @@ public:
 
     void setupWindow() override;
     void onTimer(int id) override;
-    void paintLabels(platform::Dc& dc) override;
-    void paintValues(platform::Dc& dc) override;
 
     // What the panel shows: its captions, and its values as they are now.
-    virtual std::vector<simframe::PanelText> panelLabels() const;
-    virtual std::vector<simframe::PanelText> panelValues() const;
+    std::vector<simframe::PanelText> panelLabels() const override;
+    std::vector<simframe::PanelText> panelValues() const override;
     std::vector<results::ResultsSection> resultSections() const override;
     const simframe::PhotonAnimation& shownPane() const override { return *pane_; }
 

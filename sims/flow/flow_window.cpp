@@ -12,7 +12,6 @@ namespace sims {
 
 using namespace platform;
 using simframe::idStop;
-using simframe::askParameter;
 using simframe::numberField;
 
 FlowWindow::FlowWindow(simframe::SimulationHost& host, const std::string& title) : SimWindow(host, title)
@@ -74,7 +73,7 @@ void FlowWindow::setTrails(bool on)
 // Cancel, or the same number again, keeps the walk and its counts.
 void FlowWindow::layersDialog()
 {
-    const auto value = askParameter(*this, layersEntry, layers_);
+    const auto value = askParameter(layersEntry, layers_);
     if (!value || *value == layers_) return;
     layers_ = *value;
     reconfigure();
@@ -94,15 +93,14 @@ void FlowWindow::updateValues()
     if (animation_->finished()) stop();
 }
 
-void FlowWindow::paintLabels(Dc& dc)
+std::vector<simframe::PanelText> FlowWindow::panelLabels() const
 {
-    paintPanelBackground(dc);
-    simframe::drawPanelTexts(dc, {
+    return {
         {390, 90, "  # of Layers:", true},
         {390, 110, "  Show Trails:", true},
         {390, 150, "Interactions:", true},
         {390, 170, " Percent Out:", true},
-    });
+    };
 }
 
 std::vector<simframe::PanelText> FlowWindow::panelValues() const
@@ -114,8 +112,6 @@ std::vector<simframe::PanelText> FlowWindow::panelValues() const
         {509, 170, numberField(counts_.percentOut, 3)},
     };
 }
-
-void FlowWindow::paintValues(Dc& dc) { simframe::drawPanelTexts(dc, panelValues()); }
 
 std::vector<results::ResultsSection> FlowWindow::resultSections() const
 {

@@ -21,14 +21,13 @@ public:
     ~FlowWindow() override;
 
     void setupWindow() override;
-    void paintLabels(platform::Dc& dc) override;
-    void paintValues(platform::Dc& dc) override;
+
     // Counts the pane's latest step while it walks, redraws the values, and
     // performs the Stop action once the walk has finished.
     void updateValues() override;
 
-    // The panel's values as they are now.
-    std::vector<simframe::PanelText> panelValues() const;
+    std::vector<simframe::PanelText> panelLabels() const override;
+    std::vector<simframe::PanelText> panelValues() const override;
     std::vector<results::ResultsSection> resultSections() const override;
     const simframe::PhotonAnimation& shownPane() const override { return *animation_; }
 

@@ -5,7 +5,8 @@
 
 namespace sims {
 
-inline const simframe::ParameterEntry layersEntry{"Set # of Layers", "Layers for Simulation", "# of Layers",
+inline const simframe::ParameterEntry layersEntry{"Set # of Layers", "Enter Number of Layers for Simulation (%1 ... %2)",
+                                                  "# of Layers (=%1) is Invalid or Out of Range!",
                                                   sims::FlowWalk::minLayers, sims::FlowWalk::maxLayers, 3};
 
 } // namespace sims

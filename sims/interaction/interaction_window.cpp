@@ -172,12 +172,4 @@ std::vector<results::ResultsSection> InteractionWindow::resultSections() const
               {"Max Interactions", support::formatInteger(pane.maxInteractions())}}}};
 }
 
-void InteractionWindow::paintLabels(Dc& dc)
-{
-    paintPanelBackground(dc);
-    drawPanelTexts(dc, panelLabels());
-}
-
-void InteractionWindow::paintValues(Dc& dc) { drawPanelTexts(dc, panelValues()); }
-
 } // namespace sims
