@@ -40,9 +40,18 @@ public:
 
     // Opens simulation `index` (0..5) or brings the open one to the top.
     void openSimulation(int index);
+    // The same for the simulation with this key (see `simulations`).
+    void openSimulation(std::string_view key) { openSimulation(simulationIndex(key)); }
+    // The open window of the simulation with this key, or null.
+    simframe::SimWindow* simulation(std::string_view key) const
+    {
+        const int index = simulationIndex(key);
+        return index < 0 ? nullptr : simWindows[static_cast<std::size_t>(index)].get();
+    }
     // Destroys an open simulation window (its native window, then the object).
     void closeSimulation(int index);
     void closeSimulation(simframe::SimWindow& window) override { closeSimulation(indexOf(&window)); }
+    void closeSimulation(std::string_view key) { closeSimulation(simulationIndex(key)); }
     void closeAllSimulations();
     int indexOf(const simframe::SimWindow* window) const;
 

@@ -22,18 +22,25 @@ std::unique_ptr<simframe::SimWindow> make(simframe::SimulationHost& host, const 
 using config::OptionsRecord;
 
 const std::array<Simulation, simulationCount> simulations{{
-    {nullptr, "&Interaction", "Photon/Atom Interaction Simulation", &OptionsRecord::interactionHelpFile,
+    {"interaction", nullptr, "&Interaction", "Photon/Atom Interaction Simulation", &OptionsRecord::interactionHelpFile,
      make<sims::InteractionWindow>, "interaction"},
-    {"&Flow", "1 &Photon", "Solar Energy Flow Simulation", &OptionsRecord::flowHelpFile, make<sims::FlowWindow>,
+    {"flow", "&Flow", "1 &Photon", "Solar Energy Flow Simulation", &OptionsRecord::flowHelpFile, make<sims::FlowWindow>,
      "flow"},
-    {"&Flow", "&Diffusion", "Solar Photon Diffusion Simulation", &OptionsRecord::diffusionHelpFile,
+    {"diffusion", "&Flow", "&Diffusion", "Solar Photon Diffusion Simulation", &OptionsRecord::diffusionHelpFile,
      make<sims::DiffusionWindow>, "diffusion"},
-    {nullptr, "&Emission", "Line Photon Simulation", &OptionsRecord::emissionHelpFile,
+    {"emission", nullptr, "&Emission", "Line Photon Simulation", &OptionsRecord::emissionHelpFile,
      make<sims::LineEmissionWindow>, "emission --kind line"},
-    {nullptr, "&Continuum", "Continuum Photon Simulation", &OptionsRecord::continuumHelpFile,
+    {"continuum", nullptr, "&Continuum", "Continuum Photon Simulation", &OptionsRecord::continuumHelpFile,
      make<sims::ContinuumWindow>, "emission --kind continuum"},
-    {nullptr, "E&Xperiment", "Experiment Simulation", &OptionsRecord::experimentHelpFile,
+    {"experiment", nullptr, "E&Xperiment", "Experiment Simulation", &OptionsRecord::experimentHelpFile,
      make<sims::ExperimentWindow>, "experiment"},
 }};
+
+int simulationIndex(std::string_view key)
+{
+    for (std::size_t i = 0; i < simulations.size(); ++i)
+        if (simulations[i].key == key) return static_cast<int>(i);
+    return -1;
+}
 
 } // namespace app

@@ -8,11 +8,13 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
 
 struct Simulation {
+    const char* key;      // how tests, scripts and the batch tool's users name it
     const char* submenu;  // the pop-up of the Simulation menu that holds its item, or none
     const char* menuText;
     const char* title;  // its window's caption
@@ -24,6 +26,9 @@ struct Simulation {
 inline constexpr int simulationCount = 6;
 // In the order of the main window's simulation references.
 extern const std::array<Simulation, simulationCount> simulations;
+
+// The place of the simulation with this key in `simulations`; -1 for none.
+int simulationIndex(std::string_view key);
 
 
 } // namespace app

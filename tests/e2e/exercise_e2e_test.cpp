@@ -131,7 +131,7 @@ protected:
 };
 
 struct Simulation {
-    int index;
+    const char* key;
     std::initializer_list<QString> path;
 };
 
@@ -182,16 +182,16 @@ TEST_F(ExerciseEndToEnd, LogInOpenEverySimulationAndQuit)
         EXPECT_TRUE(showsPicture(main, lab)) << lab;
 
         const Simulation simulations[] = {
-            {0, {"&Simulation", "&Interaction"}}, {1, {"&Simulation", "&Flow", "1 &Photon"}},
-            {2, {"&Simulation", "&Flow", "&Diffusion"}}, {3, {"&Simulation", "&Emission"}},
-            {4, {"&Simulation", "&Continuum"}},  {5, {"&Simulation", "E&Xperiment"}},
+            {"interaction", {"&Simulation", "&Interaction"}}, {"flow", {"&Simulation", "&Flow", "1 &Photon"}},
+            {"diffusion", {"&Simulation", "&Flow", "&Diffusion"}}, {"emission", {"&Simulation", "&Emission"}},
+            {"continuum", {"&Simulation", "&Continuum"}},  {"experiment", {"&Simulation", "E&Xperiment"}},
         };
         for (const Simulation& s : simulations) {
             SCOPED_TRACE(QStringList(s.path).join(" > ").remove('&').toStdString());
             QAction* item = menuAction(main, s.path);
             ASSERT_NE(item, nullptr);
             item->trigger();
-            const simframe::SimWindow* window = main.simWindows[std::size_t(s.index)].get();
+            const simframe::SimWindow* window = main.simulation(s.key);
             // A simulation not built into this program opens nothing and gets no check mark.
             EXPECT_EQ(item->isChecked(), window != nullptr);
             if (window) {

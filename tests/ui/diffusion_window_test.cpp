@@ -71,8 +71,8 @@ protected:
 
     DiffusionWindow& openDiffusion()
     {
-        main->openSimulation(2);
-        return static_cast<DiffusionWindow&>(*main->simWindows[2]);
+        main->openSimulation("diffusion");
+        return static_cast<DiffusionWindow&>(*main->simulation("diffusion"));
     }
 
     static void enter(DiffusionWindow& window, const MenuPath& item, const std::string& text)

@@ -17,8 +17,8 @@ using testing_support::openSimulation;
 
 namespace {
 
-constexpr int lineIndex = 3;
-constexpr int continuumIndex = 4;
+constexpr std::string_view lineKey = "emission";
+constexpr std::string_view continuumKey = "continuum";
 
 // The panel's values: Run Photons, Photons Sent, Detected, Not Detected.
 std::vector<std::string> counts(const LineEmissionWindow& w)
@@ -44,9 +44,9 @@ COLORREF screenPixel(const sims::EmissionAnimation& pane, int x, int y)
 }
 
 // Opens the window and lets its first paint happen, as it would on the screen.
-LineEmissionWindow& open(app::MainWindow& main, int index, std::uint32_t seed)
+LineEmissionWindow& open(app::MainWindow& main, std::string_view key, std::uint32_t seed)
 {
-    auto& w = openSimulation<LineEmissionWindow>(main, index, seed);
+    auto& w = openSimulation<LineEmissionWindow>(main, key, seed);
     w.updateWindow();
     w.pane().updateWindow();
     return w;
@@ -59,19 +59,19 @@ using EmissionWindowTest = MainWindowFixture;
 TEST_F(EmissionWindowTest, LineAndContinuumOpenAlikeButForTheirGasAndHeading)
 {
     struct Case {
-        int index;
+        std::string_view key;
         const char* title;
         const char* simName;
         long double probability;
         PanelText heading;
     };
     const Case cases[] = {
-        {lineIndex, "Line Photon Simulation", "Emission", 0.65L, {406, 170, "** Line Photons **", false, true}},
-        {continuumIndex, "Continuum Photon Simulation", "Continuum", 0.05L, {390, 170, "* Continuum Photons *", false, true}},
+        {lineKey, "Line Photon Simulation", "Emission", 0.65L, {406, 170, "** Line Photons **", false, true}},
+        {continuumKey, "Continuum Photon Simulation", "Continuum", 0.05L, {390, 170, "* Continuum Photons *", false, true}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
-        auto& w = open(*main, c.index, 1);
+        auto& w = open(*main, c.key, 1);
         EXPECT_EQ(w.title(), c.title);
         EXPECT_EQ(w.simName(), c.simName);
         EXPECT_EQ(w.session().pane().interactionProbability(), c.probability);
@@ -107,12 +107,12 @@ TEST_F(EmissionWindowTest, LineAndContinuumOpenAlikeButForTheirGasAndHeading)
 // stays exactly as it first appeared however often that happens.
 TEST_F(EmissionWindowTest, TheHeadingLooksTheSameAfterRunAndReset)
 {
-    for (const int index : {lineIndex, continuumIndex}) {
-        auto& w = open(*main, index, 1);
+    for (const std::string_view key : {lineKey, continuumKey}) {
+        auto& w = open(*main, key, 1);
         const QRect heading(390, 170, simframe::simClientWidth - 390, fixedCellHeight);
         const QImage opened = w.snapshot().copy(heading);
-        EXPECT_TRUE(showsText(w.snapshot(), index == lineIndex ? 406 : 390, 170,
-                              index == lineIndex ? "** Line Photons **" : "* Continuum Photons *", BkMode::TRANSPARENT));
+        EXPECT_TRUE(showsText(w.snapshot(), key == lineKey ? 406 : 390, 170,
+                              key == lineKey ? "** Line Photons **" : "* Continuum Photons *", BkMode::TRANSPARENT));
         ASSERT_TRUE(w.pressButton(simframe::idRun));
         for (int tick = 0; tick < 5; ++tick) {
             flyOut(w.pane(), sims::emissionPaneTimer);
@@ -133,7 +133,7 @@ TEST_F(EmissionWindowTest, AnUntouchedPhotonCrossesOnTheCentreLineAndIsDetected)
         support::RandomSource r(seed);
         if (r.nextReal() >= 0.05L && r.nextReal() >= 0.05L && r.nextReal() >= 0.05L) break;
     }
-    auto& w = open(*main, continuumIndex, seed);
+    auto& w = open(*main, continuumKey, seed);
     ASSERT_TRUE(w.pressButton(simframe::idStep));
     EXPECT_EQ(ui().beeps, 1);
     EXPECT_EQ(counts(w), (std::vector<std::string>{" 15 ", " 1 ", " 0 ", " 0 "}));  // Detected waits for the end
@@ -160,13 +160,13 @@ TEST_F(EmissionWindowTest, AnUntouchedPhotonCrossesOnTheCentreLineAndIsDetected)
 
 TEST_F(EmissionWindowTest, TheWindowsFlightsAreTheToolsForTheSameSeed)
 {
-    struct Case { int index; PhotonType type; };
-    for (const Case c : {Case{lineIndex, PhotonType::Line}, Case{continuumIndex, PhotonType::Continuum}}) {
+    struct Case { std::string_view key; PhotonType type; };
+    for (const Case c : {Case{lineKey, PhotonType::Line}, Case{continuumKey, PhotonType::Continuum}}) {
         SCOPED_TRACE(c.type == PhotonType::Line ? "line" : "continuum");
         constexpr
  std::uint32_t seed = 8086;
         constexpr int photons = 30;
-        auto& w = open(*main, c.index, seed);
+        auto& w = open(*main, c.key, seed);
         const std::vector<sims::EmissionPhotonRecord> seen = testing_support::stepPhotons(w, photons);
         support::RandomSource twin(seed);
         const sims::EmissionRunResult tool = sims::runEmission(twin, c.type, photons);
@@ -174,7 +174,7 @@ TEST_F(EmissionWindowTest, TheWindowsFlightsAreTheToolsForTheSameSeed)
         EXPECT_EQ(counts(w), (std::vector<std::string>{" 15 ", " 30 ", simframe::panelNumber(tool.detected),
                                                        simframe::panelNumber(tool.notDetected)}));
         EXPECT_EQ(main->random.seed(), twin.seed());
-        main->closeSimulation(c.index);
+        main->closeSimulation(c.key);
     }
 }
 
@@ -201,7 +201,7 @@ TEST_F(EmissionWindowTest, NumberOfPhotonsIsAskedUntilValidOrCancelled)
         {"-5, letters, trailing blank, cancel", {{true, "-5"}, {true, "abc"}, {true, "7 "}, {false, ""}},
          {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok}, 15, 3},
     };
-    auto& w = open(*main, lineIndex, 1);
+    auto& w = open(*main, lineKey, 1);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ui().clear();
@@ -226,7 +226,7 @@ TEST_F(EmissionWindowTest, NumberOfPhotonsIsAskedUntilValidOrCancelled)
 
 TEST_F(EmissionWindowTest, RunSendsItsPhotonsOneAfterAnotherAndEndsOnTheNextTick)
 {
-    auto& w = open(*main, lineIndex, 5);
+    auto& w = open(*main, lineKey, 5);
     answerInput(true, "2");
     ASSERT_TRUE(choose(w, menus::runCount));
     ASSERT_TRUE(w.pressButton(simframe::idStep));
@@ -278,7 +278,7 @@ TEST_F(EmissionWindowTest, ResetDuringAFlightLeavesThatPhotonOutOfTheCounts)
         support::RandomSource r(seed);
         if (!sims::runEmission(r, PhotonType::Line, 1).photons[0].detected) break;
     }
-    auto& w = open(*main, lineIndex, seed);
+    auto& w = open(*main, lineKey, seed);
     ASSERT_TRUE(w.pressButton(simframe::idStep));
     while (w.session().pane().unscattered()) ASSERT_TRUE(w.pane().tickTimer(sims::emissionPaneTimer));
     const sims::EmissionPhoton& p = *w.session().pane().photon();
@@ -294,10 +294,10 @@ TEST_F(EmissionWindowTest, ResetDuringAFlightLeavesThatPhotonOutOfTheCounts)
 TEST_F(EmissionWindowTest, HelpUsesEachWindowsOwnFileAndQuitClosesAFlyingPane)
 {
     writeFile("CNSim.hlp", "Continuum help\r\n");
-    auto& line = open(*main, lineIndex, 1);
+    auto& line = open(*main, lineKey, 1);
     ASSERT_TRUE(choose(line, menus::help));
     EXPECT_EQ(lastBox().text, "No Help Available for this Simulation");
-    auto& continuum = open(*main, continuumIndex, 1);
+    auto& continuum = open(*main, continuumKey, 1);
     ui().boxes.clear();
     ASSERT_TRUE(choose(continuum, menus::help));
     EXPECT_TRUE(ui().boxes.empty());
@@ -306,6 +306,6 @@ TEST_F(EmissionWindowTest, HelpUsesEachWindowsOwnFileAndQuitClosesAFlyingPane)
     answer(QMessageBox::Yes);
     ASSERT_TRUE(choose(continuum, menus::quit));
     EXPECT_EQ(lastBox().text, "Finished With Continuum Simulation?");
-    EXPECT_EQ(main->simWindows[continuumIndex], nullptr);
-    EXPECT_NE(main->simWindows[lineIndex], nullptr);
+    EXPECT_EQ(main->simulation(continuumKey), nullptr);
+    EXPECT_NE(main->simulation(lineKey), nullptr);
 }

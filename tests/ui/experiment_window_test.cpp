@@ -23,7 +23,7 @@ using testing_support::openSimulation;
 
 namespace {
 
-constexpr int experimentIndex = 5;
+constexpr std::string_view experimentKey = "experiment";
 
 // Moves the energy dialog's scroll bar to `position` with the thumb and presses OK.
 void setEnergy(int position)
@@ -46,7 +46,7 @@ using ExperimentWindowTest = MainWindowFixture;
 
 TEST_F(ExperimentWindowTest, OpensWithHydrogenAtTwoElectronVolts)
 {
-    auto& w = openSimulation<ExperimentWindow>(*main, experimentIndex, 1);
+    auto& w = openSimulation<ExperimentWindow>(*main, experimentKey, 1);
     EXPECT_EQ(w.title(), "Experiment Simulation");
     EXPECT_EQ(w.simName(), "Experiment");
     EXPECT_TRUE(isChecked(w, menus::gas(0)));
@@ -83,7 +83,7 @@ TEST_F(ExperimentWindowTest, EachGasAbsorbsAtItsOwnLinesAndColoursTheTube)
         {3, " Na ", RGB(255, 255, 0), {21}},
         {4, " Ca ", RGB(0, 255, 0), {31, 32}},
     };
-    auto& w = openSimulation<ExperimentWindow>(*main, experimentIndex, 1);
+    auto& w = openSimulation<ExperimentWindow>(*main, experimentKey, 1);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(choose(w, menus::gas(c.gas)));
@@ -102,7 +102,7 @@ TEST_F(ExperimentWindowTest, EachGasAbsorbsAtItsOwnLinesAndColoursTheTube)
 
 TEST_F(ExperimentWindowTest, TheEnergyDialogStepsByLinesAndPagesWithinItsRange)
 {
-    auto& w = openSimulation<ExperimentWindow>(*main, experimentIndex, 1);
+    auto& w = openSimulation<ExperimentWindow>(*main, experimentKey, 1);
     struct Step { const char* name; ScrollCode code; int thumb; int position; const char* ev; const char* nm; };
     const Step steps[] = {
         {"line down from the start", SB_LINEDOWN, 0, 21, "2.1", "591"},
@@ -151,7 +151,7 @@ TEST_F(ExperimentWindowTest, TheEnergyDialogStepsByLinesAndPagesWithinItsRange)
 
 TEST_F(ExperimentWindowTest, TheEnergyDialogSitsOnTheClientAreaAndItsBarTakesTheKeys)
 {
-    auto& w = openSimulation<ExperimentWindow>(*main, experimentIndex, 1);
+    auto& w = openSimulation<ExperimentWindow>(*main, experimentKey, 1);
     struct Key { const char* name; int key; int position; const char* ev; };
     const Key keys[] = {
         {"right arrow", Qt::Key_Right, 21, "2.1"}, {"page down", Qt::Key_PageDown, 31, "3.1"},
@@ -180,7 +180,7 @@ TEST_F(ExperimentWindowTest, TheEnergyDialogSitsOnTheClientAreaAndItsBarTakesThe
 
 TEST_F(ExperimentWindowTest, OnlyAChangedEnergyRestartsTheCounts)
 {
-    auto& w = openSimulation<ExperimentWindow>(*main, experimentIndex, 3);
+    auto& w = openSimulation<ExperimentWindow>(*main, experimentKey, 3);
     struct Case {
         const char* name;
         std::function<void()> choose;
@@ -225,7 +225,7 @@ TEST_F(ExperimentWindowTest, OnlyAChangedEnergyRestartsTheCounts)
 
 TEST_F(ExperimentWindowTest, DuringARunNoParameterCanChange)
 {
-    auto& w = openSimulation<ExperimentWindow>(*main, experimentIndex, 3);
+    auto& w = openSimulation<ExperimentWindow>(*main, experimentKey, 3);
     ASSERT_TRUE(w.pressButton(simframe::idRun));
     for (const MenuPath& item : {menus::photonEnergy, menus::gas(2), menus::runCount}) {
         SCOPED_TRACE(item.back().toStdString());
@@ -244,7 +244,7 @@ TEST_F(ExperimentWindowTest, TheWindowsFlightsAreTheToolsForTheSameSeed)
     struct Case { const char* name; int gas; int position; };
     for (const Case c : {Case{"sodium at its line", 3, 21}, Case{"oxygen off its line", 1, 30}}) {
         SCOPED_TRACE(c.name);
-        auto& w = openSimulation<ExperimentWindow>(*main, experimentIndex, seed);
+        auto& w = openSimulation<ExperimentWindow>(*main, experimentKey, seed);
         ASSERT_TRUE(choose(w, menus::gas(c.gas)));
         setEnergy(c.position);
         ASSERT_TRUE(choose(w, menus::photonEnergy));
@@ -259,6 +259,6 @@ TEST_F(ExperimentWindowTest, TheWindowsFlightsAreTheToolsForTheSameSeed)
         EXPECT_EQ(w.session().detectedCount(), tool.emission.detected);
         EXPECT_EQ(w.session().notDetectedCount(), tool.emission.notDetected);
         EXPECT_EQ(main->random.seed(), twin.seed());
-        main->closeSimulation(experimentIndex);
+        main->closeSimulation(experimentKey);
     }
 }

@@ -52,8 +52,8 @@ protected:
 
     FlowWindow& openFlow()
     {
-        main->openSimulation(1);
-        return static_cast<FlowWindow&>(*main->simWindows[1]);
+        main->openSimulation("flow");
+        return static_cast<FlowWindow&>(*main->simulation("flow"));
     }
 
     static void setLayers(FlowWindow& window, const std::string& text)
@@ -76,8 +76,8 @@ protected:
 TEST_F(FlowWindowTest, OpensInTheFirstFreeSlotsAndCloseAllEndsThem)
 {
     FlowWindow& flow = openFlow();
-    main->openSimulation(2);
-    auto& diffusion = static_cast<sims::DiffusionWindow&>(*main->simWindows[2]);
+    main->openSimulation("diffusion");
+    auto& diffusion = static_cast<sims::DiffusionWindow&>(*main->simulation("diffusion"));
     EXPECT_EQ(flow.title(), "Solar Energy Flow Simulation");
     EXPECT_EQ(diffusion.title(), "Solar Photon Diffusion Simulation");
     EXPECT_EQ(flow.widget()->pos(), QPoint(5, 45));
@@ -89,48 +89,48 @@ TEST_F(FlowWindowTest, OpensInTheFirstFreeSlotsAndCloseAllEndsThem)
     EXPECT_TRUE(isChecked(*main, menus::simulation(1)));
     EXPECT_TRUE(isChecked(*main, menus::simulation(2)));
 
-    main->openSimulation(1);  // already open: the same window
-    EXPECT_EQ(main->simWindows[1].get(), &flow);
+    main->openSimulation("flow");  // already open: the same window
+    EXPECT_EQ(main->simulation("flow"), &flow);
 
     answer(QMessageBox::Yes);
     trigger(*main, menus::closeAll);
-    EXPECT_EQ(main->simWindows[1], nullptr);
-    EXPECT_EQ(main->simWindows[2], nullptr);
+    EXPECT_EQ(main->simulation("flow"), nullptr);
+    EXPECT_EQ(main->simulation("diffusion"), nullptr);
     EXPECT_FALSE(isChecked(*main, menus::simulation(1)));
     EXPECT_FALSE(isChecked(*main, menus::simulation(2)));
 
-    main->openSimulation(2);  // the slots are free again
-    EXPECT_EQ(main->simWindows[2]->widget()->pos(), QPoint(5, 45));
+    main->openSimulation("diffusion");  // the slots are free again
+    EXPECT_EQ(main->simulation("diffusion")->widget()->pos(), QPoint(5, 45));
 }
 
 TEST_F(FlowWindowTest, QuitAsksAndClosesOnlyOnYes)
 {
     struct Case {
-        std::size_t index;
+        const char* key;
         const char* question;
         QMessageBox::StandardButton answer;
     };
     const Case cases[] = {
-        {1, "Finished With Flow Simulation?", QMessageBox::Yes},
-        {1, "Finished With Flow Simulation?", QMessageBox::No},
-        {2, "Finished With Diffusion Simulation?", QMessageBox::Yes},
-        {2, "Finished With Diffusion Simulation?", QMessageBox::No},
+        {"flow", "Finished With Flow Simulation?", QMessageBox::Yes},
+        {"flow", "Finished With Flow Simulation?", QMessageBox::No},
+        {"diffusion", "Finished With Diffusion Simulation?", QMessageBox::Yes},
+        {"diffusion", "Finished With Diffusion Simulation?", QMessageBox::No},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.question);
-        main->openSimulation(static_cast<int>(c.index));
-        simframe::SimWindow* window = main->simWindows[c.index].get();
+        main->openSimulation(c.key);
+        simframe::SimWindow* window = main->simulation(c.key);
         ASSERT_TRUE(window->pressButton(idRun));  // quitting in the middle of a run
         answer(c.answer);
         ASSERT_TRUE(choose(*window, menus::quit));
         EXPECT_EQ(lastBox().text, c.question);
         EXPECT_EQ(lastBox().caption, "** Quit Simulation? **");
         EXPECT_EQ(lastBox().look(), (BoxLook{QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No}));
-        EXPECT_EQ(main->simWindows[c.index] == nullptr, c.answer == QMessageBox::Yes);
+        EXPECT_EQ(main->simulation(c.key) == nullptr, c.answer == QMessageBox::Yes);
         if (c.answer == QMessageBox::No) {
             EXPECT_TRUE(window->buttonEnabled(idStop));  // still running
         }
-        EXPECT_TRUE(isChecked(*main, menus::simulation(static_cast<int>(c.index))));  // only Close All clears it
+        EXPECT_TRUE(isChecked(*main, menus::simulation(app::simulationIndex(c.key))));  // only Close All clears it
     }
 }
 

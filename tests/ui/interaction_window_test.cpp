@@ -16,12 +16,12 @@ using testing_support::openSimulation;
 
 namespace {
 
-constexpr int interactionIndex = 0;
+constexpr std::string_view interactionKey = "interaction";
 
 // Opens the window and lets its first paint happen, as it would on the screen.
 InteractionWindow& open(app::MainWindow& main, std::uint32_t seed)
 {
-    auto& w = openSimulation<InteractionWindow>(main, interactionIndex, seed);
+    auto& w = openSimulation<InteractionWindow>(main, interactionKey, seed);
     w.updateWindow();
     w.pane().updateWindow();
     return w;
@@ -260,6 +260,6 @@ TEST_F(InteractionWindowTest, TheWindowsFlightsAreTheToolsForTheSameSeed)
         EXPECT_EQ(values(w)[4], simframe::panelNumber(tool.lastInteractions));
         EXPECT_EQ(values(w)[5], simframe::panelNumber(tool.maxInteractions));
         EXPECT_EQ(main->random.seed(), twin.seed());
-        main->closeSimulation(interactionIndex);
+        main->closeSimulation(interactionKey);
     }
 }

@@ -199,33 +199,33 @@ TEST_F(MainWindowTest, SimulationsCascadeReuseFreedSlotsAndOpenOnce)
 {
     MainWindow main;
     main.create();
-    auto position = [&](std::size_t index) { return main.simWindows[index]->widget()->pos(); };
-    main.openSimulation(0);
-    main.openSimulation(1);
-    main.openSimulation(2);
+    auto position = [&](const char* key) { return main.simulation(key)->widget()->pos(); };
+    main.openSimulation("interaction");
+    main.openSimulation("flow");
+    main.openSimulation("diffusion");
     EXPECT_EQ(main.titleState, app::TitleScreenState::Blank);
-    EXPECT_EQ(position(0), QPoint(5, 45));
-    EXPECT_EQ(position(1), QPoint(25, 65));
-    EXPECT_EQ(position(2), QPoint(45, 85));
+    EXPECT_EQ(position("interaction"), QPoint(5, 45));
+    EXPECT_EQ(position("flow"), QPoint(25, 65));
+    EXPECT_EQ(position("diffusion"), QPoint(45, 85));
 
     // Quitting flow frees its slot for the next window; its check mark stays.
     answer(QMessageBox::Yes);
-    trigger(*main.simWindows[1], menus::quit);
-    EXPECT_EQ(main.simWindows[1], nullptr);
+    trigger(*main.simulation("flow"), menus::quit);
+    EXPECT_EQ(main.simulation("flow"), nullptr);
     EXPECT_TRUE(isChecked(main, menus::simulation(1)));
-    main.openSimulation(5);
-    EXPECT_EQ(position(5), QPoint(25, 65));
+    main.openSimulation("experiment");
+    EXPECT_EQ(position("experiment"), QPoint(25, 65));
 
     // An open simulation is brought up, not made again.
-    const simframe::SimWindow* interaction = main.simWindows[0].get();
-    main.openSimulation(0);
-    EXPECT_EQ(main.simWindows[0].get(), interaction);
+    const simframe::SimWindow* interaction = main.simulation("interaction");
+    main.openSimulation("interaction");
+    EXPECT_EQ(main.simulation("interaction"), interaction);
 
     answer(QMessageBox::Yes);
     trigger(main, menus::closeAll);
     for (const auto& window : main.simWindows) EXPECT_EQ(window, nullptr);
     for (int i = 0; i < app::simulationCount; ++i) EXPECT_FALSE(isChecked(main, menus::simulation(i))) << i;
     EXPECT_EQ(main.titleState, app::TitleScreenState::Blank);
-    main.openSimulation(4);
-    EXPECT_EQ(position(4), QPoint(5, 45));
+    main.openSimulation("continuum");
+    EXPECT_EQ(position("continuum"), QPoint(5, 45));
 }

@@ -51,7 +51,7 @@ struct Field {
 
 struct WindowCase {
     const char* name;
-    int index;
+    const char* key;
     // Leaves counts in the panel, every field's value unlike the others', so
     // that a row that takes another field's value cannot pass by chance.
     std::function<void(SimWindow&)> seededRun;
@@ -85,7 +85,7 @@ std::vector<Field> with(std::vector<Field> fields, const std::vector<Field>& mor
 const std::vector<WindowCase>& windowCases()
 {
     static const std::vector<WindowCase> cases{
-        {"interaction", 0,
+        {"interaction", "interaction",
          [](SimWindow& w) {
              ASSERT_TRUE(choose(w, menus::closeUp));
              auto& window = dynamic_cast<sims::InteractionWindow&>(w);
@@ -101,7 +101,7 @@ const std::vector<WindowCase>& windowCases()
           {"Counts", "Scattered", 517, 170},
           {"Counts", "Interactions", 517, 190},
           {"Counts", "Max Interactions", 517, 210}}},
-        {"flow", 1,
+        {"flow", "flow",
          [](SimWindow& w) {
              ASSERT_TRUE(choose(w, menus::trailsOn));
              enter("8");
@@ -115,7 +115,7 @@ const std::vector<WindowCase>& windowCases()
           {"Parameters", "Show Trails", 517, 110},
           {"Counts", "Interactions", 509, 150},
           {"Counts", "Percent Out", 509, 170}}},
-        {"diffusion", 2,
+        {"diffusion", "diffusion",
          [](SimWindow& w) {
              enter("6");
              ASSERT_TRUE(choose(w, menus::layers));
@@ -132,13 +132,13 @@ const std::vector<WindowCase>& windowCases()
           {"Counts", "Interactions", 509, 150},
           {"Counts", "# Escaped", 509, 170},
           {"Counts", "% Escaped", 509, 190}}},
-        {"line emission", 3, [](SimWindow& w) { stepPhotons(w, 40); }, panelOf<sims::LineEmissionWindow>,
+        {"line emission", "emission", [](SimWindow& w) { stepPhotons(w, 40); }, panelOf<sims::LineEmissionWindow>,
          with({{"Parameters", "Photon Type", 0, 0, "Line"}, {"Parameters", "Run Photons", 525, 90}},
               emissionCounts)},
-        {"continuum", 4, [](SimWindow& w) { stepPhotons(w, 9); }, panelOf<sims::LineEmissionWindow>,
+        {"continuum", "continuum", [](SimWindow& w) { stepPhotons(w, 9); }, panelOf<sims::LineEmissionWindow>,
          with({{"Parameters", "Photon Type", 0, 0, "Continuum"}, {"Parameters", "Run Photons", 525, 90}},
               emissionCounts)},
-        {"experiment", 5,
+        {"experiment", "experiment",
          [](SimWindow& w) {
              ASSERT_TRUE(choose(w, menus::gas(3)));  // sodium
              stepPhotons(w, 9);
@@ -227,7 +227,7 @@ TEST_F(ResultsTest, CopyHoldsThePanelsParametersAndCountsAndThePaneAsShown)
 {
     for (const WindowCase& c : windowCases()) {
         SCOPED_TRACE(c.name);
-        SimWindow& w = openSimulation<SimWindow>(*main, c.index, seed);
+        SimWindow& w = openSimulation<SimWindow>(*main, c.key, seed);
         c.seededRun(w);
         ASSERT_TRUE(w.pressAccelerator(QKeySequence::Copy));
 
@@ -253,10 +253,10 @@ TEST_F(ResultsTest, CopyHoldsThePanelsParametersAndCountsAndThePaneAsShown)
 
         // The pane inside its border, with what is drawn over its picture (the
         // flow's photon); the diffusion window adds its panel and graph.
-        EXPECT_EQ(copied.image.size(), c.index == 2 ? QSize(585, 385) : QSize(385, 385));
+        EXPECT_EQ(copied.image.size(), c.key == std::string_view("diffusion") ? QSize(585, 385) : QSize(385, 385));
         EXPECT_EQ(copied.image.copy(1, 1, 383, 383), rgb(w.shownPane().snapshot()));
         EXPECT_EQ(countColour(copied.image, RGB(0, 0, 0), QRect(0, 0, 385, 1)), 385);
-        if (c.index == 2) {
+        if (c.key == std::string_view("diffusion")) {
             EXPECT_EQ(copied.image.copy(385, 0, 200, 385), rgb(w.snapshot().copy(385, 0, 200, 385)));
         }
     }
@@ -272,7 +272,7 @@ TEST_F(ResultsTest, CopyingDuringAPulseTakesThatMomentAndDisturbsNothing)
         std::uint32_t seedAfter;
     };
     const auto pulse = [&](bool copying) {
-        auto& w = openSimulation<sims::DiffusionWindow>(*main, 2, seed);
+        auto& w = openSimulation<sims::DiffusionWindow>(*main, "diffusion", seed);
         answerInput(true, "5");
         EXPECT_TRUE(choose(w, menus::layers));
         EXPECT_TRUE(w.pressButton(simframe::idRun));
@@ -308,7 +308,7 @@ TEST_F(ResultsTest, CopyingDuringAPulseTakesThatMomentAndDisturbsNothing)
 TEST_F(ResultsTest, SaveWritesTheSheetAndThePictureUnderTheChosenName)
 {
     const WindowCase& flow = windowCases()[1];
-    SimWindow& w = openSimulation<SimWindow>(*main, flow.index, seed);
+    SimWindow& w = openSimulation<SimWindow>(*main, flow.key, seed);
     flow.seededRun(w);
     const std::set<std::string> before = filesIn(dir);
 
@@ -372,7 +372,7 @@ TEST_F(ResultsTest, AFailedSaveSaysSoAndLeavesNothing)
          "/sheet.csv"},
         {"no such folder", [](const std::string&) {}, "/missing/results.csv"},
     };
-    SimWindow& w = openSimulation<SimWindow>(*main, 3, seed);
+    SimWindow& w = openSimulation<SimWindow>(*main, "emission", seed);
     stepPhotons(w, 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -395,7 +395,7 @@ TEST_F(ResultsTest, AFailedSaveSaysSoAndLeavesNothing)
 // menu item or button is added for them.
 TEST_F(ResultsTest, TheKeysAreTheDesktopsCopyAndSave)
 {
-    SimWindow& w = openSimulation<SimWindow>(*main, 1, seed);
+    SimWindow& w = openSimulation<SimWindow>(*main, "flow", seed);
     std::map<std::string, QShortcut*> keys;
     for (QShortcut* s : w.widget()->findChildren<QShortcut*>())
         keys[s->key().toString().toStdString()] = s;

@@ -11,12 +11,12 @@ namespace testing_support {
 
 // A main window whose random source starts at `seed` when the simulation opens.
 template <class SimulationWindow>
-SimulationWindow& openSimulation(app::MainWindow& main, int index, std::uint32_t seed)
+SimulationWindow& openSimulation(app::MainWindow& main, std::string_view key, std::uint32_t seed)
 {
     if (!main.created()) main.create();
     main.random.setSeed(seed);
-    main.openSimulation(index);
-    return dynamic_cast<SimulationWindow&>(*main.simWindows[static_cast<std::size_t>(index)]);
+    main.openSimulation(key);
+    return dynamic_cast<SimulationWindow&>(*main.simulation(key));
 }
 
 struct Flight {

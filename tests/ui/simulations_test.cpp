@@ -31,7 +31,8 @@ TEST_F(MainWindowFixture, EachSimulationOfTheRegistryOpensFromItsMenuItemWithIts
         const std::string help = "help" + std::to_string(i) + ".hlp";
         config::setField(main->options.*s.helpFile, help);
         ASSERT_TRUE(choose(*main, menus::simulation(i))) << "the menu offers it";
-        const simframe::SimWindow* window = main->simWindows[static_cast<std::size_t>(i)].get();
+        EXPECT_EQ(app::simulationIndex(s.key), i);
+        const simframe::SimWindow* window = main->simulation(s.key);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->title(), s.title);
         EXPECT_EQ(main->helpFileOf(*window), help);

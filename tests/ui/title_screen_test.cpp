@@ -160,7 +160,7 @@ TEST_F(TitleScreenTest, NothingIsDrawnOnceASimulationWasOpened)
     auto main = makeMain(24);
     logIn(*main);
     ui().clear();
-    main->openSimulation(1);
+    main->openSimulation("flow");
     main->closeAllSimulations();
     main->invalidate();
     const QImage shown = main->snapshot();
