@@ -3,6 +3,7 @@
 #include "app/lab_preset.h"
 #include "app/start_error.h"
 #include "app/start_options.h"
+#include "app/window_system.h"
 #include "support/shared_content.h"
 
 #include <QApplication>
@@ -55,6 +56,7 @@ void nameApplication()
 
 int main(int argc, char** argv)
 {
+    app::choosePlatform();
     const bool windows = !needsNoWindows(argc, argv) && displayAvailable();
     std::unique_ptr<QCoreApplication> application = windows ? std::make_unique<QApplication>(argc, argv)
                                                             : std::make_unique<QCoreApplication>(argc, argv);
