@@ -265,6 +265,8 @@ await() {
     return 1
 }
 
+active_is() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; }
+
 clipboard_holds() {
     clip=$(xclip -selection clipboard -o -t UTF8_STRING 2>/dev/null)
     [[ "$clip" == "$1"$'\t'* ]]
@@ -373,6 +375,10 @@ whole_session() {
     open_simulation "Line Photon Simulation" e
     open_simulation "Continuum Photon Simulation" c
     open_simulation "Experiment Simulation" x
+    # An open simulation chosen again comes to the front.
+    keys "$main_title" alt+s i
+    await active_is "Photon/Atom Interaction Simulation" \
+        || fail "the interaction window chosen again is not in front: \"$(xdotool getactivewindow getwindowname 2>/dev/null)\""
 
     # Run Simulation and, a moment later, Stop Simulation in the flow window.
     click_client "Solar Energy Flow Simulation" 485 22 385
