@@ -3,7 +3,7 @@
 #include "app/lab_preset.h"
 #include "app/start_error.h"
 #include "app/start_options.h"
-#include "support/shared_content.h"
+#include "support/files/shared_content.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "app/text_view_window.h"
 
-#include "support/shared_content.h"
+#include "support/files/shared_content.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 // A scrolling window that shows a plain text file, read afresh at every paint.
 #include "platform/window.h"
 #include "simframe/simulation_host.h"
-#include "support/text_file.h"
+#include "support/files/text_file.h"
 
 #include <memory>
 #include <string>

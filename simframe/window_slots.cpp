@@ -1,4 +1,4 @@
-#include "support/window_slots.h"
+#include "simframe/window_slots.h"
 
 namespace support {
 

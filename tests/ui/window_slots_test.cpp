@@ -1,5 +1,5 @@
-#include "support/linked_list.h"
-#include "support/window_slots.h"
+#include "simframe/linked_list.h"
+#include "simframe/window_slots.h"
 
 #include <gtest/gtest.h>
 

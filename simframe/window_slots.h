@@ -1,5 +1,5 @@
 #pragma once
-#include "support/linked_list.h"
+#include "simframe/linked_list.h"
 
 #include <cstdint>
 
