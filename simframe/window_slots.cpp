@@ -3,32 +3,29 @@
 namespace support {
 
 WindowSlotList::WindowSlotList(std::int16_t firstX, std::int16_t firstY, std::int16_t stepX, std::int16_t stepY)
-    : stepX_(stepX), stepY_(stepY)
+    : slots_{WindowSlot{0, firstX, firstY, false}}, stepX_(stepX), stepY_(stepY)
 {
-    const WindowSlot first{0, firstX, firstY, false};
-    insertSorted(&first);
 }
 
 WindowSlot WindowSlotList::acquireSlot()
 {
-    reset();
-    WindowSlot* slot = next();
-    while (slot->inUse && !atLast()) slot = next();
-    if (!slot->inUse) {
-        slot->inUse = true;
-        return *slot;
+    for (WindowSlot& slot : slots_) {
+        if (!slot.inUse) {
+            slot.inUse = true;
+            return slot;
+        }
     }
-    const WindowSlot added{static_cast<std::int16_t>(slot->number + 1),
-                           static_cast<std::int16_t>(slot->x + stepX_),
-                           static_cast<std::int16_t>(slot->y + stepY_), true};
-    insertSorted(&added);
-    return added;
+    const WindowSlot& last = slots_.back();
+    slots_.push_back(WindowSlot{static_cast<std::int16_t>(last.number + 1),
+                                static_cast<std::int16_t>(last.x + stepX_),
+                                static_cast<std::int16_t>(last.y + stepY_), true});
+    return slots_.back();
 }
 
 void WindowSlotList::releaseSlot(std::int16_t number)
 {
-    if (number < 0 || number > lastIndex()) return;
-    if (WindowSlot* slot = itemAt(static_cast<std::uint16_t>(number))) slot->inUse = false;
+    if (number < 0 || number >= slotCount()) return;
+    slots_[static_cast<std::size_t>(number)].inUse = false;
 }
 
 } // namespace support
