@@ -1,7 +1,7 @@
 #include "app/lab_preset.h"
 
 #include "config/options_file.h"
-#include "support/dos_path.h"
+#include "support/files/dos_path.h"
 
 #include <cerrno>
 #include <cstring>

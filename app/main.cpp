@@ -4,7 +4,7 @@
 #include "app/start_error.h"
 #include "app/start_options.h"
 #include "app/window_system.h"
-#include "support/shared_content.h"
+#include "support/files/shared_content.h"
 
 #include <QApplication>
 #include <QDir>

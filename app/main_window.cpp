@@ -11,7 +11,7 @@
 #include "platform/message_box.h"
 #include "simframe/sim_window.h"
 #include "support/formatting.h"
-#include "support/shared_content.h"
+#include "support/files/shared_content.h"
 
 #include <QMenu>
 #include <QMenuBar>

@@ -6,7 +6,7 @@
 #include "config/student_login.h"
 #include "platform/window.h"
 #include "support/random_source.h"
-#include "support/window_slots.h"
+#include "simframe/window_slots.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #include "app/reminder.h"
 
-#include "support/reminder_text.h"
-#include "support/shared_content.h"
+#include "support/files/reminder_text.h"
+#include "support/files/shared_content.h"
 
 namespace app {
 

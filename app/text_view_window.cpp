@@ -1,8 +1,8 @@
 #include "app/text_view_window.h"
 
 #include "platform/message_box.h"
-#include "support/shared_content.h"
-#include "support/text_file.h"
+#include "support/files/shared_content.h"
+#include "support/files/text_file.h"
 
 #include <QPlainTextEdit>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 // Title pictures on the screen: the depth of the display and the drawing of
 // a loaded bitmap.
 #include "platform/gdi.h"
-#include "support/dib_image.h"
+#include "support/files/dib_image.h"
 
 class QWidget;
 

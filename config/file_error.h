@@ -1,5 +1,5 @@
 #pragma once
-#include "support/io_result.h"
+#include "support/files/io_result.h"
 
 #include <string>
 

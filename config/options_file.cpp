@@ -1,7 +1,7 @@
 #include "config/options_file.h"
 
 #include "config/options_file_calls.h"
-#include "support/dos_path.h"
+#include "support/files/dos_path.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #pragma once
 #include "config/options_record.h"
-#include "support/io_result.h"
+#include "support/files/io_result.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 // a colour table, palette and pixel block of the sizes its header gives, and its
 // pixels must be readable at the largest size; one that does not load holds nothing.
 #include "scratch.h"
-#include "support/dib_image.h"
-#include "support/io_result.h"
+#include "support/files/dib_image.h"
+#include "support/files/io_result.h"
 
 #include <cstdlib>
 

@@ -2,9 +2,9 @@
 // 255 characters and hold no line ends, NUL or byte 26; a rewind gives the same
 // lines; the reminder keeps to 1023 characters and is made of those lines.
 #include "scratch.h"
-#include "support/io_result.h"
-#include "support/reminder_text.h"
-#include "support/text_file.h"
+#include "support/files/io_result.h"
+#include "support/files/reminder_text.h"
+#include "support/files/text_file.h"
 
 #include <string>
 #include <vector>

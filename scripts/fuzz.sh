@@ -30,8 +30,14 @@ done
 
 cxx="$(command -v clang++ || true)"
 [ -n "$cxx" ] || { echo "clang++ is missing: scripts/install-deps.sh installs it" >&2; exit 1; }
-cmake -S "$root/fuzz" -B "$build" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)"
+# A build folder made when fuzz/ was a project of its own is configured afresh
+# (its corpus and artifacts stay).
+if [ -f "$build/CMakeCache.txt" ] && ! grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$root" "$build/CMakeCache.txt"; then
+  rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
+cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DHELIOFLUX_FUZZ=ON -DHELIOFLUX_TESTS=OFF -DHELIOFLUX_BENCH=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)" --target helioflux_fuzz
 "$build/make_fuzz_seeds" "$build/seeds" "$root/resources/content"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"

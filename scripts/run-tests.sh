@@ -2,14 +2,38 @@
 # Builds and runs every test headless: once in a plain build, once with
 # AddressSanitizer and UndefinedBehaviorSanitizer; then fuzzes each file reader
 # for 30 seconds (scripts/fuzz.sh). Any failure, report or finding fails.
+# Every build treats compiler warnings as errors.
+#
+#   scripts/run-tests.sh           everything, as CI runs it
+#   scripts/run-tests.sh --quick   one plain build in build-quick/ (no benchmarks)
+#                                  and its unit and window tests only
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
 
+quick=0
+case "${1:-}" in
+  '') ;;
+  --quick) quick=1 ;;
+  *) echo "usage: scripts/run-tests.sh [--quick]" >&2; exit 2 ;;
+esac
+
 "$root/scripts/install-deps.sh"
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S "$root" -B "$root/build-tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+if [ "$quick" -eq 1 ]; then
+  # ccache, where installed, makes a rebuild after a small change quick.
+  launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  cmake -S "$root" -B "$root/build-quick" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHELIOFLUX_WERROR=ON \
+    -DHELIOFLUX_BENCH=OFF "${launcher[@]}" >/dev/null
+  cmake --build "$root/build-quick" -j"$jobs"
+  # Everything but the desktop test, which needs Xvfb and takes minutes.
+  ctest --test-dir "$root/build-quick" --output-on-failure -j"$jobs" -E '^desktop_e2e$'
+  exit 0
+fi
+
+cmake -S "$root" -B "$root/build-tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHELIOFLUX_WERROR=ON >/dev/null
 cmake --build "$root/build-tests" -j"$jobs"
 ctest --test-dir "$root/build-tests" --output-on-failure -j"$jobs"
 "$root/scripts/check-install.sh" "$root/build-tests"
@@ -17,7 +41,8 @@ ctest --test-dir "$root/build-tests" --output-on-failure -j"$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
-cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DHELIOFLUX_SANITIZE=ON -DHELIOFLUX_BENCH=OFF >/dev/null
+cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DHELIOFLUX_SANITIZE=ON -DHELIOFLUX_BENCH=OFF \
+  -DHELIOFLUX_WERROR=ON >/dev/null
 cmake --build "$root/build-sanitize" -j"$jobs"
 ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$jobs"
 

@@ -36,10 +36,4 @@ void PhotonAnimation::blit(Dc& dc, const QRect& area)
               RasterOp::SRCCOPY);
 }
 
-bool PhotonAnimation::isOutside(int x, int y) const
-{
-    const auto px = static_cast<std::int16_t>(x), py = static_cast<std::int16_t>(y);
-    return px > width_ + 12 || px < -12 || py > height_ + 12 || py < -12;
-}
-
 } // namespace simframe

@@ -21,9 +21,6 @@ public:
     // Copies only `area` of the picture, where a frame changed.
     void blit(platform::Dc& dc, const QRect& area);
 
-    // A point drawn more than 12 pixels beyond an edge has left the pane.
-    bool isOutside(int x, int y) const;
-
     SimWindow& owner() const { return owner_; }
     int width() const { return width_; }
     int height() const { return height_; }
@@ -37,7 +34,6 @@ protected:
     // The pane's own device context and the off-screen picture with the
     // background brush selected; `fill` paints the background into it.
     void createPicture(bool fill);
-    platform::COLORREF backgroundColour() const { return backgroundBrush_.colour; }
     const platform::Brush& backgroundBrush() const { return backgroundBrush_; }
 
 private:

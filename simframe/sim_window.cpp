@@ -1,7 +1,7 @@
 #include "simframe/sim_window.h"
 
 #include "platform/message_box.h"
-#include "support/window_slots.h"
+#include "simframe/window_slots.h"
 
 #include <QMenu>
 #include <QMenuBar>

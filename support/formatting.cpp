@@ -1,6 +1,7 @@
 #include "support/formatting.h"
 
 #include <cstdio>
+#include <string_view>
 
 namespace support {
 
@@ -25,12 +26,6 @@ std::string formatReal(long double value, std::uint8_t decimals)
     std::string_view text(buffer);
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     return cut(std::string(text));
-}
-
-std::string toZeroTerminated(std::string_view text)
-{
-    if (!text.empty() && text.back() == '\0') text.remove_suffix(1);
-    return std::string(text);
 }
 
 } // namespace support

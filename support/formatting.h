@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace support {
 
@@ -14,9 +13,5 @@ std::string formatInteger(std::int32_t value);
 // Fixed-point text with the given number of decimals (no full stop for 0),
 // rounded at the last digit shown; no blanks, no exponent.
 std::string formatReal(long double value, std::uint8_t decimals);
-
-// The text as a zero-terminated string for the window layer: a trailing
-// zero character already present is not doubled.
-std::string toZeroTerminated(std::string_view text);
 
 } // namespace support

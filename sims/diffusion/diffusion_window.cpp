@@ -1,6 +1,6 @@
 #include "sims/diffusion/diffusion_window.h"
 
-#include "results/diffusion_results.h"
+#include "sims/diffusion/diffusion_results.h"
 #include "simframe/parameter_entry.h"
 #include "sims/flow/layers_entry.h"
 #include "support/formatting.h"

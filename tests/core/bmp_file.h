@@ -1,7 +1,7 @@
 #pragma once
 // Windows bitmap files written field by field, for the bitmap reader's tests
 // and the fuzz targets' seeds.
-#include "support/dib_image.h"
+#include "support/files/dib_image.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,5 +1,5 @@
-#include "support/dib_image.h"
-#include "support/io_result.h"
+#include "support/files/dib_image.h"
+#include "support/files/io_result.h"
 #include "tests/core/bmp_file.h"
 #include "child_process.h"
 

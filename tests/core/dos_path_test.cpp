@@ -1,4 +1,4 @@
-#include "support/dos_path.h"
+#include "support/files/dos_path.h"
 
 #include <gtest/gtest.h>
 

@@ -41,10 +41,3 @@ TEST(Formatting, ResultsAreCutAt255)
 {
     EXPECT_EQ(formatReal(1e300L, 0).size(), maxTextLength);
 }
-
-TEST(Formatting, ZeroTerminatedDoesNotDoubleTheTerminator)
-{
-    EXPECT_EQ(toZeroTerminated(std::string_view("ab\0", 3)), "ab");
-    EXPECT_EQ(toZeroTerminated("ab"), "ab");
-    EXPECT_EQ(toZeroTerminated(""), "");
-}

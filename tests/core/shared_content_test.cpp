@@ -1,4 +1,4 @@
-#include "support/shared_content.h"
+#include "support/files/shared_content.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "support/reminder_text.h"
-#include "support/text_file.h"
+#include "support/files/reminder_text.h"
+#include "support/files/text_file.h"
 #include "child_process.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "sims/flow/model/walk_step.h"
+#include "sims/common/model/walk_step.h"
 #include "support/random_source.h"
 
 #include <gtest/gtest.h>

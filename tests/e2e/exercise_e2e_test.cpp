@@ -3,7 +3,7 @@
 #include "app/main_window.h"
 #include "platform/application.h"
 #include "simframe/sim_window.h"
-#include "support/dib_image.h"
+#include "support/files/dib_image.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The installed program, started the way the desktop entry starts it, from an
 // empty folder with a scratch XDG data home. Not part of ctest: the install
 // check runs it with HELIOFLUX_INSTALLED_PREFIX naming an installed prefix.
-#include "support/dib_image.h"
+#include "support/files/dib_image.h"
 
 #include <QImage>
 #include <QProcess>

@@ -2,7 +2,7 @@
 // directory come from the installed content folder.
 #include "app/main_window.h"
 #include "config/options_record.h"
-#include "support/shared_content.h"
+#include "support/files/shared_content.h"
 #include "ui/bitmap_file.h"
 #include "ui/pixel_checks.h"
 #include "ui/menu_driver.h"

@@ -55,8 +55,6 @@ public:
     long double stepX() const { return stepX_; }
     long double stepY() const { return stepY_; }
     int size() const { return size_; }
-    int savedX() const { return savedX_; }
-    int savedY() const { return savedY_; }
     bool flashPending() const { return flashPending_; }
 
 private:

@@ -1,6 +1,6 @@
 #pragma once
 #include "sims/flow/model/flow_walk.h"
-#include "sims/flow/model/walk_step.h"
+#include "sims/common/model/walk_step.h"
 #include "support/random_source.h"
 
 #include <cstddef>

@@ -1,5 +1,5 @@
 #pragma once
-#include "sims/flow/model/walk_step.h"
+#include "sims/common/model/walk_step.h"
 #include "support/pane_geometry.h"
 #include "support/random_source.h"
 

@@ -1,6 +1,6 @@
-#include "support/text_file.h"
+#include "support/files/text_file.h"
 
-#include "support/dos_path.h"
+#include "support/files/dos_path.h"
 
 #include <cerrno>
 #include <fcntl.h>

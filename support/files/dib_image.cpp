@@ -1,7 +1,7 @@
-#include "support/dib_image.h"
+#include "support/files/dib_image.h"
 
-#include "support/dos_path.h"
-#include "support/io_result.h"
+#include "support/files/dos_path.h"
+#include "support/files/io_result.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
-#include "support/reminder_text.h"
+#include "support/files/reminder_text.h"
 
-#include "support/text_file.h"
+#include "support/files/text_file.h"
 
 namespace support {
 

@@ -1,4 +1,4 @@
-#include "results/diffusion_results.h"
+#include "sims/diffusion/diffusion_results.h"
 
 #include "support/formatting.h"
 

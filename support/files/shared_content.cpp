@@ -1,6 +1,6 @@
-#include "support/shared_content.h"
+#include "support/files/shared_content.h"
 
-#include "support/dos_path.h"
+#include "support/files/dos_path.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "support/io_result.h"
+#include "support/files/io_result.h"
 
 #include <cerrno>
 #include <filesystem>

@@ -1,5 +1,4 @@
-#include "support/linked_list.h"
-#include "support/window_slots.h"
+#include "simframe/window_slots.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +8,6 @@ namespace {
 struct Pos { int x, y; };
 Pos at(const WindowSlot& s) { return {s.x, s.y}; }
 bool operator==(Pos a, Pos b) { return a.x == b.x && a.y == b.y; }
-
-// Items ordered by key; tag tells equal keys apart.
-struct Keyed { int key; int tag; };
-class KeyedList : public LinkedList<Keyed> {
-    bool isGreater(const Keyed& a, const Keyed& b) const override { return a.key > b.key; }
-};
 } // namespace
 
 TEST(WindowSlots, CascadeAndReuse)
@@ -61,42 +54,15 @@ TEST(WindowSlots, ReleasingUnknownSlotsChangesNothing)
     EXPECT_EQ(slots.acquireSlot().number, 1);
 }
 
-TEST(LinkedList, SortedInsertKeepsEqualItemsInArrivalOrder)
+TEST(WindowSlots, ASlotInUseIsNeverHandedOutTwice)
 {
-    KeyedList list;
-    const Keyed items[] = {{5, 0}, {1, 1}, {9, 2}, {5, 3}, {1, 4}};
-    for (const auto& item : items) list.insertSorted(&item);
-    const int expectedTags[] = {1, 4, 0, 3, 2};
-    list.reset();
-    for (int tag : expectedTags) {
-        const Keyed* k = list.next();
-        ASSERT_NE(k, nullptr);
-        EXPECT_EQ(k->tag, tag);
-    }
-    EXPECT_EQ(list.next(), nullptr);
-    EXPECT_EQ(list.currentIndex(), -1);
-}
-
-TEST(LinkedList, CursorMovesAndDeletes)
-{
-    KeyedList list;
-    for (int i = 0; i < 3; ++i) {
-        const Keyed k{i, i};
-        list.insertSorted(&k);
-    }
-    // itemAt past the end gives none and leaves the cursor.
-    ASSERT_NE(list.itemAt(1), nullptr);
-    EXPECT_EQ(list.itemAt(3), nullptr);
-    EXPECT_EQ(list.currentIndex(), 1);
-    EXPECT_EQ(list.itemAt(0)->tag, 0);
-    EXPECT_EQ(list.itemAt(2)->tag, 2);
-    EXPECT_TRUE(list.atLast());
-    // Deleting the head leaves no cursor and the old second item as head.
-    list.itemAt(0);
-    list.deleteCurrent();
-    EXPECT_EQ(list.currentIndex(), -1);
-    EXPECT_EQ(list.lastIndex(), 1);
-    EXPECT_EQ(list.next()->tag, 1);
-    list.insertSorted(nullptr);  // ignored
-    EXPECT_EQ(list.lastIndex(), 1);
+    WindowSlotList slots(5, 45, 20, 20);
+    for (int i = 0; i < 3; ++i) slots.acquireSlot();
+    slots.releaseSlot(0);
+    slots.releaseSlot(0);  // freeing a free slot changes nothing
+    EXPECT_EQ(slots.acquireSlot().number, 0);
+    const WindowSlot added = slots.acquireSlot();
+    EXPECT_EQ(added.number, 3);
+    EXPECT_TRUE(at(added) == (Pos{65, 105}));
+    EXPECT_EQ(slots.slotCount(), 4);
 }

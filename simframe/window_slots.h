@@ -1,7 +1,6 @@
 #pragma once
-#include "support/linked_list.h"
-
 #include <cstdint>
+#include <vector>
 
 namespace support {
 
@@ -15,18 +14,20 @@ struct WindowSlot {
 
 // Cascading window positions: slot n lies at first + n * step; a freed slot is
 // handed out again before a new one is made.
-class WindowSlotList : private LinkedList<WindowSlot> {
+class WindowSlotList {
 public:
     WindowSlotList(std::int16_t firstX, std::int16_t firstY, std::int16_t stepX, std::int16_t stepY);
 
     // The lowest-numbered free slot, now in use; a new one after the last when all are taken.
     WindowSlot acquireSlot();
+    // Frees the slot of that number; a number never handed out is ignored.
     void releaseSlot(std::int16_t number);
 
-    std::int32_t slotCount() const { return lastIndex() + 1; }
+    std::int32_t slotCount() const { return static_cast<std::int32_t>(slots_.size()); }
 
 private:
-    bool isGreater(const WindowSlot& a, const WindowSlot& b) const override { return a.number > b.number; }
+    // Slot n at index n: slots are only ever added after the last.
+    std::vector<WindowSlot> slots_;
     std::int16_t stepX_;
     std::int16_t stepY_;
 };
