@@ -1,6 +1,5 @@
 #include "platform/modal_ui.h"
 
-#include "platform/dialog.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
 
@@ -91,7 +90,7 @@ public:
         return chosen.toStdString();
     }
 
-    void runDialog(Dialog& dialog) override { dialog.widget()->exec(); }
+    void runDialog(QDialog& dialog) override { dialog.exec(); }
 
     void beep() override { QApplication::beep(); }
 

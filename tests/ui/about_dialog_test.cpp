@@ -5,16 +5,17 @@
 #include <string>
 
 using namespace platform;
+using namespace testing_support;
 using app::MainWindow;
 using AboutTest = UiTest;
 
 TEST_F(AboutTest, ShowsTheVersionCutToTwentyCharacters)
 {
     const auto expectVersionShown = [](std::string line) {
-        onDialog([line](Dialog& d) {
-            EXPECT_EQ(d.desc().caption, "About This Exercise");
-            EXPECT_EQ(d.text(101), line);
-            d.press(IDOK);
+        onDialog([line](QDialog& d) {
+            EXPECT_EQ(d.windowTitle(), "About This Exercise");
+            EXPECT_EQ(textOf(d, "version"), line);
+            press(d, "ok");
         });
     };
     MainWindow main;

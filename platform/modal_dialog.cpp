@@ -1,0 +1,117 @@
+#include "platform/modal_dialog.h"
+
+#include "platform/modal_ui.h"
+#include "platform/window.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpacerItem>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+// A caption and no frame buttons: the dialog ends through its own buttons and keys.
+constexpr Qt::WindowFlags dialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+} // namespace
+
+ModalDialog::ModalDialog(const Window* owner, QPoint offset)
+    : QDialog(owner ? owner->widget() : nullptr, dialogFlags), origin_(owner ? owner->clientWidget() : nullptr),
+      offset_(offset)
+{
+}
+
+ModalDialog::ModalDialog(QDialog& owner, QPoint offset)
+    : QDialog(&owner, dialogFlags), origin_(&owner), overOwner_(true), offset_(offset)
+{
+}
+
+void ModalDialog::setBody(QLayout* body, QSize least)
+{
+    // A spacer under the body in the same cell keeps the dialog at least
+    // `least` in size; a larger font or text makes the body, and so the
+    // dialog, larger.
+    auto* frame = new QGridLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addItem(new QSpacerItem(least.width(), least.height(), QSizePolicy::Minimum, QSizePolicy::Minimum), 0, 0);
+    frame->addLayout(body, 0, 0);
+}
+
+QLineEdit* ModalDialog::addField(const char* name, int maxLength)
+{
+    auto* field = new QLineEdit(this);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setMaxLength(maxLength);
+    return field;
+}
+
+QLabel* ModalDialog::addLabel(const QString& text, QWidget* buddy)
+{
+    auto* label = new QLabel(text, this);
+    if (buddy) label->setBuddy(buddy);
+    return label;
+}
+
+QPushButton* ModalDialog::addButton(const QString& text, const char* name, bool isDefault)
+{
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(QString::fromLatin1(name));
+    // Only the default button takes Enter, whichever button has the focus.
+    button->setAutoDefault(isDefault);
+    button->setDefault(isDefault);
+    return button;
+}
+
+int ModalDialog::execute()
+{
+    setResult(Rejected);
+    loadFields();
+    focusFirstField();
+    place();
+    modalUi().runDialog(*this);
+    return result();
+}
+
+void ModalDialog::focusFirstField()
+{
+    // Each showing starts at the first control of the tab order, as a fresh dialog does.
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->isHidden()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void ModalDialog::place()
+{
+    adjustSize();
+    if (!origin_) return;
+    QPoint at = origin_->mapToGlobal(offset_);
+    if (overOwner_) {
+        // Pulled back onto the owning dialog should it be larger than the room left there.
+        const QRect owner(origin_->mapToGlobal(QPoint(0, 0)), origin_->size());
+        at.setX(std::max(owner.left(), std::min(at.x(), owner.right() + 1 - width())));
+        at.setY(std::max(owner.top(), std::min(at.y(), owner.bottom() + 1 - height())));
+    }
+    move(at);
+}
+
+std::string latin1Bytes(const QString& text) { return text.toLatin1().toStdString(); }
+
+bool isLatin1(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+}
+
+void fitDigits(QLineEdit& field, int chars, int leastWidth)
+{
+    // The frame and the text margins of a line edit take about a digit's width on each side.
+    const int digit = field.fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    field.setFixedWidth(std::max(leastWidth, digit * (chars + 2) + 8));
+}
+
+} // namespace platform
