@@ -3,6 +3,7 @@
 #include "platform/modal_ui.h"
 #include "platform/window.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,11 +33,15 @@ ModalDialog::ModalDialog(QDialog& owner, QPoint offset)
 void ModalDialog::setBody(QLayout* body, QSize least)
 {
     // A spacer under the body in the same cell keeps the dialog at least
-    // `least` in size; a larger font or text makes the body, and so the
-    // dialog, larger.
+    // `least` in size, and wide enough for its caption; a larger font or text
+    // makes the body, and so the dialog, larger.
     auto* frame = new QGridLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
-    frame->addItem(new QSpacerItem(least.width(), least.height(), QSizePolicy::Minimum, QSizePolicy::Minimum), 0, 0);
+    const QMargins margins = frame->contentsMargins();
+    least.setWidth(std::max(least.width(), captionWidth(*this)));
+    frame->addItem(new QSpacerItem(least.width() - margins.left() - margins.right(),
+                                   least.height() - margins.top() - margins.bottom(), QSizePolicy::Minimum,
+                                   QSizePolicy::Minimum),
+                   0, 0);
     frame->addLayout(body, 0, 0);
 }
 
@@ -98,6 +103,14 @@ void ModalDialog::place()
         at.setY(std::max(owner.top(), std::min(at.y(), owner.bottom() + 1 - height())));
     }
     move(at);
+}
+
+int captionWidth(const QWidget& window)
+{
+    constexpr int frameAllowance = 110;
+    QFont bold = window.font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + frameAllowance;
 }
 
 std::string latin1Bytes(const QString& text) { return text.toLatin1().toStdString(); }

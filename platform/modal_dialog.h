@@ -36,7 +36,8 @@ public:
 protected:
     // Shows the data in the fields; runs at the start of every showing.
     virtual void loadFields() {}
-    // Lays the dialog out with `body`, never smaller than `least` pixels.
+    // Lays the dialog out with `body`, never smaller than `least` pixels, and
+    // wide enough to show its caption (set before).
     void setBody(QLayout* body, QSize least);
 
     // A field of at most `maxLength` characters, named for tests and tools.
@@ -54,6 +55,10 @@ private:
     bool overOwner_ = false;
     QPoint offset_;
 };
+
+// The width a window needs for the window manager's title bar to show its
+// whole caption: the caption in bold, and room for the frame's icon and buttons.
+int captionWidth(const QWidget& window);
 
 // A field's text as the bytes the program keeps (Latin-1; '?' for any other character).
 std::string latin1Bytes(const QString& text);
