@@ -79,6 +79,7 @@ OptionsDialog::OptionsDialog(const Window* parent, OptionsRecord& options, std::
     int leftRow = 1, rightRow = 1;
     for (const FileNameControl& c : fileNameControls) {
         QLineEdit* edit = addField(c.name, static_cast<int>(fileNameLength));
+        fitText(*edit, static_cast<int>(fileNameLength));
         fileFields_.push_back({edit, c.field});
         int& row = c.rightColumn ? rightRow : leftRow;
         grid->addWidget(labelFor(c.label, edit, c.rightColumn ? Qt::AlignRight : Qt::AlignLeft), row,

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -120,11 +121,25 @@ bool isLatin1(const QString& text)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
 }
 
+namespace {
+// The frame and the text margins of a line edit, both sides together.
+int fieldMargins(const QLineEdit& field)
+{
+    return 2 * field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &field) + 8;
+}
+} // namespace
+
 void fitDigits(QLineEdit& field, int chars, int leastWidth)
 {
-    // The frame and the text margins of a line edit take about a digit's width on each side.
     const int digit = field.fontMetrics().horizontalAdvance(QLatin1Char('0'));
-    field.setFixedWidth(std::max(leastWidth, digit * (chars + 2) + 8));
+    field.setFixedWidth(std::max(leastWidth, digit * (chars + 1) + fieldMargins(field)));
+}
+
+void fitText(QLineEdit& field, int chars)
+{
+    // As wide as that many capitals: room to spare for names in small letters.
+    const int width = field.fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('X')));
+    field.setMinimumWidth(std::max(field.minimumWidth(), width + fieldMargins(field)));
 }
 
 } // namespace platform

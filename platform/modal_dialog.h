@@ -66,5 +66,7 @@ std::string latin1Bytes(const QString& text);
 bool isLatin1(const QString& text);
 // Makes a field just wide enough for `chars` digits, and at least `leastWidth` pixels.
 void fitDigits(QLineEdit& field, int chars, int leastWidth);
+// Makes a field at least wide enough to show `chars` characters.
+void fitText(QLineEdit& field, int chars);
 
 } // namespace platform
