@@ -43,6 +43,9 @@ AboutDialog::AboutDialog(const platform::Window* parent, std::string_view versio
     body->addStretch();
     body->addWidget(centred(QStringLiteral("Helioflux Exercise"), "title"));
     body->addLayout(versionRow);
+    body->addWidget(centred(QStringLiteral("Helioflux is free software under the GNU General Public License, "
+                                           "version 3 or later (GPL-3.0-or-later)."),
+                            "licence"));
     body->addStretch();
     body->addLayout(okRow);
     setBody(body, QSize(372, 184));

@@ -1,5 +1,5 @@
 #pragma once
-// The About box: the series, the exercise's title, its icon and its version.
+// The About box: the series, the exercise's title, its icon, its version and its licence.
 #include "platform/modal_dialog.h"
 
 #include <string>

@@ -9,12 +9,14 @@ using namespace testing_support;
 using app::MainWindow;
 using AboutTest = UiTest;
 
-TEST_F(AboutTest, ShowsTheVersionCutToTwentyCharacters)
+TEST_F(AboutTest, ShowsTheVersionCutToTwentyCharactersAndTheLicence)
 {
     const auto expectVersionShown = [](std::string line) {
         onDialog([line](QDialog& d) {
             EXPECT_EQ(d.windowTitle(), "About This Exercise");
             EXPECT_EQ(textOf(d, "version"), line);
+            EXPECT_EQ(textOf(d, "licence"), "Helioflux is free software under the GNU General Public License, "
+                                            "version 3 or later (GPL-3.0-or-later).");
             press(d, "ok");
         });
     };
