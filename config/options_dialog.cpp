@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace config {
 
@@ -115,10 +114,7 @@ OptionsDialog::OptionsDialog(const Window* parent, OptionsRecord& options, std::
     const int bottom = rightRow + 3;
     grid->addLayout(table, bottom, leftField);
     grid->addLayout(buttons, bottom, rightLabel, 1, 2);
-
-    auto* body = new QVBoxLayout;
-    body->addLayout(grid);
-    setBody(body, QSize(498, 326));
+    setBody(grid, QSize(498, 326));
 }
 
 void OptionsDialog::loadFields()
