@@ -117,7 +117,7 @@ void MainWindow::openSimulation(int index)
     }
     // Checked when opened, whether the choice itself checked or unchecked it.
     if (QAction* item = simulationItems_[static_cast<std::size_t>(index)]) item->setChecked(true);
-    entry->show(SW_SHOWNORMAL);
+    entry->show();
 }
 
 void MainWindow::closeSimulation(int index)

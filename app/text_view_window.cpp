@@ -104,7 +104,7 @@ TextViewWindow* ViewerList::open(platform::Window& owner, const std::string& tit
     auto viewer = std::make_unique<TextViewWindow>(owner, title, fileName, this);
     if (!viewer->fileOpen()) return nullptr;
     viewer->create();
-    viewer->show(platform::SW_SHOWNORMAL);
+    viewer->show();
     viewers_.push_back(std::move(viewer));
     return viewers_.back().get();
 }

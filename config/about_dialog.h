@@ -1,20 +1,18 @@
 #pragma once
-// The About box: the series, the exercise's title, its icon and its version.
-#include "platform/dialog.h"
+// The About box: the series, the exercise's title, its icon, its version and its licence.
+#include "platform/modal_dialog.h"
 
 #include <string>
 #include <string_view>
 
 namespace config {
 
-class AboutDialog : public platform::Dialog {
+class AboutDialog : public platform::ModalDialog {
+    Q_OBJECT
 public:
     AboutDialog(const platform::Window* parent, std::string_view version);
     // "Version " and the version text, at most 20 characters in all.
     const std::string& versionLine() const { return versionLine_; }
-
-protected:
-    void setupWindow() override;
 
 private:
     std::string versionLine_;

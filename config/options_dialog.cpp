@@ -4,7 +4,12 @@
 #include "config/options_file.h"
 #include "config/password_dialogs.h"
 #include "platform/message_box.h"
-#include "resources/dialog_startup.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace config {
 
@@ -13,55 +18,33 @@ using config::OptionsRecord;
 
 namespace {
 
-using namespace resources;  // the control ids
 constexpr std::size_t directoryLength = sizeof OptionsRecord::directoryPath - 1;
 constexpr std::size_t fileNameLength = 12;
 constexpr std::size_t labTableLength = sizeof OptionsRecord::labTable - 1;
 constexpr std::size_t passwordLength = sizeof OptionsRecord::passwordScrambled;
 
-// The file-name fields, in the order OK reads them.
+// The file-name fields in the tab order: the label, the field's name (that
+// of its record field), the record field and the column.
 struct FileNameControl {
-    int id;
+    const char* label;
+    const char* name;
     char (OptionsRecord::*field)[fileNameLength + 1];
+    bool rightColumn;
 };
 constexpr FileNameControl fileNameControls[] = {
-    {idLogo256File, &OptionsRecord::logo256File},
-    {idLogo16File, &OptionsRecord::logo16File},
-    {idTitle256File, &OptionsRecord::title256File},
-    {idTitle16File, &OptionsRecord::title16File},
-    {idStartHelpFile, &OptionsRecord::startHelpFile},
-    {idUserHelpFile, &OptionsRecord::userHelpFile},
-    {idInteractionHelpFile, &OptionsRecord::interactionHelpFile},
-    {idFlowHelpFile, &OptionsRecord::flowHelpFile},
-    {idDiffusionHelpFile, &OptionsRecord::diffusionHelpFile},
-    {idEmissionHelpFile, &OptionsRecord::emissionHelpFile},
-    {idContinuumHelpFile, &OptionsRecord::continuumHelpFile},
-    {idExperimentHelpFile, &OptionsRecord::experimentHelpFile},
-    {idReminderFile, &OptionsRecord::reminderFile},
-};
-
-// Every edit control and the name its label gives it.
-struct EditControl {
-    int id;
-    const char* label;
-};
-constexpr EditControl editControls[] = {
-    {idDirectoryPath, "Directory Path"},
-    {idLogo256File, "256-Color Logo"},
-    {idLogo16File, "16-Color Logo"},
-    {idTitle256File, "256-Color Title"},
-    {idTitle16File, "16-Color Title"},
-    {idStartHelpFile, "Start Help File"},
-    {idUserHelpFile, "User Help File"},
-    {idReminderFile, "Reminder File"},
-    {idInteractionHelpFile, "Interaction Sim Help"},
-    {idFlowHelpFile, "Flow Sim Help"},
-    {idDiffusionHelpFile, "Diffusion Sim Help"},
-    {idEmissionHelpFile, "Emission Sim Help"},
-    {idContinuumHelpFile, "Continuum Sim Help"},
-    {idExperimentHelpFile, "Expmnt. Sim Help"},
-    {idLabTable, "Lab Table #"},
-    {idNewPassword, "Password"},
+    {"256-Color Logo", "logo256File", &OptionsRecord::logo256File, false},
+    {"16-Color Logo", "logo16File", &OptionsRecord::logo16File, false},
+    {"256-Color Title", "title256File", &OptionsRecord::title256File, false},
+    {"16-Color Title", "title16File", &OptionsRecord::title16File, false},
+    {"Start Help File", "startHelpFile", &OptionsRecord::startHelpFile, false},
+    {"User Help File", "userHelpFile", &OptionsRecord::userHelpFile, false},
+    {"Reminder File", "reminderFile", &OptionsRecord::reminderFile, false},
+    {"Interaction Sim Help", "interactionHelpFile", &OptionsRecord::interactionHelpFile, true},
+    {"Flow Sim Help", "flowHelpFile", &OptionsRecord::flowHelpFile, true},
+    {"Diffusion Sim Help", "diffusionHelpFile", &OptionsRecord::diffusionHelpFile, true},
+    {"Emission Sim Help", "emissionHelpFile", &OptionsRecord::emissionHelpFile, true},
+    {"Continuum Sim Help", "continuumHelpFile", &OptionsRecord::continuumHelpFile, true},
+    {"Expmnt. Sim Help", "experimentHelpFile", &OptionsRecord::experimentHelpFile, true},
 };
 
 // A slash separates directories as a backslash does.
@@ -73,43 +56,101 @@ bool endsInSeparator(const std::string& path)
 } // namespace
 
 OptionsDialog::OptionsDialog(const Window* parent, OptionsRecord& options, std::string directory)
-    : Dialog(parent, resources::STARTUP()), parent_(parent), options_(options), directory_(std::move(directory))
+    : ModalDialog(parent, QPoint(40, 36)), parent_(parent), options_(options), directory_(std::move(directory))
 {
+    setWindowTitle(QStringLiteral("Startup Parameters/Options"));
+    // Two columns of labelled fields; the fields are made in the tab order.
+    auto* grid = new QGridLayout;
+    constexpr int leftLabel = 0, leftField = 1, gap = 2, rightLabel = 3, rightField = 4;
+    grid->setColumnMinimumWidth(gap, 12);
+    grid->setColumnStretch(leftField, 1);
+    grid->setColumnStretch(rightField, 1);
+    const auto labelFor = [this](const char* text, QLineEdit* field, Qt::Alignment align) {
+        QLabel* label = addLabel(QString::fromLatin1(text), field);
+        label->setAlignment(align | Qt::AlignVCenter);
+        labels_.push_back(label);
+        return label;
+    };
+
+    directoryPath_ = addField("directoryPath", static_cast<int>(directoryLength));
+    grid->addWidget(labelFor("Directory Path", directoryPath_, Qt::AlignLeft), 0, leftLabel);
+    grid->addWidget(directoryPath_, 0, leftField, 1, rightField - leftField + 1);
+    int leftRow = 1, rightRow = 1;
+    for (const FileNameControl& c : fileNameControls) {
+        QLineEdit* edit = addField(c.name, static_cast<int>(fileNameLength));
+        fitText(*edit, static_cast<int>(fileNameLength));
+        fileFields_.push_back({edit, c.field});
+        int& row = c.rightColumn ? rightRow : leftRow;
+        grid->addWidget(labelFor(c.label, edit, c.rightColumn ? Qt::AlignRight : Qt::AlignLeft), row,
+                        c.rightColumn ? rightLabel : leftLabel);
+        grid->addWidget(edit, row, c.rightColumn ? rightField : leftField);
+        ++row;
+    }
+
+    labTable_ = addField("labTable", static_cast<int>(labTableLength));
+    labTable_->setAlignment(Qt::AlignRight);
+    fitDigits(*labTable_, static_cast<int>(labTableLength), 44);
+    auto* table = new QHBoxLayout;
+    table->addWidget(labelFor("Lab Table #", labTable_, Qt::AlignLeft));
+    table->addWidget(labTable_);
+    table->addStretch();
+    newPassword_ = addField("newPassword", static_cast<int>(passwordLength));
+    newPassword_->setEchoMode(QLineEdit::Password);
+    grid->addWidget(labelFor("Password", newPassword_, Qt::AlignRight), rightRow, rightLabel);
+    grid->addWidget(newPassword_, rightRow, rightField);
+    auto* passwordNote = addLabel(QStringLiteral("(16 Chrs Max, Case Sensitive)"), newPassword_);
+    grid->addWidget(passwordNote, rightRow + 1, rightLabel, 1, 2, Qt::AlignRight);
+
+    auto* ok = addButton(QStringLiteral("&Ok"), "ok", true);
+    auto* cancel = addButton(QStringLiteral("&Cancel"), "cancel", false);
+    connect(ok, &QPushButton::clicked, this, &OptionsDialog::takeEntries);
+    connect(cancel, &QPushButton::clicked, this, &OptionsDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cancel);
+    buttons->addWidget(ok);
+    // Room to spare goes above the bottom row.
+    grid->setRowStretch(rightRow + 2, 1);
+    const int bottom = rightRow + 3;
+    grid->addLayout(table, bottom, leftField);
+    grid->addLayout(buttons, bottom, rightLabel, 1, 2);
+    setBody(grid, QSize(498, 326));
 }
 
-void OptionsDialog::setupWindow()
+void OptionsDialog::loadFields()
 {
     // The closing backslash is the program's business; OK puts it back.
     std::string path = config::fieldText(options_.directoryPath);
     if (!path.empty() && path.back() == '\\') path.pop_back();
-    setEditField(*this, idDirectoryPath, path, static_cast<int>(directoryLength));
-    for (const FileNameControl& c : fileNameControls)
-        setEditField(*this, c.id, config::fieldText(options_.*c.field), static_cast<int>(fileNameLength));
-    setEditField(*this, idLabTable, config::fieldText(options_.labTable), static_cast<int>(labTableLength));
-    setEditField(*this, idNewPassword, config::currentPassword(options_), static_cast<int>(passwordLength));
+    directoryPath_->setText(latin1(path));
+    for (const FileField& f : fileFields_) f.edit->setText(latin1(config::fieldText(options_.*f.field)));
+    labTable_->setText(latin1(config::fieldText(options_.labTable)));
+    newPassword_->setText(latin1(config::currentPassword(options_)));
 }
 
-void OptionsDialog::onCommand(int id)
+void OptionsDialog::reject()
 {
-    if (id == IDOK) {
-        onOk();
-    } else if (id == IDCANCEL) {
-        // Nothing is read: the record keeps what it held when the dialog was shown.
-        accepted_ = true;
-        endDialog(IDCANCEL);
-    }
+    // Nothing is read: the record keeps what it held when the dialog was shown.
+    accepted_ = true;
+    ModalDialog::reject();
 }
 
-void OptionsDialog::onOk()
+const QLabel* OptionsDialog::fieldOutsideLatin1() const
+{
+    for (const QLabel* label : labels_)
+        if (!isLatin1(static_cast<const QLineEdit*>(label->buddy())->text())) return label;
+    return nullptr;
+}
+
+void OptionsDialog::takeEntries()
 {
     // The record holds Latin-1 bytes: a character without one would be stored as '?'.
-    for (const EditControl& c : editControls) {
-        if (textIsLatin1(c.id)) continue;
+    if (const QLabel* label = fieldOutsideLatin1()) {
         beep();
         messageBox(*this,
                    QString("%1 Holds a Character That SUNOPTS.INI Cannot Store.\r\n"
                            "Use Only Letters, Digits and Signs of Western European Languages (Latin-1).")
-                       .arg(latin1(c.label)),
+                       .arg(label->text()),
                    "Character Not Allowed", QMessageBox::Warning);
         return;
     }
@@ -125,19 +166,18 @@ void OptionsDialog::onOk()
     }
     // The record takes the entries at once, whatever the answers below.
     config::setField(options_.directoryPath, path);
-    for (const FileNameControl& c : fileNameControls)
-        config::setField(options_.*c.field, readEditField(*this, c.id, fileNameLength + 1));
-    config::setField(options_.labTable, readEditField(*this, idLabTable, labTableLength + 1));
+    for (const FileField& f : fileFields_) config::setField(options_.*f.field, latin1Bytes(f.edit->text()));
+    config::setField(options_.labTable, latin1Bytes(labTable_->text()));
 
-    const std::string password = readEditField(*this, idNewPassword, passwordLength + 1);
+    const std::string password = latin1Bytes(newPassword_->text());
     accepted_ = password == config::currentPassword(options_) || confirmNewPassword(password);
     if (accepted_) offerToSave();
-    endDialog(IDOK);
+    accept();
 }
 
 bool OptionsDialog::readDirectoryPath(std::string& path) const
 {
-    path = readEditField(*this, idDirectoryPath, directoryLength + 1);
+    path = latin1Bytes(directoryPath_->text());
     if (path.empty() || endsInSeparator(path)) return true;
     if (path.size() == directoryLength) return false;
     path.push_back('\\');

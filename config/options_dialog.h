@@ -1,13 +1,18 @@
 #pragma once
 // The supervisor's options: edits the live options record and can save it.
 #include "config/options_record.h"
-#include "platform/dialog.h"
+#include "platform/modal_dialog.h"
 
 #include <string>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
 
 namespace config {
 
-class OptionsDialog : public platform::Dialog {
+class OptionsDialog : public platform::ModalDialog {
+    Q_OBJECT
 public:
     // `directory` holds sunopts.ini (empty: the current one).
     OptionsDialog(const platform::Window* parent, config::OptionsRecord& options, std::string directory);
@@ -15,12 +20,23 @@ public:
     // The supervisor is done: the dialog is not shown again.
     bool accepted() const { return accepted_; }
 
+    // Cancel or Escape: nothing is read, and the supervisor is done.
+    void reject() override;
+
 protected:
-    void setupWindow() override;
-    void onCommand(int id) override;
+    void loadFields() override;
+
+private slots:
+    void takeEntries();
 
 private:
-    void onOk();
+    // A file-name field and the record field it edits.
+    struct FileField {
+        QLineEdit* edit;
+        char (OptionsRecord::*field)[13];
+    };
+    // The first field holding a character the record cannot store, or null.
+    const QLabel* fieldOutsideLatin1() const;
     // The typed directory path with its closing separator; false when there is no room for one.
     bool readDirectoryPath(std::string& path) const;
     // Asks for the new password again; false when the supervisor goes back to the options.
@@ -31,6 +47,12 @@ private:
     config::OptionsRecord& options_;
     std::string directory_;
     bool accepted_ = false;
+
+    QLineEdit* directoryPath_ = nullptr;
+    std::vector<FileField> fileFields_;
+    QLineEdit* labTable_ = nullptr;
+    QLineEdit* newPassword_ = nullptr;
+    std::vector<QLabel*> labels_;  // of every field, in the tab order; each the buddy of its field
 };
 
 } // namespace config

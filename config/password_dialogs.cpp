@@ -1,54 +1,88 @@
 #include "config/password_dialogs.h"
 
 #include "platform/message_box.h"
-#include "resources/dialog_password.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace config {
 
 using namespace platform;
 
 namespace {
-using resources::idPassword;
-constexpr std::size_t passwordSize = 17;  // 16 characters and the terminator
+constexpr qsizetype passwordLength = 16;
 constexpr int allowedTries = 3;
 } // namespace
 
-PasswordEntryDialog::PasswordEntryDialog(const Window* parent, const DialogDesc& desc, std::string expected)
-    : Dialog(parent, desc), expected_(std::move(expected))
+PasswordEntryDialog::PasswordEntryDialog(const Window* parent, QPoint offset, const QString& caption,
+                                         const QString& prompt, std::string expected)
+    : ModalDialog(parent, offset), expected_(std::move(expected))
 {
+    build(caption, prompt);
 }
 
-PasswordEntryDialog::PasswordEntryDialog(const Dialog& parent, const DialogDesc& desc, std::string expected)
-    : Dialog(parent, desc), expected_(std::move(expected))
+PasswordEntryDialog::PasswordEntryDialog(QDialog& parent, QPoint offset, const QString& caption,
+                                         const QString& prompt, std::string expected)
+    : ModalDialog(parent, offset), expected_(std::move(expected))
 {
+    build(caption, prompt);
 }
 
-void PasswordEntryDialog::setupWindow() { setEditField(*this, idPassword, "", 0); }
-
-void PasswordEntryDialog::onCommand(int id)
+void PasswordEntryDialog::build(const QString& caption, const QString& prompt)
 {
-    if (id == IDOK) {
-        accepted_ = readEditField(*this, idPassword, passwordSize) == expected_;
-        if (!accepted_) {
-            beep();
-            onWrongEntry();
-        }
-        endDialog(IDOK);
-    } else if (id == IDCANCEL) {
-        refused_ = true;
-        endDialog(IDCANCEL);
+    setWindowTitle(caption);
+    // Any length may be typed; the first 16 characters count.
+    entry_ = addField("password");
+    entry_->setEchoMode(QLineEdit::Password);
+    auto* ok = addButton(QStringLiteral("&Ok"), "ok", true);
+    auto* cancel = addButton(QStringLiteral("&Cancel"), "cancel", false);
+    connect(ok, &QPushButton::clicked, this, &PasswordEntryDialog::check);
+    connect(cancel, &QPushButton::clicked, this, &PasswordEntryDialog::reject);
+
+    auto* field = new QFormLayout;
+    field->setLabelAlignment(Qt::AlignRight);
+    field->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    field->addRow(addLabel(prompt, entry_), entry_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addStretch();
+    auto* body = new QVBoxLayout;
+    body->addStretch();
+    body->addLayout(field);
+    body->addStretch();
+    body->addLayout(buttons);
+    setBody(body, QSize(260, 118));
+}
+
+void PasswordEntryDialog::loadFields() { entry_->clear(); }
+
+void PasswordEntryDialog::check()
+{
+    onEntry();
+    accepted_ = latin1Bytes(entry_->text().left(passwordLength)) == expected_;
+    if (!accepted_) {
+        beep();
+        onWrongEntry();
     }
+    accept();
+}
+
+void PasswordEntryDialog::reject()
+{
+    refused_ = true;
+    ModalDialog::reject();
 }
 
 PasswordDialog::PasswordDialog(const Window* parent, std::string expected)
-    : PasswordEntryDialog(parent, resources::PW_DIALOG(), std::move(expected))
+    : PasswordEntryDialog(parent, QPoint(154, 92), QStringLiteral("Password Required!"),
+                          QStringLiteral("Enter Password:"), std::move(expected))
 {
-}
-
-void PasswordDialog::onCommand(int id)
-{
-    if (id == IDOK) ++tries_;
-    PasswordEntryDialog::onCommand(id);
 }
 
 void PasswordDialog::onWrongEntry()
@@ -58,8 +92,9 @@ void PasswordDialog::onWrongEntry()
     refused_ = true;
 }
 
-PasswordConfirmDialog::PasswordConfirmDialog(const Dialog& parent, std::string expected)
-    : PasswordEntryDialog(parent, resources::PWCONF_DIALOG(), std::move(expected))
+PasswordConfirmDialog::PasswordConfirmDialog(QDialog& parent, std::string expected)
+    : PasswordEntryDialog(parent, QPoint(192, 138), QStringLiteral("Confirm Password Change"),
+                          QStringLiteral("New Password:"), std::move(expected))
 {
 }
 

@@ -15,7 +15,7 @@ int runMessageLoop(Window& mainWindow)
     mainWindow.create();
     QWidget* widget = mainWindow.widget();
     QObject::connect(widget, &QObject::destroyed, [] { QCoreApplication::quit(); });
-    mainWindow.show(SW_SHOWNORMAL);
+    mainWindow.show();
     return QApplication::exec();
 }
 

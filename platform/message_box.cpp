@@ -1,6 +1,5 @@
 #include "platform/message_box.h"
 
-#include "platform/dialog.h"
 #include "platform/modal_ui.h"
 #include "platform/window.h"
 
@@ -38,10 +37,10 @@ Answer messageBox(const Window* owner, const QString& text, const QString& capti
     return modalUi().messageBox(owner ? owner->widget() : nullptr, owner, text, caption, icon, buttons);
 }
 
-Answer messageBox(const Dialog& owner, const QString& text, const QString& caption, QMessageBox::Icon icon,
+Answer messageBox(QDialog& owner, const QString& text, const QString& caption, QMessageBox::Icon icon,
                   Buttons buttons)
 {
-    return modalUi().messageBox(owner.widget(), nullptr, text, caption, icon, buttons);
+    return modalUi().messageBox(&owner, nullptr, text, caption, icon, buttons);
 }
 
 void beep() { modalUi().beep(); }

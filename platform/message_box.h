@@ -7,9 +7,10 @@
 #include <optional>
 #include <string_view>
 
+class QDialog;
+
 namespace platform {
 
-class Dialog;
 class Window;
 
 using Answer = QMessageBox::StandardButton;
@@ -21,7 +22,7 @@ using Buttons = QMessageBox::StandardButtons;
 Answer messageBox(const Window* owner, const QString& text, const QString& caption, QMessageBox::Icon icon,
                   Buttons buttons = QMessageBox::Ok);
 // The same, owned by a dialog that is showing (recorded with no owner window).
-Answer messageBox(const Dialog& owner, const QString& text, const QString& caption, QMessageBox::Icon icon,
+Answer messageBox(QDialog& owner, const QString& text, const QString& caption, QMessageBox::Icon icon,
                   Buttons buttons = QMessageBox::Ok);
 void beep();
 

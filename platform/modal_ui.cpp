@@ -1,7 +1,7 @@
 #include "platform/modal_ui.h"
 
-#include "platform/dialog.h"
 #include "platform/message_box.h"
+#include "platform/modal_dialog.h"
 #include "platform/window.h"
 
 #include <QApplication>
@@ -22,14 +22,10 @@ namespace {
 
 QWidget* ownerWidget(const Window* owner) { return owner ? owner->widget() : nullptr; }
 
-// Makes a box wide enough that the window manager's title bar shows its whole
-// caption: the caption in bold, and room for the frame's icon and buttons.
+// Makes a box wide enough that the window manager's title bar shows its whole caption.
 void fitCaption(QMessageBox& box)
 {
-    constexpr int frameAllowance = 110;
-    QFont bold = box.font();
-    bold.setBold(true);
-    const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + frameAllowance;
+    const int width = captionWidth(box);
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0,
                       1, grid->columnCount());
@@ -91,7 +87,7 @@ public:
         return chosen.toStdString();
     }
 
-    void runDialog(Dialog& dialog) override { dialog.widget()->exec(); }
+    void runDialog(QDialog& dialog) override { dialog.exec(); }
 
     void beep() override { QApplication::beep(); }
 

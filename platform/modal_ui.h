@@ -10,11 +10,11 @@
 #include <string>
 #include <string_view>
 
+class QDialog;
 class QWidget;
 
 namespace platform {
 
-class Dialog;
 class Window;
 
 class ModalUi {
@@ -31,8 +31,8 @@ public:
     // The path chosen, or nothing when the user cancels.
     virtual std::optional<std::string> saveFileName(const Window* owner, std::string_view caption,
                                                     const std::string& proposedPath, std::string_view filter) = 0;
-    // Shows the dialog, built and set up, until one of its handlers ends it.
-    virtual void runDialog(Dialog& dialog) = 0;
+    // Shows the dialog, its fields filled, modally until it is done (accepted or rejected).
+    virtual void runDialog(QDialog& dialog) = 0;
     virtual void beep() = 0;
     // The hourglass until the work of this moment is done.
     virtual void waitCursor() = 0;

@@ -1,22 +1,8 @@
 #pragma once
-// Identifiers of the window interface the exercise is written against, spelled
-// as that interface spells them, with the values it gives them.
+// The drawing layer's colours, copy operations and text background modes.
 #include <cstdint>
 
 namespace platform {
-
-using UINT = unsigned;
-
-// Menu item states.
-inline constexpr UINT MF_ENABLED = 0x0000;
-inline constexpr UINT MF_GRAYED = 0x0001;
-inline constexpr UINT MF_UNCHECKED = 0x0000;
-inline constexpr UINT MF_CHECKED = 0x0008;
-inline constexpr UINT MF_BYCOMMAND = 0x0000;
-inline constexpr UINT MF_BYPOSITION = 0x0400;
-
-// Show commands.
-inline constexpr int SW_SHOWNORMAL = 1;
 
 // Colours as 0x00BBGGRR, built with RGB.
 using COLORREF = std::uint32_t;

@@ -134,7 +134,7 @@ void Window::create()
     setupWindow();
 }
 
-void Window::show(int)
+void Window::show()
 {
     if (!widget_) return;
     if (widget_->isMinimized()) widget_->showNormal();

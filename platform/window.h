@@ -49,7 +49,7 @@ public:
 
     void create();
     bool created() const { return !widget_.isNull(); }
-    void show(int command = SW_SHOWNORMAL);
+    void show();
     void bringToTop();
     // Destroys the native window (the object lives on); its children's go with it.
     void destroyNative();

@@ -3,60 +3,112 @@
 #include "sims/emission/model/experiment_table.h"
 #include "support/formatting.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
 #include <algorithm>
 
 namespace sims {
 
 using namespace platform;
 
-PhotonEnergyDialog::PhotonEnergyDialog(const Window* parent, long double& energy, long double minimum,
-                                       long double maximum, int decimals)
-    : Dialog(parent, resources::PHOT_ENERGY()), energy_(energy), scale_(minimum, maximum, decimals)
+namespace {
+
+// A framed read-out, wide enough for `widest` and at least `leastWidth` pixels.
+QLabel* readout(QWidget* parent, const char* name, const QString& widest, int leastWidth)
 {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setAlignment(Qt::AlignCenter);
+    label->setMinimumWidth(std::max(leastWidth, label->fontMetrics().horizontalAdvance(widest) + 8));
+    return label;
 }
 
-void PhotonEnergyDialog::setupWindow()
+} // namespace
+
+PhotonEnergyDialog::PhotonEnergyDialog(const Window* parent, long double& energy, long double minimum,
+                                       long double maximum, int decimals)
+    : ModalDialog(parent, QPoint(36, 36)), energy_(energy), scale_(minimum, maximum, decimals)
 {
-    setScrollRange(idEnergyScroll, scale_.lowPosition(), scale_.highPosition());
-    setScrollPos(idEnergyScroll, scale_.positionFor(energy_));
+    setWindowTitle(QStringLiteral("Set Photon Energy"));
+    auto* ok = addButton(QStringLiteral("&Ok"), "ok", true);
+    auto* cancel = addButton(QStringLiteral("Cancel"), "cancel", false);
+    connect(ok, &QPushButton::clicked, this, &PhotonEnergyDialog::takeEnergy);
+    connect(cancel, &QPushButton::clicked, this, &PhotonEnergyDialog::reject);
+
+    // The bar moves itself as a scroll bar does (arrows by a line step, the
+    // trough by a page step, the thumb where it is dragged, never outside the
+    // range); the read-outs follow, also while the thumb is dragged. It takes
+    // the focus like any control, and its arrow keys move the thumb the way
+    // they point.
+    bar_ = new QScrollBar(Qt::Horizontal, this);
+    bar_->setObjectName(QStringLiteral("energy"));
+    bar_->setFocusPolicy(Qt::StrongFocus);
+    bar_->setInvertedControls(false);
+    bar_->setSingleStep(lineStep);
+    bar_->setPageStep(pageStep);
+    bar_->setMinimumWidth(232);
+    connect(bar_, &QScrollBar::valueChanged, this, &PhotonEnergyDialog::showReadouts);
+
+    auto* scale = new QGridLayout;
+    scale->addWidget(addLabel(QStringLiteral("Electron Volts"), bar_), 0, 0, 1, 3, Qt::AlignHCenter);
+    scale->addWidget(addLabel(QStringLiteral("Min"), bar_), 1, 0, Qt::AlignLeft);
+    scale->addWidget(addLabel(QStringLiteral("Max"), bar_), 1, 2, Qt::AlignRight);
+    scale->addWidget(bar_, 2, 0, 1, 3);
+    scale->setColumnStretch(1, 1);
+
+    electronVolts_ = readout(this, "electronVolts", QStringLiteral("8.8"), 32);
+    nanometres_ = readout(this, "nanometres", QStringLiteral("888"), 42);
+    auto* readouts = new QHBoxLayout;
+    readouts->addStretch();
+    readouts->addWidget(electronVolts_);
+    readouts->addWidget(addLabel(QStringLiteral("Ev")));
+    readouts->addSpacing(16);
+    readouts->addWidget(nanometres_);
+    readouts->addWidget(addLabel(QStringLiteral("NM")));
+    readouts->addStretch();
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cancel);
+    buttons->addWidget(ok);
+
+    auto* body = new QVBoxLayout;
+    body->addLayout(scale);
+    body->addSpacing(fontMetrics().height());
+    body->addLayout(readouts);
+    body->addStretch();
+    body->addLayout(buttons);
+    setBody(body, QSize(284, 184));
+}
+
+void PhotonEnergyDialog::loadFields()
+{
+    {
+        const QSignalBlocker quiet(bar_);
+        bar_->setRange(scale_.lowPosition(), scale_.highPosition());
+        bar_->setValue(scale_.positionFor(energy_));
+    }
     showReadouts();
 }
 
 void PhotonEnergyDialog::showReadouts()
 {
-    const long double energy = scale_.energyAt(scrollPos(idEnergyScroll));
-    setText(idElectronVolts, support::formatReal(energy, 1));
-    setText(idNanometres, support::formatReal(sims::wavelengthFor(energy), 0));
+    const long double energy = scale_.energyAt(bar_->value());
+    electronVolts_->setText(QString::fromStdString(support::formatReal(energy, 1)));
+    nanometres_->setText(QString::fromStdString(support::formatReal(sims::wavelengthFor(energy), 0)));
 }
 
-// The bar moves itself as a scroll bar does (arrows by a line step, the
-// trough by a page step, the thumb where it is dragged, never outside the
-// range); the read-outs follow.
-void PhotonEnergyDialog::onScroll(int id, ScrollCode code, int thumb)
-{
-    if (id != idEnergyScroll) return;
-    int position = scrollPos(id);
-    switch (code) {
-    case SB_LINEUP: position -= lineStep; break;
-    case SB_LINEDOWN: position += lineStep; break;
-    case SB_PAGEUP: position -= pageStep; break;
-    case SB_PAGEDOWN: position += pageStep; break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: position = thumb; break;
-    case SB_TOP: position = scale_.lowPosition(); break;
-    case SB_BOTTOM: position = scale_.highPosition(); break;
-    default: return;
-    }
-    setScrollPos(id, std::clamp(position, scale_.lowPosition(), scale_.highPosition()));
-    showReadouts();
-}
-
-void PhotonEnergyDialog::onCommand(int id)
+void PhotonEnergyDialog::takeEnergy()
 {
     // OK on the position it opened with leaves the energy exactly as it was.
-    if (id == IDOK && scrollPos(idEnergyScroll) != scale_.positionFor(energy_))
-        energy_ = scale_.energyAt(scrollPos(idEnergyScroll));
-    Dialog::onCommand(id);
+    if (bar_->value() != scale_.positionFor(energy_)) energy_ = scale_.energyAt(bar_->value());
+    accept();
 }
 
 } // namespace sims

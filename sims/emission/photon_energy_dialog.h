@@ -2,16 +2,16 @@
 // The dialog that sets the experiment's photon energy with a scroll bar, and
 // shows the energy in electron volts and the wavelength in nanometres as the
 // thumb moves.
-#include "platform/dialog.h"
-#include "resources/dialog_photon_energy.h"
+#include "platform/modal_dialog.h"
 #include "sims/emission/model/energy_scale.h"
+
+class QLabel;
+class QScrollBar;
 
 namespace sims {
 
-// Control ids of the dialog.
-using enum resources::PhotonEnergyControl;
-
-class PhotonEnergyDialog : public platform::Dialog {
+class PhotonEnergyDialog : public platform::ModalDialog {
+    Q_OBJECT
 public:
     static constexpr int lineStep = 1;
     static constexpr int pageStep = 10;
@@ -21,15 +21,18 @@ public:
                        int decimals);
 
 protected:
-    void setupWindow() override;
-    void onCommand(int id) override;
-    void onScroll(int id, platform::ScrollCode code, int thumb) override;
+    void loadFields() override;
+
+private slots:
+    void showReadouts();
+    void takeEnergy();
 
 private:
-    void showReadouts();
-
     long double& energy_;
     sims::EnergyScale scale_;
+    QScrollBar* bar_ = nullptr;
+    QLabel* electronVolts_ = nullptr;
+    QLabel* nanometres_ = nullptr;
 };
 
 } // namespace sims

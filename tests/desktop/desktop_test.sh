@@ -10,7 +10,8 @@
 # simulations, runs and stops one, copies its results (read back with xclip),
 # saves them through the save dialog (also into another folder, where the next
 # dialog then opens), cancels a diffusion parameter and checks that the counts
-# stay, reads a help text, closes them all and quits. With VALGRIND=1 the whole session runs once more under memcheck,
+# stay, reads a help text, closes them all and quits. With VALGRIND=1 the whole session runs once more under memcheck
+# (without the diffusion pulse, whose extended reals valgrind cannot compute),
 # and any invalid read, write or free fails the test.
 set -uo pipefail
 
@@ -327,6 +328,9 @@ copied_interactions() { sed -n $'s/^Interactions\t//p' <<<"$clip"; }
 # keeps its counts, as the copied results show.
 cancel_keeps_diffusion() {
     local title="Solar Photon Diffusion Simulation" before
+    # Valgrind computes extended reals with a 64-bit significand only, so the
+    # pulse's exact rounding gives nonsense there: memcheck leaves it out.
+    [ "${runner[0]:-}" = valgrind ] && return 0
     click_client "$title" 485 22 385
     sleep 1.5
     click_client "$title" 485 57 385
@@ -345,15 +349,23 @@ cancel_keeps_diffusion() {
         || fail "Cancel changed the interactions from $before to $(copied_interactions)"
 }
 
-# The main window's frame, title bar included, starts at the screen's corner.
-frame_at_corner() {
-    window "$main_title" || return 1
-    local x y extents left top
+# Where the frame of window `wid`, title bar included, is: into `frame_x`, `frame_y`.
+frame_place() {
+    local X Y extents left top
     eval "$(xdotool getwindowgeometry --shell "$wid" | grep -E '^(X|Y)=')"
     extents=$(xprop -id "$wid" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
     left=${extents%%,*}; top=$(cut -d, -f3 <<<"$extents")
-    [ $((X - left)) = 0 ] && [ $((Y - top)) = 0 ] \
-        || fail "the main window's frame is at ($((X - left)), $((Y - top))), not (0, 0)"
+    frame_x=$((X - left)); frame_y=$((Y - top))
+}
+
+frame_at_origin() { frame_place && [ "$frame_x" = 0 ] && [ "$frame_y" = 0 ]; }
+
+# The main window's frame, title bar included, comes to the screen's corner:
+# the program moves it there once the window manager has drawn it, which a
+# slow start (under memcheck) may see only a moment after the window shows.
+frame_at_corner() {
+    window "$main_title" || return 1
+    await frame_at_origin || fail "the main window's frame is at ($frame_x, $frame_y), not (0, 0)"
 }
 
 open_simulation() {

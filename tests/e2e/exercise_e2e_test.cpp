@@ -53,12 +53,6 @@ public:
         ASSERT_NE(button, nullptr);
         QTimer::singleShot(0, button, &QAbstractButton::click);
     }
-    static QPushButton* buttonNamed(QWidget* dialog, const QString& text)
-    {
-        for (QPushButton* b : dialog->findChildren<QPushButton*>())
-            if (b->text() == text) return b;
-        return nullptr;
-    }
 
 private:
     struct Step {
@@ -154,20 +148,22 @@ TEST_F(ExerciseEndToEnd, LogInOpenEverySimulationAndQuit)
         EXPECT_FALSE(simulation->isEnabled());
 
         script.expect("About This Exercise", [](QWidget* box) {
-            bool version = false;
-            for (QLabel* label : box->findChildren<QLabel*>()) version = version || label->text() == "Version 0.50";
-            EXPECT_TRUE(version);
-            ModalScript::click(ModalScript::buttonNamed(box, "&OK"));
+            const QLabel* version = box->findChild<QLabel*>("version");
+            ASSERT_NE(version, nullptr);
+            EXPECT_EQ(version->text(), "Version 0.50");
+            ModalScript::click(box->findChild<QPushButton*>("ok"));
         });
         menuAction(main, {"&Help", "&About This Exercise..."})->trigger();
         EXPECT_FALSE(menuAction(main, {"&Help", "&About This Exercise..."})->isChecked());
 
         script.expect("Student Accounting", [](QWidget* dialog) {
-            const QList<QLineEdit*> edits = dialog->findChildren<QLineEdit*>();
-            ASSERT_EQ(edits.size(), 5);
-            edits[0]->setText("Ada Lovelace");
-            edits[4]->setText("7");
-            ModalScript::click(ModalScript::buttonNamed(dialog, "&OK"));
+            ASSERT_EQ(dialog->findChildren<QLineEdit*>().size(), 5);
+            auto* name = dialog->findChild<QLineEdit*>("studentName1");
+            auto* table = dialog->findChild<QLineEdit*>("tableNumber");
+            ASSERT_TRUE(name && table);
+            name->setText("Ada Lovelace");
+            table->setText("7");
+            ModalScript::click(dialog->findChild<QPushButton*>("ok"));
         });
         script.expect("Login Complete", [](QWidget* box) {
             ModalScript::click(static_cast<QMessageBox*>(box)->button(QMessageBox::Yes));

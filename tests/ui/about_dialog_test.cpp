@@ -6,16 +6,19 @@
 #include <string>
 
 using namespace platform;
+using namespace testing_support;
 using app::MainWindow;
 using AboutTest = UiTest;
 
-TEST_F(AboutTest, ShowsTheVersionCutToTwentyCharacters)
+TEST_F(AboutTest, ShowsTheVersionCutToTwentyCharactersAndTheLicence)
 {
     const auto expectVersionShown = [](std::string line) {
-        onDialog([line](Dialog& d) {
-            EXPECT_EQ(d.desc().caption, "About This Exercise");
-            EXPECT_EQ(d.text(101), line);
-            d.press(IDOK);
+        onDialog([line](QDialog& d) {
+            EXPECT_EQ(d.windowTitle(), "About This Exercise");
+            EXPECT_EQ(textOf(d, "version"), line);
+            EXPECT_EQ(textOf(d, "licence"), "Helioflux is free software under the GNU General Public License, "
+                                            "version 3 or later (GPL-3.0-or-later).");
+            press(d, "ok");
         });
     };
     MainWindow main;

@@ -16,6 +16,7 @@
 #include <functional>
 
 using namespace platform;
+using namespace testing_support;
 using simframe::PanelText;
 using sims::ExperimentWindow;
 using testing_support::flyOut;
@@ -28,9 +29,9 @@ constexpr std::string_view experimentKey = "experiment";
 // Moves the energy dialog's scroll bar to `position` with the thumb and presses OK.
 void setEnergy(int position)
 {
-    testing_support::automation().dialogActions.push_back([position](Dialog& d) {
-        d.scroll(sims::idEnergyScroll, SB_THUMBPOSITION, position);
-        d.press(IDOK);
+    testing_support::automation().dialogActions.push_back([position](QDialog& d) {
+        dragThumb(*scrollBar(d, "energy"), position);
+        press(d, "ok");
     });
 }
 
@@ -103,34 +104,48 @@ TEST_F(ExperimentWindowTest, EachGasAbsorbsAtItsOwnLinesAndColoursTheTube)
 TEST_F(ExperimentWindowTest, TheEnergyDialogStepsByLinesAndPagesWithinItsRange)
 {
     auto& w = openSimulation<ExperimentWindow>(*main, experimentKey, 1);
-    struct Step { const char* name; ScrollCode code; int thumb; int position; const char* ev; const char* nm; };
+    using Action = QAbstractSlider::SliderAction;
+    constexpr Action dragged = QAbstractSlider::SliderMove;  // the thumb dragged to `thumb`, not let go
+    struct Step { const char* name; Action action; int thumb; int position; const char* ev; const char* nm; };
     const Step steps[] = {
-        {"line down from the start", SB_LINEDOWN, 0, 21, "2.1", "591"},
-        {"page down", SB_PAGEDOWN, 0, 31, "3.1", "401"},
-        {"page down stops at the top", SB_PAGEDOWN, 0, 32, "3.2", "388"},
-        {"line down at the top stays", SB_LINEDOWN, 0, 32, "3.2", "388"},
-        {"line up from the top", SB_LINEUP, 0, 31, "3.1", "401"},
-        {"to the lowest", SB_TOP, 0, 15, "1.5", "828"},
-        {"line up at the lowest stays", SB_LINEUP, 0, 15, "1.5", "828"},
-        {"page up at the lowest stays", SB_PAGEUP, 0, 15, "1.5", "828"},
-        {"page down from the lowest", SB_PAGEDOWN, 0, 25, "2.5", "497"},
-        {"thumb dragged", SB_THUMBTRACK, 17, 17, "1.7", "731"},
-        {"to the highest", SB_BOTTOM, 0, 32, "3.2", "388"},
-        {"page up from the highest", SB_PAGEUP, 0, 22, "2.2", "565"},
+        {"line right from the start", QAbstractSlider::SliderSingleStepAdd, 0, 21, "2.1", "591"},
+        {"page right", QAbstractSlider::SliderPageStepAdd, 0, 31, "3.1", "401"},
+        {"page right stops at the top", QAbstractSlider::SliderPageStepAdd, 0, 32, "3.2", "388"},
+        {"line right at the top stays", QAbstractSlider::SliderSingleStepAdd, 0, 32, "3.2", "388"},
+        {"line left from the top", QAbstractSlider::SliderSingleStepSub, 0, 31, "3.1", "401"},
+        {"to the lowest", QAbstractSlider::SliderToMinimum, 0, 15, "1.5", "828"},
+        {"line left at the lowest stays", QAbstractSlider::SliderSingleStepSub, 0, 15, "1.5", "828"},
+        {"page left at the lowest stays", QAbstractSlider::SliderPageStepSub, 0, 15, "1.5", "828"},
+        {"page right from the lowest", QAbstractSlider::SliderPageStepAdd, 0, 25, "2.5", "497"},
+        {"thumb dragged", dragged, 17, 17, "1.7", "731"},
+        {"to the highest", QAbstractSlider::SliderToMaximum, 0, 32, "3.2", "388"},
+        {"page left from the highest", QAbstractSlider::SliderPageStepSub, 0, 22, "2.2", "565"},
     };
-    onDialog([&steps](Dialog& d) {
-        EXPECT_EQ(d.desc().caption, "Set Photon Energy");
-        EXPECT_EQ(d.scrollPos(sims::idEnergyScroll), 20);
-        EXPECT_EQ(d.text(sims::idElectronVolts), "2.0");
-        EXPECT_EQ(d.text(sims::idNanometres), "621");
+    onDialog([&steps](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Set Photon Energy");
+        QScrollBar* bar = scrollBar(d, "energy");
+        EXPECT_EQ(bar->value(), 20);
+        EXPECT_EQ(textOf(d, "electronVolts"), "2.0");
+        EXPECT_EQ(textOf(d, "nanometres"), "621");
         for (const Step& s : steps) {
             SCOPED_TRACE(s.name);
-            d.scroll(sims::idEnergyScroll, s.code, s.thumb);
-            EXPECT_EQ(d.scrollPos(sims::idEnergyScroll), s.position) << s.ev;
-            EXPECT_EQ(d.text(sims::idElectronVolts), s.ev);
-            EXPECT_EQ(d.text(sims::idNanometres), s.nm);
+            if (s.action == dragged) {
+                bar->setSliderDown(true);
+                bar->setSliderPosition(s.thumb);
+            } else {
+                bar->triggerAction(s.action);
+            }
+            EXPECT_EQ(bar->value(), s.position) << s.ev;
+            EXPECT_EQ(textOf(d, "electronVolts"), s.ev);
+            EXPECT_EQ(textOf(d, "nanometres"), s.nm);
+            bar->setSliderDown(false);
         }
-        d.press(IDOK);
+        // The read-outs are framed, their labels not.
+        for (QLabel* label : d.findChildren<QLabel*>()) {
+            const bool readout = label->objectName() == "electronVolts" || label->objectName() == "nanometres";
+            EXPECT_EQ(label->frameShape() == QFrame::Box, readout) << label->text().toStdString();
+        }
+        press(d, "ok");
     });
     ASSERT_TRUE(choose(w, menus::photonEnergy));
     EXPECT_EQ(w.photonEnergy(), 22 / 10.0L);
@@ -142,9 +157,9 @@ TEST_F(ExperimentWindowTest, TheEnergyDialogStepsByLinesAndPagesWithinItsRange)
         SCOPED_TRACE(energy < 2 ? "below the range" : "above the range");
         long double e = energy;
         sims::PhotonEnergyDialog dialog(&w, e, 1.5L, 3.2L, 1);
-        onDialog([](Dialog& d) { d.press(IDCANCEL); });
-        EXPECT_EQ(dialog.execute(), IDCANCEL);
-        EXPECT_EQ(dialog.scrollPos(sims::idEnergyScroll), energy < 2 ? 15 : 32);
+        onDialog([](QDialog& d) { press(d, "cancel"); });
+        EXPECT_EQ(dialog.execute(), QDialog::Rejected);
+        EXPECT_EQ(scrollBar(dialog, "energy")->value(), energy < 2 ? 15 : 32);
         EXPECT_EQ(e, energy);  // Cancel stores nothing
     }
 }
@@ -153,26 +168,27 @@ TEST_F(ExperimentWindowTest, TheEnergyDialogSitsOnTheClientAreaAndItsBarTakesThe
 {
     auto& w = openSimulation<ExperimentWindow>(*main, experimentKey, 1);
     struct Key { const char* name; int key; int position; const char* ev; };
+    // Qt's keys of a horizontal bar: the arrows the way they point (up and
+    // right towards the highest), Page Up a page higher, Home and End the ends.
     const Key keys[] = {
-        {"right arrow", Qt::Key_Right, 21, "2.1"}, {"page down", Qt::Key_PageDown, 31, "3.1"},
-        {"home", Qt::Key_Home, 15, "1.5"},         {"up arrow at the lowest", Qt::Key_Up, 15, "1.5"},
-        {"end", Qt::Key_End, 32, "3.2"},           {"page up", Qt::Key_PageUp, 22, "2.2"},
-        {"left arrow", Qt::Key_Left, 21, "2.1"},   {"down arrow", Qt::Key_Down, 22, "2.2"},
+        {"right arrow", Qt::Key_Right, 21, "2.1"}, {"page up", Qt::Key_PageUp, 31, "3.1"},
+        {"home", Qt::Key_Home, 15, "1.5"},         {"down arrow at the lowest", Qt::Key_Down, 15, "1.5"},
+        {"end", Qt::Key_End, 32, "3.2"},           {"page down", Qt::Key_PageDown, 22, "2.2"},
+        {"left arrow", Qt::Key_Left, 21, "2.1"},   {"up arrow", Qt::Key_Up, 22, "2.2"},
     };
-    onDialog([&w, &keys](Dialog& d) {
-        // 18 dialog units right and down from the corner of the window's client area.
-        EXPECT_EQ(d.widget()->pos(), w.clientWidget()->mapToGlobal(QPoint(36, 36)));
-        auto* bar = d.widget()->findChild<QScrollBar*>();
-        ASSERT_NE(bar, nullptr);
+    onDialog([&w, &keys](QDialog& d) {
+        // 36 pixels right and down from the corner of the window's client area.
+        EXPECT_EQ(d.pos(), w.clientWidget()->mapToGlobal(QPoint(36, 36)));
+        QScrollBar* bar = scrollBar(d, "energy");
         EXPECT_NE(bar->focusPolicy() & Qt::TabFocus, 0);
         for (const Key& k : keys) {
             SCOPED_TRACE(k.name);
-            QKeyEvent press(QEvent::KeyPress, k.key, Qt::NoModifier);
-            QApplication::sendEvent(bar, &press);
-            EXPECT_EQ(d.scrollPos(sims::idEnergyScroll), k.position) << k.ev;
-            EXPECT_EQ(d.text(sims::idElectronVolts), k.ev);
+            QKeyEvent key(QEvent::KeyPress, k.key, Qt::NoModifier);
+            QApplication::sendEvent(bar, &key);
+            EXPECT_EQ(bar->value(), k.position) << k.ev;
+            EXPECT_EQ(textOf(d, "electronVolts"), k.ev);
         }
-        d.press(IDOK);
+        press(d, "ok");
     });
     ASSERT_TRUE(choose(w, menus::photonEnergy));
     EXPECT_EQ(w.photonEnergy(), 22 / 10.0L);
@@ -186,22 +202,24 @@ TEST_F(ExperimentWindowTest, OnlyAChangedEnergyRestartsTheCounts)
         std::function<void()> choose;
         bool restarts;
     };
-    const auto energyDialog = [&w](std::vector<ScrollCode> moves, int button) {
+    using Action = QAbstractSlider::SliderAction;
+    const auto energyDialog = [&w](std::vector<Action> moves, const char* button) {
         return [&w, moves, button] {
-            onDialog([moves, button](Dialog& d) {
-                for (ScrollCode code : moves) d.scroll(sims::idEnergyScroll, code);
-                d.press(button);
+            onDialog([moves, button](QDialog& d) {
+                for (Action move : moves) scrollBar(d, "energy")->triggerAction(move);
+                press(d, button);
             });
             ASSERT_TRUE(choose(w, menus::photonEnergy));
         };
     };
     const auto gas = [&w](int index) { return [&w, index] { ASSERT_TRUE(choose(w, menus::gas(index))); }; };
     const Case cases[] = {
-        {"energy moved, then Cancel", energyDialog({SB_LINEDOWN}, IDCANCEL), false},
-        {"energy moved and back, then OK", energyDialog({SB_LINEDOWN, SB_LINEUP}, IDOK), false},
-        {"energy untouched, OK", energyDialog({}, IDOK), false},
+        {"energy moved, then Cancel", energyDialog({QAbstractSlider::SliderSingleStepAdd}, "cancel"), false},
+        {"energy moved and back, then OK",
+         energyDialog({QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub}, "ok"), false},
+        {"energy untouched, OK", energyDialog({}, "ok"), false},
         {"the gas already chosen, a new start", gas(0), true},
-        {"energy moved, then OK", energyDialog({SB_LINEDOWN}, IDOK), true},
+        {"energy moved, then OK", energyDialog({QAbstractSlider::SliderSingleStepAdd}, "ok"), true},
         {"another gas", gas(1), true},
     };
     for (const Case& c : cases) {

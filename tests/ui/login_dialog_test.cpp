@@ -8,24 +8,26 @@
 #include <vector>
 
 using namespace platform;
+using namespace testing_support;
 using app::MainWindow;
 
 namespace {
 
-constexpr int nameIds[] = {1011, 1012, 1013, 1014};
-constexpr int tableId = 1015;
+constexpr const char* nameFields[] = {"studentName1", "studentName2", "studentName3", "studentName4"};
+constexpr const char* tableField = "tableNumber";
 const std::string notLoggedIn = "*** Student Did Not Log In Properly ***";
 
 class LoginTest : public MainWindowFixture {
 protected:
-    // Queues one showing of the login dialog: records what it showed, types, presses OK or Cancel.
-    void queueShowing(std::vector<std::pair<int, std::string>> typing, int button = IDOK)
+    // Queues one showing of the login dialog: records what it showed, types, presses OK or Escape.
+    void queueShowing(std::vector<std::pair<std::string, std::string>> typing, bool ok = true)
     {
-        onDialog([this, typing, button](Dialog& d) {
-            dialogs.push_back(d.desc().caption);
-            shown.push_back({d.text(nameIds[0]), d.text(tableId)});
-            for (const auto& [id, text] : typing) d.type(id, text);
-            d.press(button);
+        onDialog([this, typing, ok](QDialog& d) {
+            dialogs.push_back(d.windowTitle().toStdString());
+            shown.push_back({textOf(d, nameFields[0]), textOf(d, tableField)});
+            for (const auto& [name, text] : typing) type(d, name, text);
+            if (ok) press(d, "ok");
+            else escape(d);
         });
     }
 
@@ -46,7 +48,7 @@ protected:
 
 TEST_F(LoginTest, OutcomesOfTheConfirmingQuestions)
 {
-    using Typing = std::vector<std::pair<int, std::string>>;
+    using Typing = std::vector<std::pair<std::string, std::string>>;
     struct Showing {
         Typing typing;
         QMessageBox::StandardButton answer;
@@ -62,24 +64,24 @@ TEST_F(LoginTest, OutcomesOfTheConfirmingQuestions)
     const Case cases[] = {
         {"nothing entered, OK", {{{}, QMessageBox::Ok}}, {"No Input"}, {{"", "3"}}, notLoggedIn, "", "3"},
         {"nothing entered, Cancel, then a name",
-         {{{}, QMessageBox::Cancel}, {{{1011, "Ann"}}, QMessageBox::Yes}},
+         {{{}, QMessageBox::Cancel}, {{{nameFields[0], "Ann"}}, QMessageBox::Yes}},
          {"No Input", "Login Complete"},
          {{"", "3"}, {"", "3"}},
          "Ann", "", "3"},
-        {"names, Yes", {{{{1011, "Ann"}, {1014, "Dan"}}, QMessageBox::Yes}}, {"Login Complete"}, {{"", "3"}}, "Ann", "Dan", "3"},
+        {"names, Yes", {{{{nameFields[0], "Ann"}, {nameFields[3], "Dan"}}, QMessageBox::Yes}}, {"Login Complete"}, {{"", "3"}}, "Ann", "Dan", "3"},
         {"names, No, then Yes without typing",
-         {{{{1011, "Ann"}}, QMessageBox::No}, {{}, QMessageBox::Yes}},
+         {{{{nameFields[0], "Ann"}}, QMessageBox::No}, {{}, QMessageBox::Yes}},
          {"Login Complete", "Login Complete"},
          {{"", "3"}, {"Ann", "3"}},
          "Ann", "", "3"},
-        {"only the table changed", {{{{tableId, "12"}}, QMessageBox::Yes}}, {"Login Complete"}, {{"", "3"}}, "", "", "12"},
+        {"only the table changed", {{{{tableField, "12"}}, QMessageBox::Yes}}, {"Login Complete"}, {{"", "3"}}, "", "", "12"},
         {"changed table, No, then nothing new",
-         {{{{tableId, "12"}}, QMessageBox::No}, {{}, QMessageBox::Ok}},
+         {{{{tableField, "12"}}, QMessageBox::No}, {{}, QMessageBox::Ok}},
          {"Login Complete", "No Input"},
          {{"", "3"}, {"", "12"}},
          notLoggedIn, "", "12"},
         {"entries cut at their limits",
-         {{{{1011, longName}, {tableId, "123456"}}, QMessageBox::Yes}},
+         {{{{nameFields[0], longName}, {tableField, "123456"}}, QMessageBox::Yes}},
          {"Login Complete"},
          {{"", "3"}},
          std::string(40, 'x'), "", "1234"},
@@ -109,7 +111,7 @@ TEST_F(LoginTest, QuestionsHaveTheirTextsAndButtons)
 {
     queueShowing({});
     answer(QMessageBox::Cancel);
-    queueShowing({{1012, "Bea"}});
+    queueShowing({{nameFields[1], "Bea"}});
     answer(QMessageBox::Yes);
     ASSERT_TRUE(choose(*main, menus::logIn));
     ASSERT_EQ(questions().size(), 2u);
@@ -122,8 +124,8 @@ TEST_F(LoginTest, QuestionsHaveTheirTextsAndButtons)
 
 TEST_F(LoginTest, EscapeShowsTheDialogAgainAndTheLoginThenCompletes)
 {
-    queueShowing({{1011, "Ann"}}, IDCANCEL);  // typed, then Escape: nothing is taken
-    queueShowing({{1011, "Ann"}});
+    queueShowing({{nameFields[0], "Ann"}}, false);  // typed, then Escape: nothing is taken
+    queueShowing({{nameFields[0], "Ann"}});
     answer(QMessageBox::Yes);
     ASSERT_TRUE(choose(*main, menus::logIn));
     EXPECT_EQ(dialogs, (std::vector<std::string>{"Student Accounting", "Student Accounting"}));
@@ -139,48 +141,48 @@ TEST_F(LoginTest, EscapeShowsTheDialogAgainAndTheLoginThenCompletes)
 TEST_F(LoginTest, OnlyTheReservedNameAsFirstNameOpensTheSupervisorPath)
 {
     struct Case {
-        int id;
+        int field;  // 0 for name 1
         const char* name;
         bool supervisor;
     };
     const Case cases[] = {
-        {1011, "Supervisor", true}, {1011, "SUPERVISOR", true},   {1011, "supervisor", true},
-        {1011, " Supervisor", false}, {1011, "Supervisor ", false}, {1011, "Superviso", false},
-        {1012, "Supervisor", false},
+        {0, "Supervisor", true}, {0, "SUPERVISOR", true},   {0, "supervisor", true},
+        {0, " Supervisor", false}, {0, "Supervisor ", false}, {0, "Superviso", false},
+        {1, "Supervisor", false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + " '" + c.name + "'");
+        SCOPED_TRACE(std::string(nameFields[c.field]) + " '" + c.name + "'");
         ui().clear();
         dialogs.clear();
         MainWindow window;
         window.create();
-        queueShowing({{c.id, c.name}});
+        queueShowing({{nameFields[c.field], c.name}});
         answer(QMessageBox::Yes);
         if (c.supervisor)  // giving up at the password still completes the login
-            onDialog([this](Dialog& d) {
-                dialogs.push_back(d.desc().caption);
-                d.press(IDCANCEL);
+            onDialog([this](QDialog& d) {
+                dialogs.push_back(d.windowTitle().toStdString());
+                press(d, "cancel");
             });
         ASSERT_TRUE(choose(window, menus::logIn));
         EXPECT_EQ(dialogs.size() == 2 && dialogs[1] == "Password Required!", c.supervisor);
         EXPECT_FALSE(topGreyed(window, 1));
         EXPECT_EQ(window.titleState, app::TitleScreenState::LabPicture);
-        EXPECT_EQ(window.login.names[c.id - 1011], c.name);
+        EXPECT_EQ(window.login.names[std::size_t(c.field)], c.name);
     }
 }
 
 TEST_F(LoginTest, SupervisorsNewTableNumberBecomesTheLogins)
 {
     config::storePassword(main->options, "Stars");
-    queueShowing({{1011, "Supervisor"}});
+    queueShowing({{nameFields[0], "Supervisor"}});
     answer(QMessageBox::Yes);
-    onDialog([](Dialog& d) {
-        d.type(101, "Stars");
-        d.press(IDOK);
+    onDialog([](QDialog& d) {
+        type(d, "password", "Stars");
+        press(d, "ok");
     });
-    onDialog([](Dialog& d) {
-        d.type(216, "42");
-        d.press(IDOK);
+    onDialog([](QDialog& d) {
+        type(d, "labTable", "42");
+        press(d, "ok");
     });
     answer(QMessageBox::No);  // not saved: for this run only
     ASSERT_TRUE(choose(*main, menus::logIn));

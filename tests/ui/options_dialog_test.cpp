@@ -11,15 +11,11 @@
 #include <vector>
 
 using namespace platform;
+using namespace testing_support;
 using app::MainWindow;
 
 namespace {
 
-constexpr int passwordId = 101;
-constexpr int directoryId = 201;
-constexpr int logo256Id = 202;
-constexpr int labTableId = 216;
-constexpr int newPasswordId = 299;
 const std::string password = "Stars&Sun";
 
 std::string recordBytes(const config::OptionsRecord& r) { return {reinterpret_cast<const char*>(&r), sizeof r}; }
@@ -38,20 +34,21 @@ protected:
     }
     static void enterPassword(std::string entry = password)
     {
-        onDialog([entry](Dialog& d) {
-            d.type(passwordId, entry);
-            d.press(IDOK);
+        onDialog([entry](QDialog& d) {
+            type(d, "password", entry);
+            press(d, "ok");
         });
     }
     // One showing of the options dialog: what it showed in `control`, then typing and a button.
-    void queueOptions(std::vector<std::pair<int, std::string>> typing, int button = IDOK, int control = directoryId)
+    void queueOptions(std::vector<std::pair<std::string, std::string>> typing, std::string button = "ok",
+                      std::string control = "directoryPath")
     {
-        onDialog([this, typing, button, control](Dialog& d) {
-            EXPECT_EQ(d.desc().caption, "Startup Parameters/Options");
-            optionsWidget = d.widget();
-            shown.push_back(d.text(control));
-            for (const auto& [id, text] : typing) d.type(id, text);
-            d.press(button);
+        onDialog([this, typing, button, control](QDialog& d) {
+            EXPECT_EQ(d.windowTitle(), "Startup Parameters/Options");
+            optionsWidget = &d;
+            shown.push_back(textOf(d, control));
+            for (const auto& [name, text] : typing) type(d, name, text);
+            press(d, button);
         });
     }
     std::string storedPassword() const { return config::currentPassword(main->options); }
@@ -86,17 +83,17 @@ TEST_F(OptionsTest, PasswordDialogAllowsThreeTries)
         else config::fillDefaultOptions(main->options);
         std::vector<std::string> dialogs;
         for (const auto& entry : c.entries)
-            onDialog([&dialogs, entry](Dialog& d) {
-                dialogs.push_back(d.desc().caption);
-                EXPECT_EQ(d.text(passwordId), "");  // every showing starts empty
-                EXPECT_TRUE(d.isPassword(passwordId));
-                if (entry) d.type(passwordId, *entry);
-                d.press(entry ? IDOK : IDCANCEL);
+            onDialog([&dialogs, entry](QDialog& d) {
+                dialogs.push_back(d.windowTitle().toStdString());
+                EXPECT_EQ(textOf(d, "password"), "");  // every showing starts empty
+                EXPECT_EQ(field(d, "password")->echoMode(), QLineEdit::Password);
+                if (entry) type(d, "password", *entry);
+                press(d, entry ? "ok" : "cancel");
             });
         if (c.opensOptions)
-            onDialog([&dialogs](Dialog& d) {
-                dialogs.push_back(d.desc().caption);
-                d.press(IDCANCEL);
+            onDialog([&dialogs](QDialog& d) {
+                dialogs.push_back(d.windowTitle().toStdString());
+                press(d, "cancel");
             });
         runSupervisor();
         EXPECT_EQ(dialogs.size(), c.entries.size() + (c.opensOptions ? 1 : 0));
@@ -139,18 +136,21 @@ TEST_F(OptionsTest, ChangedPasswordMustBeConfirmed)
         config::storePassword(main->options, old);
         config::setField(main->options.labTable, "");
         enterPassword();
-        queueOptions({{labTableId, "12"}, {newPasswordId, c.newPassword}}, IDOK, newPasswordId);
+        queueOptions({{"labTable", "12"}, {"newPassword", c.newPassword}}, "ok", "newPassword");
         if (c.newPassword != old)
-            onDialog([this, &c](Dialog& d) {
-                EXPECT_EQ(d.desc().caption, "Confirm Password Change");
-                EXPECT_EQ(d.widget()->parentWidget(), optionsWidget);
-                EXPECT_EQ(d.text(passwordId), "");
-                EXPECT_TRUE(d.isPassword(passwordId));
-                if (c.confirmation) d.type(passwordId, *c.confirmation);
-                d.press(c.confirmation ? IDOK : IDCANCEL);
+            onDialog([this, &c](QDialog& d) {
+                EXPECT_EQ(d.windowTitle(), "Confirm Password Change");
+                EXPECT_EQ(d.parentWidget(), optionsWidget);
+                // Over the options dialog, 192 and 138 pixels from its corner.
+                EXPECT_EQ(d.pos(), optionsWidget->mapToGlobal(QPoint(192, 138)));
+                EXPECT_TRUE(QRect(optionsWidget->pos(), optionsWidget->size()).contains(QRect(d.pos(), d.size())));
+                EXPECT_EQ(textOf(d, "password"), "");
+                EXPECT_EQ(field(d, "password")->echoMode(), QLineEdit::Password);
+                if (c.confirmation) type(d, "password", *c.confirmation);
+                press(d, c.confirmation ? "ok" : "cancel");
             });
         for (const auto a : c.answers) answer(a);
-        if (c.showings == 2) queueOptions({}, IDCANCEL, newPasswordId);
+        if (c.showings == 2) queueOptions({}, "cancel", "newPassword");
         runSupervisor();
 
         std::vector<std::string> captions;
@@ -170,10 +170,10 @@ TEST_F(OptionsTest, ChangedPasswordMustBeConfirmed)
 TEST_F(OptionsTest, ConfirmationBoxesHaveTheirTextsAndButtons)
 {
     enterPassword();
-    queueOptions({{newPasswordId, "Corona"}});
-    onDialog([](Dialog& d) {
-        d.type(passwordId, "Chromo");
-        d.press(IDOK);
+    queueOptions({{"newPassword", "Corona"}});
+    onDialog([](QDialog& d) {
+        type(d, "password", "Chromo");
+        press(d, "ok");
     });
     answer(QMessageBox::Cancel);
     answer(QMessageBox::Yes);
@@ -211,9 +211,9 @@ TEST_F(OptionsTest, DirectoryPathEndsInASeparatorThatIsNotShown)
         ui().clear();
         shown.clear();
         enterPassword();
-        queueOptions({{directoryId, c.typed}});
+        queueOptions({{"directoryPath", c.typed}});
         answer(QMessageBox::Cancel);  // the save question: shown again, from the values just entered
-        queueOptions({}, IDCANCEL);
+        queueOptions({}, "cancel");
         runSupervisor();
         EXPECT_EQ(config::fieldText(main->options.directoryPath), c.stored);
         ASSERT_EQ(shown.size(), 2u);
@@ -225,19 +225,19 @@ TEST_F(OptionsTest, EightyCharacterPathWithoutSeparatorIsRefusedAndKeptAsTyped)
 {
     const std::string d80(80, 'd');
     enterPassword();
-    onDialog([&](Dialog& d) {
-        d.type(directoryId, d80 + "xyz");  // typing stops at 80
-        d.type(logo256Id, "New.bmp");
-        d.press(IDOK);
+    onDialog([&](QDialog& d) {
+        type(d, "directoryPath", d80 + "xyz");  // typing stops at 80
+        type(d, "logo256File", "New.bmp");
+        press(d, "ok");
     });
-    onDialog([&](Dialog& d) {
+    onDialog([&](QDialog& d) {
         // Still the same showing: nothing typed was lost, nothing was taken.
-        EXPECT_EQ(d.text(directoryId), d80);
-        EXPECT_EQ(d.text(logo256Id), "New.bmp");
+        EXPECT_EQ(textOf(d, "directoryPath"), d80);
+        EXPECT_EQ(textOf(d, "logo256File"), "New.bmp");
         EXPECT_EQ(config::fieldText(main->options.directoryPath), "");
         EXPECT_EQ(config::fieldText(main->options.logo256File), "TAVILogo.bmp");
-        d.type(directoryId, d80.substr(1));
-        d.press(IDOK);
+        type(d, "directoryPath", d80.substr(1));
+        press(d, "ok");
     });
     answer(QMessageBox::No);
     runSupervisor();
@@ -263,7 +263,7 @@ TEST_F(OptionsTest, SaveQuestionWritesKeepsForTheRunOrGoesBack)
         writeFile("sunopts.ini", recordBytes(before));
         std::remove("sunopts.bak");
         enterPassword();
-        queueOptions({{labTableId, "12"}, {logo256Id, "New.bmp"}});
+        queueOptions({{"labTable", "12"}, {"logo256File", "New.bmp"}});
         answer(c.answer);
         runSupervisor();
         EXPECT_EQ(config::fieldText(main->options.labTable), "12");
@@ -280,9 +280,9 @@ TEST_F(OptionsTest, CancelAfterAnUnsavedOkKeepsThatOksValues)
 {
     const std::string file = readFile("sunopts.ini");
     enterPassword();
-    queueOptions({{labTableId, "12"}, {logo256Id, "New.bmp"}});
+    queueOptions({{"labTable", "12"}, {"logo256File", "New.bmp"}});
     answer(QMessageBox::Cancel);
-    queueOptions({{labTableId, "99"}}, IDCANCEL, labTableId);
+    queueOptions({{"labTable", "99"}}, "cancel", "labTable");
     runSupervisor();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1], "12");
@@ -295,7 +295,7 @@ TEST_F(OptionsTest, CancelAfterAnUnsavedOkKeepsThatOksValues)
 TEST_F(OptionsTest, FailedSaveIsReportedAndTheSequenceGoesOn)
 {
     enterPassword();
-    queueOptions({{labTableId, "12"}});
+    queueOptions({{"labTable", "12"}});
     answer(QMessageBox::Yes);
     writeFile("plain-file", "");  // not a directory: nothing can be written "in" it
     runSupervisor(dir + "/plain-file");
@@ -309,60 +309,59 @@ TEST_F(OptionsTest, DialogShowsTheRecordWithItsLimits)
     config::setField(main->options.directoryPath, "C:\\TAVI\\");
     config::setField(main->options.labTable, "7");
     enterPassword();
-    onDialog([](Dialog& d) {
+    onDialog([](QDialog& d) {
         struct Field {
             const char* name;
-            int id;
+            const char* label;
             const char* text;
             int limit;
         };
         const Field fields[] = {
-            {"folder", 201, "C:\\TAVI", 80},
-            {"logo, 256 colours", 202, "TAVILogo.bmp", 12},
-            {"logo, 16 colours", 203, "TAVILg16.bmp", 12},
-            {"title, 256 colours", 204, "SunLab.bmp", 12},
-            {"title, 16 colours", 205, "SunLab16.bmp", 12},
-            {"start help", 206, "SunStrt.hlp", 12},
-            {"user help", 208, "", 12},
-            {"reminder", 209, "Reminder.sun", 12},
-            {"interaction help", 210, "IntSim.hlp", 12},
-            {"flow help", 211, "FLSim.hlp", 12},
-            {"diffusion help", 212, "DFSim.hlp", 12},
-            {"emission help", 213, "EMSim.hlp", 12},
-            {"continuum help", 214, "CNSim.hlp", 12},
-            {"experiment help", 215, "EXSim.hlp", 12},
-            {"lab table", 216, "7", 4},
+            {"directoryPath", "Directory Path", "C:\\TAVI", 80},
+            {"logo256File", "256-Color Logo", "TAVILogo.bmp", 12},
+            {"logo16File", "16-Color Logo", "TAVILg16.bmp", 12},
+            {"title256File", "256-Color Title", "SunLab.bmp", 12},
+            {"title16File", "16-Color Title", "SunLab16.bmp", 12},
+            {"startHelpFile", "Start Help File", "SunStrt.hlp", 12},
+            {"userHelpFile", "User Help File", "", 12},
+            {"reminderFile", "Reminder File", "Reminder.sun", 12},
+            {"interactionHelpFile", "Interaction Sim Help", "IntSim.hlp", 12},
+            {"flowHelpFile", "Flow Sim Help", "FLSim.hlp", 12},
+            {"diffusionHelpFile", "Diffusion Sim Help", "DFSim.hlp", 12},
+            {"emissionHelpFile", "Emission Sim Help", "EMSim.hlp", 12},
+            {"continuumHelpFile", "Continuum Sim Help", "CNSim.hlp", 12},
+            {"experimentHelpFile", "Expmnt. Sim Help", "EXSim.hlp", 12},
+            {"labTable", "Lab Table #", "7", 4},
         };
         for (const Field& f : fields) {
             SCOPED_TRACE(f.name);
-            EXPECT_EQ(d.text(f.id), f.text);
-            EXPECT_EQ(d.textLimit(f.id), f.limit);
+            EXPECT_EQ(textOf(d, f.name), f.text);
+            EXPECT_EQ(field(d, f.name)->maxLength(), f.limit);
+            EXPECT_EQ(labelOf(d, f.name), f.label);
         }
-        EXPECT_TRUE(d.text(299) == password);
-        EXPECT_TRUE(d.isPassword(299));
-        EXPECT_EQ(d.textLimit(299), 16);
-        d.press(IDCANCEL);
+        EXPECT_TRUE(textOf(d, "newPassword") == password);
+        EXPECT_EQ(field(d, "newPassword")->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(field(d, "newPassword")->maxLength(), 16);
+        press(d, "cancel");
     });
     runSupervisor();
 }
 
 TEST_F(OptionsTest, NamesOutsideLatinOneAreRefusedWithABox)
 {
-    constexpr int userHelpId = 208;
-    constexpr int reminderId = 209;
     enterPassword();
-    onDialog([&](Dialog& d) {
-        d.typeUtf8(userHelpId, "zo\xC3\xAB.hlp");     // ë has a Latin-1 byte
-        d.typeUtf8(reminderId, "\xE2\x82\xAC.sun");  // € has none
-        d.press(IDOK);
+    onDialog([&](QDialog& d) {
+        type(d, "userHelpFile", "zo\xC3\xAB.hlp");     // ë has a Latin-1 byte
+        type(d, "reminderFile", "\xE2\x82\xAC.sun");  // € has none
+        press(d, "ok");
     });
-    onDialog([&](Dialog& d) {
+    onDialog([&](QDialog& d) {
         // Still the same showing, nothing taken; the supervisor changes the name.
         EXPECT_EQ(config::fieldText(main->options.reminderFile), "Reminder.sun");
         EXPECT_EQ(config::fieldText(main->options.userHelpFile), "");
-        EXPECT_FALSE(d.textIsLatin1(reminderId));
-        d.typeUtf8(reminderId, "Euro.sun");
-        d.press(IDOK);
+        EXPECT_EQ(textOf(d, "reminderFile"), "\xE2\x82\xAC.sun");
+        type(d, "reminderFile", "Euro.sun");
+        press(d, "ok");
     });
     answer(QMessageBox::No);
     runSupervisor();
@@ -382,7 +381,7 @@ TEST_F(OptionsTest, ASaveThatCannotKeepTheBackupSaysSoAndReplacesNothing)
     const std::string before = readFile("sunopts.ini");
     std::filesystem::create_directories(dir + "/sunopts.bak/inside");
     enterPassword();
-    queueOptions({{labTableId, "12"}});
+    queueOptions({{"labTable", "12"}});
     answer(QMessageBox::Yes);
     runSupervisor();
     EXPECT_EQ(lastBox().caption, "File Error");

@@ -1,13 +1,10 @@
-#include "platform/dialog.h"
 #include "platform/gdi.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "ui/ui_fixture.h"
 
-#include <QLabel>
 #include <QPainter>
 #include <QWindow>
-#include <QScrollBar>
 
 #include <string>
 #include <vector>
@@ -299,31 +296,6 @@ TEST_F(WindowLayerTest, DisabledButtonsDoNotNotify)
     EXPECT_FALSE(w.pressButton(12));
     EXPECT_FALSE(w.pressButton(99));
     EXPECT_EQ(w.clicks, std::vector<int>{12});
-}
-
-TEST_F(WindowLayerTest, ScrollBarEndsAndFramedStatics)
-{
-    struct Recorder : Dialog {
-        using Dialog::Dialog;
-        void onScroll(int id, ScrollCode code, int thumb) override { codes.push_back(code), (void)id, (void)thumb; }
-        std::vector<int> codes;
-    };
-    const DialogDesc desc{"T", "Test", 0, 0, 100, 60,
-                          {{ControlKind::ScrollBar, 101, "", 5, 5, 90, 9},
-                           {ControlKind::Static, 102, "framed", 5, 20, 30, 9, Align::Centre, false, true},
-                           {ControlKind::Static, 103, "plain", 40, 20, 30, 9}}};
-    Recorder d(nullptr, desc);
-    onDialog([](Dialog& shown) {
-        auto* bar = shown.widget()->findChild<QScrollBar*>();
-        bar->triggerAction(QAbstractSlider::SliderToMaximum);
-        bar->triggerAction(QAbstractSlider::SliderToMinimum);
-        const auto labels = shown.widget()->findChildren<QLabel*>();
-        ASSERT_EQ(labels.size(), 2);
-        for (QLabel* label : labels) EXPECT_EQ(label->frameShape() == QFrame::Box, label->text() == "framed");
-        shown.press(IDOK);
-    });
-    EXPECT_EQ(d.execute(), IDOK);
-    EXPECT_EQ(d.codes, (std::vector<int>{SB_BOTTOM, SB_TOP}));
 }
 
 TEST_F(WindowLayerTest, ScriptedBoxesRecordWhatWasShown)

@@ -1,7 +1,8 @@
 #include "ui/scripted_ui.h"
 
-#include "platform/dialog.h"
 #include "platform/win_types.h"
+
+#include <QScopeGuard>
 
 #include <stdexcept>
 
@@ -56,10 +57,14 @@ std::optional<std::string> ScriptedUi::saveFileName(const Window* owner, std::st
     return next(saveAnswers, "save dialog", caption);
 }
 
-void ScriptedUi::runDialog(Dialog& dialog)
+void ScriptedUi::runDialog(QDialog& dialog)
 {
     if (!scripted) return qtModalUi().runDialog(dialog);
-    while (!dialog.ended()) next(dialogActions, "dialog", dialog.desc().caption)(dialog);
+    // Accepting or rejecting the dialog, by a button or a key, ends it.
+    bool done = false;
+    const QMetaObject::Connection finished = QObject::connect(&dialog, &QDialog::finished, [&done] { done = true; });
+    const auto disconnect = qScopeGuard([&finished] { QObject::disconnect(finished); });
+    while (!done) next(dialogActions, "dialog", dialog.windowTitle().toStdString())(dialog);
 }
 
 void ScriptedUi::beep()

@@ -5,6 +5,8 @@
 // records everything shown. Unscripted, it shows the real dialogs.
 #include "platform/modal_ui.h"
 
+#include <QDialog>
+
 #include <deque>
 #include <functional>
 #include <optional>
@@ -14,7 +16,6 @@
 
 namespace testing_support {
 
-using platform::Dialog;
 using platform::Window;
 
 // What a box looks like besides its texts.
@@ -60,7 +61,7 @@ public:
     bool manualTimersOn = false;  // timers are recorded but fire only through Window::tickTimer
 
     std::deque<QMessageBox::StandardButton> boxAnswers;  // for boxes with a choice; an OK-only box answers OK by itself
-    std::deque<std::function<void(Dialog&)>> dialogActions;
+    std::deque<std::function<void(QDialog&)>> dialogActions;  // each runs until one ends the dialog
     std::deque<InputAnswer> inputAnswers;
     std::deque<std::optional<std::string>> saveAnswers;  // the path chosen, or nothing for Cancel
 
@@ -89,7 +90,7 @@ public:
                                        const QString& text, int maxChars) override;
     std::optional<std::string> saveFileName(const Window* owner, std::string_view caption,
                                             const std::string& proposedPath, std::string_view filter) override;
-    void runDialog(Dialog& dialog) override;
+    void runDialog(QDialog& dialog) override;
     void beep() override;
     void waitCursor() override;
     bool manualTimers() const override { return manualTimersOn; }

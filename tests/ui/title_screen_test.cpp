@@ -43,9 +43,9 @@ protected:
     // Logs in as an ordinary student.
     static void logIn(MainWindow& main)
     {
-        onDialog([](Dialog& d) {
-            d.type(1011, "Ann");
-            d.press(IDOK);
+        onDialog([](QDialog& d) {
+            testing_support::type(d, "studentName1", "Ann");
+            testing_support::press(d, "ok");
         });
         answer(QMessageBox::Yes);
         ASSERT_TRUE(choose(main, menus::logIn));

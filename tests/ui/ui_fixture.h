@@ -1,7 +1,7 @@
 #pragma once
 // A fresh working directory for each test, and helpers to queue answers and read what was shown.
+#include "ui/dialog_driver.h"
 #include "ui/scripted_ui.h"
-#include "platform/dialog.h"
 #include "platform/win_types.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ protected:
     static testing_support::ScriptedUi& ui() { return testing_support::automation(); }
     static void answer(QMessageBox::StandardButton result) { ui().boxAnswers.push_back(result); }
     static void answerInput(bool ok, std::string text = {}) { ui().inputAnswers.push_back({ok, std::move(text)}); }
-    static void onDialog(std::function<void(platform::Dialog&)> action) { ui().dialogActions.push_back(std::move(action)); }
+    static void onDialog(std::function<void(QDialog&)> action) { ui().dialogActions.push_back(std::move(action)); }
     // The last message box shown; fails when none was.
     static const testing_support::ShownBox& lastBox();
     // Every queued answer was used.
