@@ -7,6 +7,7 @@
 #include "config/file_error.h"
 #include "config/login_dialog.h"
 #include "config/options_file.h"
+#include "config/simulation_help.h"
 #include "config/supervisor_sequence.h"
 #include "platform/message_box.h"
 #include "simframe/sim_window.h"
@@ -141,7 +142,8 @@ std::string MainWindow::helpFileOf(const simframe::SimWindow& window) const
 {
     const int index = indexOf(&window);
     if (index < 0) return {};
-    return config::fieldText(options.*simulations[static_cast<std::size_t>(index)].helpFile);
+    const config::SimulationHelp* help = config::simulationHelpFor(simulations[static_cast<std::size_t>(index)].key);
+    return help ? config::fieldText(options.*help->field) : std::string();
 }
 
 void MainWindow::closeAllSimulations()

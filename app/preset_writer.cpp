@@ -1,6 +1,7 @@
 #include "app/preset_writer.h"
 
 #include "config/options_file.h"
+#include "config/simulation_help.h"
 
 #include <QFile>
 
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <vector>
 
 namespace app {
 
@@ -21,32 +23,34 @@ struct NamedField {
     NameField field;
 };
 
-constexpr NamedField pictureFields[] = {
+using NamedFields = std::vector<NamedField>;
+
+const NamedFields pictureFields{
     {"logo", &OptionsRecord::logo256File},
     {"logo16", &OptionsRecord::logo16File},
     {"title", &OptionsRecord::title256File},
     {"title16", &OptionsRecord::title16File},
 };
 
-constexpr NamedField helpFields[] = {
-    {"on-help", &OptionsRecord::onHelpFile},
-    {"start", &OptionsRecord::startHelpFile},
-    {"user", &OptionsRecord::userHelpFile},
-    {"interaction", &OptionsRecord::interactionHelpFile},
-    {"flow", &OptionsRecord::flowHelpFile},
-    {"diffusion", &OptionsRecord::diffusionHelpFile},
-    {"emission", &OptionsRecord::emissionHelpFile},
-    {"continuum", &OptionsRecord::continuumHelpFile},
-    {"experiment", &OptionsRecord::experimentHelpFile},
-};
+// The exercise's own help texts, then each simulation's by its key.
+NamedFields helpFieldList()
+{
+    NamedFields fields{
+        {"on-help", &OptionsRecord::onHelpFile},
+        {"start", &OptionsRecord::startHelpFile},
+        {"user", &OptionsRecord::userHelpFile},
+    };
+    for (const config::SimulationHelp& help : config::simulationHelp) fields.push_back({help.key, help.field});
+    return fields;
+}
+const NamedFields helpFields = helpFieldList();
 
 constexpr qsizetype nameLength = sizeof OptionsRecord::logo256File - 1;
 constexpr qsizetype folderLength = sizeof OptionsRecord::directoryPath - 1;
 constexpr qsizetype tableLength = sizeof OptionsRecord::labTable - 1;
 constexpr qsizetype passwordLength = sizeof OptionsRecord::passwordScrambled;
 
-template <std::size_t N>
-QString keysOf(const NamedField (&fields)[N])
+QString keysOf(const NamedFields& fields)
 {
     QStringList keys;
     for (const NamedField& f : fields) keys << f.key;
@@ -76,9 +80,8 @@ std::string latin1(const QString& option, const QString& value, qsizetype limit,
     return value.toLatin1().toStdString();
 }
 
-template <std::size_t N>
 void setNamed(OptionsRecord& record, const QString& option, const QStringList& assignments,
-              const NamedField (&fields)[N])
+              const NamedFields& fields)
 {
     for (const QString& assignment : assignments) {
         const qsizetype equals = assignment.indexOf('=');

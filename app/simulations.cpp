@@ -19,21 +19,17 @@ std::unique_ptr<simframe::SimWindow> make(simframe::SimulationHost& host, const 
 
 } // namespace
 
-using config::OptionsRecord;
-
 const std::array<Simulation, simulationCount> simulations{{
-    {"interaction", nullptr, "&Interaction", "Photon/Atom Interaction Simulation", &OptionsRecord::interactionHelpFile,
-     make<sims::InteractionWindow>, "interaction"},
-    {"flow", "&Flow", "1 &Photon", "Solar Energy Flow Simulation", &OptionsRecord::flowHelpFile, make<sims::FlowWindow>,
-     "flow"},
-    {"diffusion", "&Flow", "&Diffusion", "Solar Photon Diffusion Simulation", &OptionsRecord::diffusionHelpFile,
-     make<sims::DiffusionWindow>, "diffusion"},
-    {"emission", nullptr, "&Emission", "Line Photon Simulation", &OptionsRecord::emissionHelpFile,
-     make<sims::LineEmissionWindow>, "emission --kind line"},
-    {"continuum", nullptr, "&Continuum", "Continuum Photon Simulation", &OptionsRecord::continuumHelpFile,
-     make<sims::ContinuumWindow>, "emission --kind continuum"},
-    {"experiment", nullptr, "E&Xperiment", "Experiment Simulation", &OptionsRecord::experimentHelpFile,
-     make<sims::ExperimentWindow>, "experiment"},
+    {"interaction", nullptr, "&Interaction", "Photon/Atom Interaction Simulation", make<sims::InteractionWindow>,
+     "interaction"},
+    {"flow", "&Flow", "1 &Photon", "Solar Energy Flow Simulation", make<sims::FlowWindow>, "flow"},
+    {"diffusion", "&Flow", "&Diffusion", "Solar Photon Diffusion Simulation", make<sims::DiffusionWindow>,
+     "diffusion"},
+    {"emission", nullptr, "&Emission", "Line Photon Simulation", make<sims::LineEmissionWindow>,
+     "emission --kind line"},
+    {"continuum", nullptr, "&Continuum", "Continuum Photon Simulation", make<sims::ContinuumWindow>,
+     "emission --kind continuum"},
+    {"experiment", nullptr, "E&Xperiment", "Experiment Simulation", make<sims::ExperimentWindow>, "experiment"},
 }};
 
 int simulationIndex(std::string_view key)

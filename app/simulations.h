@@ -18,7 +18,6 @@ struct Simulation {
     const char* submenu;  // the pop-up of the Simulation menu that holds its item, or none
     const char* menuText;
     const char* title;  // its window's caption
-    char (config::OptionsRecord::*helpFile)[13];  // the options' field naming its help text
     std::unique_ptr<simframe::SimWindow> (*make)(simframe::SimulationHost& host, const std::string& title);
     const char* batchCommand;  // how helioflux-sim runs its model without a window
 };

@@ -3,6 +3,7 @@
 #include "config/file_error.h"
 #include "config/options_file.h"
 #include "config/password_dialogs.h"
+#include "config/simulation_help.h"
 #include "platform/message_box.h"
 
 #include <QGridLayout>
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <vector>
 
 namespace config {
 
@@ -24,28 +27,30 @@ constexpr std::size_t labTableLength = sizeof OptionsRecord::labTable - 1;
 constexpr std::size_t passwordLength = sizeof OptionsRecord::passwordScrambled;
 
 // The file-name fields in the tab order: the label, the field's name (that
-// of its record field), the record field and the column.
+// of its record field), the record field and the column. The left column
+// holds the pictures and the exercise's own texts, the right one each
+// simulation's help file.
 struct FileNameControl {
     const char* label;
     const char* name;
     char (OptionsRecord::*field)[fileNameLength + 1];
     bool rightColumn;
 };
-constexpr FileNameControl fileNameControls[] = {
-    {"256-Color Logo", "logo256File", &OptionsRecord::logo256File, false},
-    {"16-Color Logo", "logo16File", &OptionsRecord::logo16File, false},
-    {"256-Color Title", "title256File", &OptionsRecord::title256File, false},
-    {"16-Color Title", "title16File", &OptionsRecord::title16File, false},
-    {"Start Help File", "startHelpFile", &OptionsRecord::startHelpFile, false},
-    {"User Help File", "userHelpFile", &OptionsRecord::userHelpFile, false},
-    {"Reminder File", "reminderFile", &OptionsRecord::reminderFile, false},
-    {"Interaction Sim Help", "interactionHelpFile", &OptionsRecord::interactionHelpFile, true},
-    {"Flow Sim Help", "flowHelpFile", &OptionsRecord::flowHelpFile, true},
-    {"Diffusion Sim Help", "diffusionHelpFile", &OptionsRecord::diffusionHelpFile, true},
-    {"Emission Sim Help", "emissionHelpFile", &OptionsRecord::emissionHelpFile, true},
-    {"Continuum Sim Help", "continuumHelpFile", &OptionsRecord::continuumHelpFile, true},
-    {"Expmnt. Sim Help", "experimentHelpFile", &OptionsRecord::experimentHelpFile, true},
-};
+
+std::vector<FileNameControl> fileNameControls()
+{
+    std::vector<FileNameControl> controls{
+        {"256-Color Logo", "logo256File", &OptionsRecord::logo256File, false},
+        {"16-Color Logo", "logo16File", &OptionsRecord::logo16File, false},
+        {"256-Color Title", "title256File", &OptionsRecord::title256File, false},
+        {"16-Color Title", "title16File", &OptionsRecord::title16File, false},
+        {"Start Help File", "startHelpFile", &OptionsRecord::startHelpFile, false},
+        {"User Help File", "userHelpFile", &OptionsRecord::userHelpFile, false},
+        {"Reminder File", "reminderFile", &OptionsRecord::reminderFile, false},
+    };
+    for (const SimulationHelp& help : simulationHelp) controls.push_back({help.label, help.fieldName, help.field, true});
+    return controls;
+}
 
 // A slash separates directories as a backslash does.
 bool endsInSeparator(const std::string& path)
@@ -76,7 +81,7 @@ OptionsDialog::OptionsDialog(const Window* parent, OptionsRecord& options, std::
     grid->addWidget(labelFor("Directory Path", directoryPath_, Qt::AlignLeft), 0, leftLabel);
     grid->addWidget(directoryPath_, 0, leftField, 1, rightField - leftField + 1);
     int leftRow = 1, rightRow = 1;
-    for (const FileNameControl& c : fileNameControls) {
+    for (const FileNameControl& c : fileNameControls()) {
         QLineEdit* edit = addField(c.name, static_cast<int>(fileNameLength));
         fitText(*edit, static_cast<int>(fileNameLength));
         fileFields_.push_back({edit, c.field});

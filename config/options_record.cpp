@@ -1,5 +1,7 @@
 #include "config/options_record.h"
 
+#include "config/simulation_help.h"
+
 #include <cstring>
 
 namespace config {
@@ -57,12 +59,7 @@ void fillDefaultOptions(OptionsRecord& record)
     setField(record.title16File, "SunLab16.bmp");
     setField(record.onHelpFile, "TAVIHelp.hlp");
     setField(record.startHelpFile, "SunStrt.hlp");
-    setField(record.interactionHelpFile, "IntSim.hlp");
-    setField(record.flowHelpFile, "FLSim.hlp");
-    setField(record.diffusionHelpFile, "DFSim.hlp");
-    setField(record.emissionHelpFile, "EMSim.hlp");
-    setField(record.continuumHelpFile, "CNSim.hlp");
-    setField(record.experimentHelpFile, "EXSim.hlp");
+    for (const SimulationHelp& help : simulationHelp) setField(record.*help.field, help.defaultFile);
     setField(record.reminderFile, "Reminder.sun");
     storePassword(record, HELIOFLUX_DEFAULT_PASSWORD);
 }

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 #include "app/simulations.h"
 #include "batch/subcommand.h"
+#include "config/simulation_help.h"
 #include "ui/menu_driver.h"
 #include "ui/ui_fixture.h"
 
@@ -29,7 +30,9 @@ TEST_F(MainWindowFixture, EachSimulationOfTheRegistryOpensFromItsMenuItemWithIts
         EXPECT_TRUE(known) << subcommand;
 
         const std::string help = "help" + std::to_string(i) + ".hlp";
-        config::setField(main->options.*s.helpFile, help);
+        const config::SimulationHelp* row = config::simulationHelpFor(s.key);
+        ASSERT_NE(row, nullptr) << "each simulation has a help row in the options";
+        config::setField(main->options.*row->field, help);
         ASSERT_TRUE(choose(*main, menus::simulation(i))) << "the menu offers it";
         EXPECT_EQ(app::simulationIndex(s.key), i);
         const simframe::SimWindow* window = main->simulation(s.key);
