@@ -7,6 +7,8 @@ packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock
           fonts-dejavu-core clang libclang-rt-dev)
 # For the desktop test: a virtual display, a window manager, input, the clipboard and memcheck.
 packages+=(xvfb icewm xdotool xclip x11-utils valgrind)
+# For the Wayland test: weston with XWayland, and the accessibility bus that drives it.
+packages+=(weston xwayland dbus-x11 at-spi2-core python3-pyatspi)
 # For scripts/check-install.sh: validators, the package tools and the manual reader;
 # debhelper and build-essential build the Debian package, git copies the tree for it.
 packages+=(desktop-file-utils appstream lintian dpkg-dev file groff-base man-db gzip
