@@ -12,7 +12,6 @@ class AboutDialog : public platform::ModalDialog {
 public:
     AboutDialog(const platform::Window* parent, std::string_view version);
     // "Version " and the version text, at most 20 characters in all.
-    const std::string& versionLine() const { return versionLine_; }
 
 private:
     std::string versionLine_;
