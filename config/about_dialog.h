@@ -10,8 +10,8 @@ namespace config {
 class AboutDialog : public platform::ModalDialog {
     Q_OBJECT
 public:
+    // Shows "Version " and the version text, at most 20 characters in all.
     AboutDialog(const platform::Window* parent, std::string_view version);
-    // "Version " and the version text, at most 20 characters in all.
 
 private:
     std::string versionLine_;
