@@ -1,5 +1,6 @@
 // The whole exercise as a person uses it: the real widgets on the offscreen
 // platform, the real message loop, modal dialogs and boxes answered by clicks.
+#include "ui/menu_driver.h"
 #include "app/main_window.h"
 #include "platform/application.h"
 #include "simframe/sim_window.h"
@@ -72,22 +73,7 @@ private:
 };
 
 // The action of a menu item, found by its text along the path of pop-ups.
-QAction* menuAction(const platform::Window& window, std::initializer_list<QString> path)
-{
-    // The window's menu bar and the corner bar that holds its help item (not those of owned windows).
-    QList<QAction*> actions;
-    for (QMenuBar* bar : window.widget()->findChildren<QMenuBar*>())
-        if (bar->window() == window.widget()) actions += bar->actions();
-    QAction* found = nullptr;
-    for (const QString& text : path) {
-        found = nullptr;
-        for (QAction* a : actions)
-            if (a->text() == text) found = a;
-        if (!found) return nullptr;
-        actions = found->menu() ? found->menu()->actions() : QList<QAction*>();
-    }
-    return found;
-}
+QAction* menuAction(const platform::Window& window, const MenuPath& path) { return menuItem(window, path); }
 
 // Whether the main window's client area shows the picture file `name` at its top-left corner.
 bool showsPicture(const app::MainWindow& main, const std::string& name)
@@ -126,7 +112,7 @@ protected:
 
 struct Simulation {
     const char* key;
-    std::initializer_list<QString> path;
+    MenuPath path;
 };
 
 } // namespace
@@ -183,7 +169,7 @@ TEST_F(ExerciseEndToEnd, LogInOpenEverySimulationAndQuit)
             {"continuum", {"&Simulation", "&Continuum"}},  {"experiment", {"&Simulation", "E&Xperiment"}},
         };
         for (const Simulation& s : simulations) {
-            SCOPED_TRACE(QStringList(s.path).join(" > ").remove('&').toStdString());
+            SCOPED_TRACE(QStringList(s.path.begin(), s.path.end()).join(" > ").remove('&').toStdString());
             QAction* item = menuAction(main, s.path);
             ASSERT_NE(item, nullptr);
             item->trigger();
