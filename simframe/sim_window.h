@@ -67,7 +67,6 @@ public:
     void quit();
 
     const std::string& simName() const { return simName_; }
-    std::int16_t slotNumber() const { return slotNumber_; }
     support::RandomSource& random() const;
 
 protected:
