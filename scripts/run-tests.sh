@@ -28,8 +28,8 @@ if [ "$quick" -eq 1 ]; then
   cmake -S "$root" -B "$root/build-quick" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHELIOFLUX_WERROR=ON \
     -DHELIOFLUX_BENCH=OFF "${launcher[@]}" >/dev/null
   cmake --build "$root/build-quick" -j"$jobs"
-  # Everything but the desktop test, which needs Xvfb and takes minutes.
-  ctest --test-dir "$root/build-quick" --output-on-failure -j"$jobs" -E '^desktop_e2e$'
+  # Everything but the desktop and Wayland tests, which start display servers.
+  ctest --test-dir "$root/build-quick" --output-on-failure -j"$jobs" -E '^(desktop|wayland)_e2e$'
   exit 0
 fi
 
