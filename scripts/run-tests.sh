@@ -5,7 +5,7 @@
 # Every build treats compiler warnings as errors.
 #
 #   scripts/run-tests.sh           everything, as CI runs it
-#   scripts/run-tests.sh --quick   one plain build in build-quick/ (no benchmarks)
+#   scripts/run-tests.sh --quick   one unoptimised build of the tests in build-quick/
 #                                  and its unit and window tests only
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -25,9 +25,12 @@ if [ "$quick" -eq 1 ]; then
   # ccache, where installed, makes a rebuild after a small change quick.
   launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  cmake -S "$root" -B "$root/build-quick" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHELIOFLUX_WERROR=ON \
-    -DHELIOFLUX_BENCH=OFF "${launcher[@]}" >/dev/null
-  cmake --build "$root/build-quick" -j"$jobs"
+  # Unoptimised and without debug information, which compiles fastest; only
+  # what the tests run is built.
+  cmake -S "$root" -B "$root/build-quick" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
+    -DHELIOFLUX_WERROR=ON -DHELIOFLUX_BENCH=OFF "${launcher[@]}" >/dev/null
+  cmake --build "$root/build-quick" -j"$jobs" --target helioflux_core_tests helioflux_ui_tests \
+    helioflux_batch_tests helioflux_e2e_tests helioflux-sim
   # Everything but the desktop and Wayland tests, which start display servers.
   ctest --test-dir "$root/build-quick" --output-on-failure -j"$jobs" -E '^(desktop|wayland)_e2e$'
   exit 0
