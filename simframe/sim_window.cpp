@@ -74,7 +74,6 @@ void SimWindow::updateValues()
 
 void SimWindow::enterRunning()
 {
-    running_ = true;
     enableButton(idStep, false);
     enableButton(idRun, false);
     enableButton(idReset, false);
@@ -85,7 +84,6 @@ void SimWindow::enterRunning()
 
 void SimWindow::enterStopped()
 {
-    running_ = false;
     enableButton(idStep, true);
     enableButton(idRun, true);
     enableButton(idReset, true);

@@ -61,7 +61,6 @@ public:
     // While a run lasts the menus that change parameters are greyed, and only Stop can be pressed.
     void enterRunning();
     void enterStopped();
-    bool running() const { return running_; }
     void showSimulationHelp(const std::string& fileName);
     // Asks whether the student has finished, and closes the window on Yes.
     void quit();
@@ -108,7 +107,6 @@ private:
     support::WindowSlotList& slotList_;
     std::string simName_ = "This";
     std::int16_t slotNumber_;
-    bool running_ = false;
     std::vector<QPointer<QMenu>> parameterMenus_;
     std::unique_ptr<HelpViewers> viewers_;
 };

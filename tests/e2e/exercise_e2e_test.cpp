@@ -73,8 +73,6 @@ private:
 };
 
 // The action of a menu item, found by its text along the path of pop-ups.
-QAction* menuAction(const platform::Window& window, const MenuPath& path) { return menuItem(window, path); }
-
 // Whether the main window's client area shows the picture file `name` at its top-left corner.
 bool showsPicture(const app::MainWindow& main, const std::string& name)
 {
@@ -129,7 +127,7 @@ TEST_F(ExerciseEndToEnd, LogInOpenEverySimulationAndQuit)
     QTimer::singleShot(0, [&] {
         const char* logo = main.use256Colours ? "TAVILogo.bmp" : "TAVILg16.bmp";
         EXPECT_TRUE(showsPicture(main, logo)) << logo;
-        QAction* simulation = menuAction(main, {"&Simulation"});
+        QAction* simulation = menuItem(main, {"&Simulation"});
         ASSERT_NE(simulation, nullptr);
         EXPECT_FALSE(simulation->isEnabled());
 
@@ -139,8 +137,8 @@ TEST_F(ExerciseEndToEnd, LogInOpenEverySimulationAndQuit)
             EXPECT_EQ(version->text(), "Version 0.50");
             ModalScript::click(box->findChild<QPushButton*>("ok"));
         });
-        menuAction(main, {"&Help", "&About This Exercise..."})->trigger();
-        EXPECT_FALSE(menuAction(main, {"&Help", "&About This Exercise..."})->isChecked());
+        menuItem(main, {"&Help", "&About This Exercise..."})->trigger();
+        EXPECT_FALSE(menuItem(main, {"&Help", "&About This Exercise..."})->isChecked());
 
         script.expect("Student Accounting", [](QWidget* dialog) {
             ASSERT_EQ(dialog->findChildren<QLineEdit*>().size(), 5);
@@ -154,12 +152,12 @@ TEST_F(ExerciseEndToEnd, LogInOpenEverySimulationAndQuit)
         script.expect("Login Complete", [](QWidget* box) {
             ModalScript::click(static_cast<QMessageBox*>(box)->button(QMessageBox::Yes));
         });
-        menuAction(main, {"&Log In..."})->trigger();
+        menuItem(main, {"&Log In..."})->trigger();
         EXPECT_TRUE(script.done());
         EXPECT_EQ(main.login.names[0], "Ada Lovelace");
         EXPECT_EQ(main.login.tableNumber, "7");
-        EXPECT_TRUE(menuAction(main, {"&Simulation"})->isEnabled());
-        EXPECT_FALSE(menuAction(main, {"&Log In..."})->isEnabled());
+        EXPECT_TRUE(menuItem(main, {"&Simulation"})->isEnabled());
+        EXPECT_FALSE(menuItem(main, {"&Log In..."})->isEnabled());
         const char* lab = main.use256Colours ? "SunLab.bmp" : "SunLab16.bmp";
         EXPECT_TRUE(showsPicture(main, lab)) << lab;
 
@@ -170,7 +168,7 @@ TEST_F(ExerciseEndToEnd, LogInOpenEverySimulationAndQuit)
         };
         for (const Simulation& s : simulations) {
             SCOPED_TRACE(QStringList(s.path.begin(), s.path.end()).join(" > ").remove('&').toStdString());
-            QAction* item = menuAction(main, s.path);
+            QAction* item = menuItem(main, s.path);
             ASSERT_NE(item, nullptr);
             item->trigger();
             const simframe::SimWindow* window = main.simulation(s.key);
@@ -187,7 +185,7 @@ TEST_F(ExerciseEndToEnd, LogInOpenEverySimulationAndQuit)
         script.expect("** Exercise Finished? **", [](QWidget* box) {
             ModalScript::click(static_cast<QMessageBox*>(box)->button(QMessageBox::Ok));
         });
-        menuAction(main, {"&Quit"})->trigger();
+        menuItem(main, {"&Quit"})->trigger();
         EXPECT_TRUE(script.done());
     });
 
