@@ -248,6 +248,7 @@ void MainWindow::logInCommand()
     titleState = TitleScreenState::LabPicture;
     Dc dc = getDC();
     paint(dc);
+    accessibleDescriptionChanged();
 }
 
 void MainWindow::aboutCommand()

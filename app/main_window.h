@@ -37,6 +37,11 @@ public:
     void paint(platform::Dc& dc) override;
     // Log In, the Simulation menu from the registry, Quit and Help.
     void createMenus(QMenuBar& bar) override;
+    // The frame's close button and Alt+F4 ask as Quit does.
+    void onClose() override { quitCommand(); }
+    // For a screen reader: the title screen's picture in words.
+    QString accessibleName() const override;
+    QString accessibleDescription() const override;
 
     // Opens simulation `index` (0..5) or brings the open one to the top.
     void openSimulation(int index);

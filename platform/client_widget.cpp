@@ -38,6 +38,11 @@ void ClientWidget::paintEvent(QPaintEvent* event)
     paintIfDue();
     QPainter painter(this);
     drawFramed(painter, event->rect());  // only what changed
+    if (hasFocus()) {
+        QPen pen(palette().color(QPalette::Highlight), 2, Qt::DashLine);
+        painter.setPen(pen);
+        painter.drawRect(rect().adjusted(border_ + 1, border_ + 1, -border_ - 1, -border_ - 1));
+    }
 }
 
 void ClientWidget::drawFramed(QPainter& painter, const QRect& changed) const
@@ -77,6 +82,13 @@ void ClientWidget::fitSurface()
     surface_ = grown;
     paintDue_ = true;
 }
+
+void ClientWidget::focusInEvent(QFocusEvent*)
+{
+    busFocusOnText_ = false;
+    update();
+}
+void ClientWidget::focusOutEvent(QFocusEvent*) { update(); }
 
 void ClientWidget::resizeEvent(QResizeEvent*) { fitSurface(); }
 

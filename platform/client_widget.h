@@ -16,6 +16,11 @@ public:
     ClientWidget(Window* owner, QWidget* parent, QSize size, bool border);
 
     void detach() { owner_ = nullptr; }
+    Window* owner() const { return owner_; }
+    // Whether the bus's focus is to go to the client area's first text
+    // rather than to the client area itself; it goes there every other time
+    // from the moment the client area takes the focus.
+    bool takeBusFocus() { return busFocusOnText_ = !busFocusOnText_; }
     QImage& surface() { return surface_; }
     // Drawing changed `area` of the picture: show it at the next paint.
     void surfaceChanged(const QRect& area);
@@ -30,6 +35,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    // With the focus, a highlighted line inside the border shows it.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void fitSurface();
@@ -40,6 +48,7 @@ private:
     QImage surface_;
     bool paintDue_ = true;
     int border_ = 0;
+    bool busFocusOnText_ = false;
 };
 
 } // namespace platform

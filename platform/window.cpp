@@ -86,12 +86,14 @@ QMenuBar* Window::menuBar() const
 void Window::create()
 {
     if (widget_) return;
+    installAccessibility();
     QWidget* parentWidget = parent_ ? parent_->widget() : nullptr;
     if (style_.popup) {
         // A window owned by another is a dialog-type window for the window
         // manager, which keeps it above its owner.
         const Qt::WindowType type = parentWidget ? Qt::Dialog : Qt::Window;
         auto* frame = new QWidget(parentWidget, type);
+        markAsFrame(*frame);
         Qt::WindowFlags flags = type | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         if (style_.minimizeBox) flags |= Qt::WindowMinimizeButtonHint;
         if (style_.maximizeBox) flags |= Qt::WindowMaximizeButtonHint;
@@ -109,6 +111,7 @@ void Window::create()
         layout->setSpacing(0);
         QWidget* content = createContent(*frame);
         if (!content) content = client_ = new ClientWidget(this, frame, QSize(width_, height_), false);
+        if (clientFocusable_ && client_) client_->setFocusPolicy(Qt::StrongFocus);
         layout->addWidget(content);
         widget_ = frame;
         closeFilter_ = new FrameFilter(frame, this, QPoint(x_, y_));
@@ -120,6 +123,7 @@ void Window::create()
         bar->setVisible(!bar->actions().isEmpty());
         for (auto& [id, button] : buttons_) makeButton(id, button);
         for (const auto& [key, pressed] : accelerators_) makeAccelerator(key);
+        for (const auto& [key, pressed] : keys_) new QShortcut(key, frame, pressed, Qt::WindowShortcut);
         if (outer_) frame->resize(width_, height_);
         else frame->resize(frame->sizeHint());  // the full client size, however small the screen
         frame->move(x_, y_);
@@ -127,6 +131,7 @@ void Window::create()
         QWidget* host = parent_ ? parent_->clientWidget() : nullptr;
         client_ = new ClientWidget(this, host, QSize(width_, height_), style_.border);
         client_->move(x_, y_);
+        if (clientFocusable_) client_->setFocusPolicy(Qt::StrongFocus);
         client_->show();
         for (auto& [id, button] : buttons_) makeButton(id, button);
         widget_ = client_.data();
@@ -289,6 +294,12 @@ bool Window::pressAccelerator(QKeySequence::StandardKey key)
     const std::function<void()> pressed = it->second;
     pressed();
     return true;
+}
+
+void Window::addKey(const QKeySequence& key, std::function<void()> pressed)
+{
+    keys_.emplace_back(key, std::move(pressed));
+    if (widget_ && style_.popup) new QShortcut(key, widget_, keys_.back().second, Qt::WindowShortcut);
 }
 
 void flushDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

@@ -3,6 +3,7 @@
 // its own: paint and every drawing through getDC go into it, and the widget
 // shows it. A top-level window has a menu bar that the window fills with its
 // own actions; push buttons and keys call what they were made with.
+#include "platform/accessibility.h"
 #include "platform/gdi.h"
 
 #include <QKeySequence>
@@ -12,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 #include <string>
 
 class QMenuBar;
@@ -93,6 +95,8 @@ public:
     void addAccelerator(QKeySequence::StandardKey key, std::function<void()> pressed);
     // As the user would press it: false when the window has no such key.
     bool pressAccelerator(QKeySequence::StandardKey key);
+    // Any other key (F2) that runs `pressed` while the window is active.
+    void addKey(const QKeySequence& key, std::function<void()> pressed);
 
     QWidget* widget() const;      // the top-level (or child) widget
     QWidget* clientWidget() const;  // the picture it draws into; none for a window with content of its own
@@ -108,6 +112,23 @@ public:
     virtual void onTimer(int id) { (void)id; }
     // The user asked the frame to close (system menu, close button); nothing happens unless a window acts.
     virtual void onClose() {}
+
+    // For the accessibility bus: the client area's name and description, and
+    // the texts it shows as pixels, each an object of its own.
+    virtual QString accessibleName() const { return {}; }
+    virtual QString accessibleDescription() const { return {}; }
+    virtual std::vector<AccessibleText> accessibleTexts() const { return {}; }
+    // The texts changed: the bus hears of it at once when `now`, else at most
+    // once an interval (accessibleTextsInterval), the last change always.
+    void accessibleTextsChanged(bool now) const;
+    void accessibleDescriptionChanged() const;
+    // The client area takes the keyboard focus by Tab and click, and shows it.
+    void makeClientFocusable();
+    // Has a screen reader speak the client area's description: gives it the
+    // focus, and when it has it already, moves the bus's focus between it
+    // and its first text (which should hold the description) and back, since
+    // a screen reader speaks a focus change only.
+    void speakDescription();
 
 private:
     friend class ClientWidget;
@@ -131,8 +152,10 @@ private:
     void makeButton(int id, Button& button);
     void makeAccelerator(QKeySequence::StandardKey key);
     std::map<QKeySequence::StandardKey, std::function<void()>> accelerators_;
+    std::vector<std::pair<QKeySequence, std::function<void()>>> keys_;
     std::map<int, Button> buttons_;
     std::set<int> disabledButtons_;
+    bool clientFocusable_ = false;
 };
 
 // The pace of the 1 ms timers the panes ask for: about 18 ticks a second.

@@ -15,6 +15,7 @@ PhotonAnimation::PhotonAnimation(SimWindow& owner, int x, int y, int width, int 
     style.border = true;
     setStyle(style);
     setPlacement(x, y, width, height);
+    makeClientFocusable();
 }
 
 void PhotonAnimation::setBackground(COLORREF colour) { backgroundBrush_ = CreateSolidBrush(colour); }

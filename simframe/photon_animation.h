@@ -22,6 +22,11 @@ public:
     void blit(platform::Dc& dc, const QRect& area);
 
     SimWindow& owner() const { return owner_; }
+    // For a screen reader the pane is a picture that the simulation describes.
+    QString accessibleName() const override;
+    QString accessibleDescription() const override;
+    // The description once more, as a text in the picture.
+    std::vector<platform::AccessibleText> accessibleTexts() const override;
     int width() const { return width_; }
     int height() const { return height_; }
     platform::Dc& windowDC() { return windowDC_; }

@@ -21,6 +21,7 @@ SimWindow::SimWindow(SimulationHost& host, const std::string& title)
     setPlacement(slot.x, slot.y, simClientWidth, simClientHeight);
     addAccelerator(QKeySequence::Copy, [this] { copyResults(); });
     addAccelerator(QKeySequence::Save, [this] { saveResults(); });
+    addKey(describeKey, [this] { describeScene(); });
 }
 
 SimWindow::~SimWindow()
@@ -70,6 +71,7 @@ void SimWindow::updateValues()
     Dc dc = getDC();
     drawPanelTexts(dc, panelValues());
     paintPanelExtras(dc, false);
+    accessibleTextsChanged(false);
 }
 
 void SimWindow::enterRunning()
@@ -90,6 +92,7 @@ void SimWindow::enterStopped()
     enableButton(idStop, false);
     for (const QPointer<QMenu>& menu : parameterMenus_)
         if (menu) menu->menuAction()->setEnabled(true);
+    reportStopped();
 }
 
 void SimWindow::showSimulationHelp(const std::string& fileName)

@@ -30,6 +30,8 @@ enum : int { idStep = 11, idRun = 12, idStop = 13, idReset = 14 };
 inline constexpr int simClientWidth = 585;
 inline constexpr int simClientHeight = support::paneSize;
 inline constexpr int panelLeft = support::paneSize;
+// The key that has the pane's description spoken; free in every window.
+inline constexpr int describeKey = Qt::Key_F2;
 
 class PhotonAnimation;
 
@@ -49,6 +51,15 @@ public:
     virtual std::vector<PanelText> panelValues() const = 0;
     // Redraws the panel's values; panes call it whenever a count changed.
     virtual void updateValues();
+
+    // For a screen reader: each panel value with its label ("Photons Sent:
+    // 12"), and what the pane shows in a sentence or two with the panel's
+    // numbers, which the description key (F2) has spoken.
+    std::vector<platform::AccessibleText> accessibleTexts() const override;
+    virtual QString sceneDescription() const = 0;
+    void describeScene();
+    // The frame's close button and Alt+F4 ask as Quit does.
+    void onClose() override;
 
     // The results at this moment: title, local time and the window's sections.
     results::ResultsSheet results() const;
@@ -102,6 +113,8 @@ private:
     void copyResults();
     void saveResults();
     results::ResultsSheet resultsAt(const std::tm& time) const;
+    // At Stop and at a run's end: the panel's values and the pane's description, told to the bus at once.
+    void reportStopped() const;
 
     SimulationHost& host_;
     support::WindowSlotList& slotList_;

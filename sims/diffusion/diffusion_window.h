@@ -30,6 +30,7 @@ public:
 
     std::vector<simframe::PanelText> panelLabels() const override;
     std::vector<simframe::PanelText> panelValues() const override;
+    QString sceneDescription() const override;
     // Parameters, counts, and the escapes of every interval with its length in ticks.
     std::vector<results::ResultsSection> resultSections() const override;
     // The pane, and the panel with its graph, as shown.

@@ -22,6 +22,7 @@ public:
 
 protected:
     std::vector<results::ResultRow> resultParameters() const override;
+    EmissionScene emissionScene() const override;
 
     void addParameterItems(QMenu& parameters) override;
 

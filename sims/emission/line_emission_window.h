@@ -6,6 +6,7 @@
 #include "sims/emission/model/emission_session.h"
 #include "simframe/panel_text.h"
 #include "simframe/sim_window.h"
+#include "sims/common/scene_description.h"
 
 #include <memory>
 #include <vector>
@@ -27,6 +28,7 @@ public:
     // What the panel shows: its captions, and its values as they are now.
     std::vector<simframe::PanelText> panelLabels() const override;
     std::vector<simframe::PanelText> panelValues() const override;
+    QString sceneDescription() const override;
     std::vector<results::ResultsSection> resultSections() const override;
     const simframe::PhotonAnimation& shownPane() const override { return *pane_; }
 
@@ -45,6 +47,8 @@ protected:
     void reset() override;
     // The parameters of the results: the photons of a Run and the window's own.
     virtual std::vector<results::ResultRow> resultParameters() const;
+    // The state that the pane's description tells.
+    virtual EmissionScene emissionScene() const;
 
 private:
     void createSimulationMenus(QMenuBar& bar) final;

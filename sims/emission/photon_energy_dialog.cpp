@@ -1,5 +1,6 @@
 #include "sims/emission/photon_energy_dialog.h"
 
+#include "sims/emission/energy_bar.h"
 #include "sims/emission/model/experiment_table.h"
 #include "support/formatting.h"
 
@@ -7,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -36,17 +36,12 @@ PhotonEnergyDialog::PhotonEnergyDialog(const Window* parent, long double& energy
     : ModalDialog(parent, QPoint(36, 36)), energy_(energy), scale_(minimum, maximum, decimals)
 {
     setWindowTitle(QStringLiteral("Set Photon Energy"));
-    auto* ok = addButton(QStringLiteral("&Ok"), "ok", true);
-    auto* cancel = addButton(QStringLiteral("Cancel"), "cancel", false);
-    connect(ok, &QPushButton::clicked, this, &PhotonEnergyDialog::takeEnergy);
-    connect(cancel, &QPushButton::clicked, this, &PhotonEnergyDialog::reject);
-
     // The bar moves itself as a scroll bar does (arrows by a line step, the
     // trough by a page step, the thumb where it is dragged, never outside the
     // range); the read-outs follow, also while the thumb is dragged. It takes
     // the focus like any control, and its arrow keys move the thumb the way
     // they point.
-    bar_ = new QScrollBar(Qt::Horizontal, this);
+    bar_ = new EnergyBar(scale_, [this] { return spokenEnergy(); }, this);
     bar_->setObjectName(QStringLiteral("energy"));
     bar_->setFocusPolicy(Qt::StrongFocus);
     bar_->setInvertedControls(false);
@@ -54,9 +49,16 @@ PhotonEnergyDialog::PhotonEnergyDialog(const Window* parent, long double& energy
     bar_->setPageStep(pageStep);
     bar_->setMinimumWidth(232);
     connect(bar_, &QScrollBar::valueChanged, this, &PhotonEnergyDialog::showReadouts);
+    // The dialog opens on the bar; Tab goes on to the buttons as they stand.
+    auto* ok = addButton(QStringLiteral("&Ok"), "ok", true);
+    auto* cancel = addButton(QStringLiteral("Cancel"), "cancel", false);
+    connect(ok, &QPushButton::clicked, this, &PhotonEnergyDialog::takeEnergy);
+    connect(cancel, &QPushButton::clicked, this, &PhotonEnergyDialog::reject);
 
     auto* scale = new QGridLayout;
-    scale->addWidget(addLabel(QStringLiteral("Electron Volts"), bar_), 0, 0, 1, 3, Qt::AlignHCenter);
+    QLabel* caption = addLabel(QStringLiteral("Electron Volts"), bar_);
+    bar_->setAccessibleName(caption->text());
+    scale->addWidget(caption, 0, 0, 1, 3, Qt::AlignHCenter);
     scale->addWidget(addLabel(QStringLiteral("Min"), bar_), 1, 0, Qt::AlignLeft);
     scale->addWidget(addLabel(QStringLiteral("Max"), bar_), 1, 2, Qt::AlignRight);
     scale->addWidget(bar_, 2, 0, 1, 3);
@@ -85,6 +87,7 @@ PhotonEnergyDialog::PhotonEnergyDialog(const Window* parent, long double& energy
     body->addStretch();
     body->addLayout(buttons);
     setBody(body, QSize(284, 184));
+    setTabOrder(cancel, ok);
 }
 
 void PhotonEnergyDialog::loadFields()
@@ -102,6 +105,12 @@ void PhotonEnergyDialog::showReadouts()
     const long double energy = scale_.energyAt(bar_->value());
     electronVolts_->setText(QString::fromStdString(support::formatReal(energy, 1)));
     nanometres_->setText(QString::fromStdString(support::formatReal(sims::wavelengthFor(energy), 0)));
+    bar_->reportValue();
+}
+
+QString PhotonEnergyDialog::spokenEnergy() const
+{
+    return tr("%1 eV, %2 nm").arg(electronVolts_->text(), nanometres_->text());
 }
 
 void PhotonEnergyDialog::takeEnergy()

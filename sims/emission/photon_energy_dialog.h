@@ -6,9 +6,10 @@
 #include "sims/emission/model/energy_scale.h"
 
 class QLabel;
-class QScrollBar;
 
 namespace sims {
+
+class EnergyBar;
 
 class PhotonEnergyDialog : public platform::ModalDialog {
     Q_OBJECT
@@ -28,9 +29,13 @@ private slots:
     void takeEnergy();
 
 private:
+    // The energy and wavelength as the read-outs show them, in words for a screen reader.
+    QString spokenEnergy() const;
+
+private:
     long double& energy_;
     sims::EnergyScale scale_;
-    QScrollBar* bar_ = nullptr;
+    EnergyBar* bar_ = nullptr;
     QLabel* electronVolts_ = nullptr;
     QLabel* nanometres_ = nullptr;
 };

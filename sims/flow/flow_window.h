@@ -28,6 +28,7 @@ public:
 
     std::vector<simframe::PanelText> panelLabels() const override;
     std::vector<simframe::PanelText> panelValues() const override;
+    QString sceneDescription() const override;
     std::vector<results::ResultsSection> resultSections() const override;
     const simframe::PhotonAnimation& shownPane() const override { return *animation_; }
 

@@ -29,6 +29,7 @@ public:
     // What the panel shows: its captions, and its values as they are now.
     std::vector<simframe::PanelText> panelLabels() const override;
     std::vector<simframe::PanelText> panelValues() const override;
+    QString sceneDescription() const override;
     std::vector<results::ResultsSection> resultSections() const override;
     const simframe::PhotonAnimation& shownPane() const override { return *pane_; }
 

@@ -120,7 +120,7 @@ protected:
                             "labTable", "newPassword", "ok", "cancel"},
                            {{"newPassword", "Password"}}};
         const Look about{"about", {372, 184}, {"ok"}, {}};
-        const Look energy{"photon-energy", {284, 184}, {"ok", "cancel", "energy"}, {}};
+        const Look energy{"photon-energy", {284, 184}, {"energy", "cancel", "ok"}, {}};
 
         const auto run = [](platform::ModalDialog& dialog, const Look& look) {
             SCOPED_TRACE(look.name);

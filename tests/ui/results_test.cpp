@@ -391,15 +391,16 @@ TEST_F(ResultsTest, AFailedSaveSaysSoAndLeavesNothing)
     }
 }
 
-// The keys are the desktop's Copy and Save, bound to the window itself; no
-// menu item or button is added for them.
+// The keys are the desktop's Copy and Save and the description key, bound to
+// the window itself; no menu item or button is added for them.
 TEST_F(ResultsTest, TheKeysAreTheDesktopsCopyAndSave)
 {
     SimWindow& w = openSimulation<SimWindow>(*main, "flow", seed);
     std::map<std::string, QShortcut*> keys;
     for (QShortcut* s : w.widget()->findChildren<QShortcut*>())
         keys[s->key().toString().toStdString()] = s;
-    ASSERT_EQ(keys.size(), 2u);
+    ASSERT_EQ(keys.size(), 3u);
+    EXPECT_TRUE(keys.count(QKeySequence(simframe::describeKey).toString().toStdString()));
     const std::string copy = QKeySequence(QKeySequence::Copy).toString().toStdString();
     ASSERT_TRUE(keys.count(copy));
     EXPECT_TRUE(keys.count(QKeySequence(QKeySequence::Save).toString().toStdString()));

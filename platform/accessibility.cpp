@@ -1,0 +1,231 @@
+#include "platform/accessibility.h"
+
+#include "platform/client_widget.h"
+#include "platform/window.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// The property that marks a window's frame.
+constexpr char frameProperty[] = "heliofluxFrame";
+
+class CanvasAccessible;
+
+// One text of a client area, known by its place in the window's list.
+class TextAccessible : public QAccessibleInterface {
+public:
+    TextAccessible(CanvasAccessible* canvas, int index) : canvas_(canvas), index_(index) {}
+    void detach() { canvas_ = nullptr; }
+
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override;
+
+private:
+    CanvasAccessible* canvas_;
+    int index_;
+};
+
+// A client area: its widgets (push buttons, panes), then its texts.
+class CanvasAccessible : public QAccessibleWidget {
+public:
+    explicit CanvasAccessible(ClientWidget* widget) : QAccessibleWidget(widget, QAccessible::Pane)
+    {
+        throttle_.setSingleShot(true);
+        QObject::connect(&throttle_, &QTimer::timeout, [this] { reportTexts(); });
+    }
+    ~CanvasAccessible() override
+    {
+        for (const QAccessible::Id id : ids_) {
+            static_cast<TextAccessible*>(QAccessible::accessibleInterface(id))->detach();
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+
+    Window* owner() const { return static_cast<ClientWidget*>(widget())->owner(); }
+    QWidget* client() const { return widget(); }
+    std::vector<AccessibleText> texts() const
+    {
+        const Window* window = owner();
+        return window ? window->accessibleTexts() : std::vector<AccessibleText>();
+    }
+    AccessibleText textAt(int index) const
+    {
+        const std::vector<AccessibleText> all = texts();
+        return index < static_cast<int>(all.size()) ? all[static_cast<std::size_t>(index)] : AccessibleText();
+    }
+
+    QAccessible::Role role() const override
+    {
+        // A client area that describes itself is a picture.
+        const Window* window = owner();
+        return window && !window->accessibleDescription().isEmpty() ? QAccessible::Graphic : QAccessible::Pane;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (const Window* window = owner()) {
+            if (t == QAccessible::Name && !window->accessibleName().isEmpty()) return window->accessibleName();
+            if (t == QAccessible::Description && !window->accessibleDescription().isEmpty())
+                return window->accessibleDescription();
+        }
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override
+    {
+        return QAccessibleWidget::childCount() + static_cast<int>(texts().size());
+    }
+    QAccessibleInterface* child(int index) const override
+    {
+        const int widgets = QAccessibleWidget::childCount();
+        if (index < widgets) return QAccessibleWidget::child(index);
+        const int text = index - widgets;
+        if (text >= static_cast<int>(texts().size())) return nullptr;
+        while (static_cast<int>(ids_.size()) <= text)
+            ids_.push_back(QAccessible::registerAccessibleInterface(
+                new TextAccessible(const_cast<CanvasAccessible*>(this), static_cast<int>(ids_.size()))));
+        return QAccessible::accessibleInterface(ids_[static_cast<std::size_t>(text)]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (std::size_t i = 0; i < ids_.size(); ++i)
+            if (QAccessible::accessibleInterface(ids_[i]) == child)
+                return QAccessibleWidget::childCount() + static_cast<int>(i);
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+    // Reports the texts that changed: at once when `now`, else once the interval since the last report has passed.
+    void textsChanged(bool now)
+    {
+        if (!now && lastReport_.isValid() && lastReport_.elapsed() < accessibleTextsInterval) {
+            if (!throttle_.isActive())
+                throttle_.start(static_cast<int>(accessibleTextsInterval - lastReport_.elapsed()));
+            return;
+        }
+        reportTexts();
+    }
+
+private:
+    void reportTexts()
+    {
+        throttle_.stop();
+        lastReport_.start();
+        const std::vector<AccessibleText> now = texts();
+        for (std::size_t i = 0; i < ids_.size() && i < now.size(); ++i) {
+            if (i < reported_.size() && reported_[i] == now[i].name) continue;
+            QAccessibleEvent event(QAccessible::accessibleInterface(ids_[i]), QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+        reported_.clear();
+        for (const AccessibleText& text : now) reported_.push_back(text.name);
+    }
+
+    mutable std::vector<QAccessible::Id> ids_;
+    std::vector<QString> reported_;
+    QElapsedTimer lastReport_;
+    QTimer throttle_;
+};
+
+bool TextAccessible::isValid() const { return canvas_ && canvas_->isValid(); }
+QWindow* TextAccessible::window() const { return canvas_ ? canvas_->window() : nullptr; }
+QAccessibleInterface* TextAccessible::parent() const { return canvas_; }
+
+QString TextAccessible::text(QAccessible::Text t) const
+{
+    return canvas_ && t == QAccessible::Name ? canvas_->textAt(index_).name : QString();
+}
+
+QRect TextAccessible::rect() const
+{
+    if (!canvas_ || !canvas_->client()) return QRect();
+    const QRect area = canvas_->textAt(index_).area;
+    return QRect(canvas_->client()->mapToGlobal(area.topLeft()), area.size());
+}
+
+QAccessible::State TextAccessible::state() const
+{
+    QAccessible::State state;
+    state.readOnly = true;
+    if (!canvas_ || !canvas_->client() || !canvas_->client()->isVisible()) state.invisible = true;
+    return state;
+}
+
+QAccessibleInterface* factory(const QString& key, QObject* object)
+{
+    if (key != QLatin1String("QWidget") || !object->isWidgetType()) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (auto* client = dynamic_cast<ClientWidget*>(widget)) return new CanvasAccessible(client);
+    if (widget->property(frameProperty).toBool()) return new QAccessibleWidget(widget, QAccessible::Window);
+    return nullptr;
+}
+
+CanvasAccessible* canvasOf(QWidget* client)
+{
+    if (!client || !QAccessible::isActive()) return nullptr;
+    return dynamic_cast<CanvasAccessible*>(QAccessible::queryAccessibleInterface(client));
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    QAccessible::installFactory(factory);
+}
+
+void markAsFrame(QWidget& frame) { frame.setProperty(frameProperty, true); }
+
+void Window::accessibleTextsChanged(bool now) const
+{
+    if (CanvasAccessible* canvas = canvasOf(client_)) canvas->textsChanged(now);
+}
+
+void Window::accessibleDescriptionChanged() const
+{
+    if (CanvasAccessible* canvas = canvasOf(client_)) {
+        QAccessibleEvent event(canvas, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void Window::makeClientFocusable()
+{
+    clientFocusable_ = true;
+    if (client_) client_->setFocusPolicy(Qt::StrongFocus);
+}
+
+void Window::speakDescription()
+{
+    if (!client_) return;
+    if (!client_->hasFocus()) {
+        client_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    CanvasAccessible* canvas = canvasOf(client_);
+    if (!canvas) return;
+    QAccessibleInterface* text = canvas->child(canvas->childCount() - static_cast<int>(accessibleTexts().size()));
+    QAccessibleInterface* next = client_->takeBusFocus() && text ? text : canvas;
+    QAccessibleEvent event(next, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace platform
