@@ -28,7 +28,9 @@ using config::reportOptionsSaveError;
 MainWindow::MainWindow(std::string directory)
     : Window(nullptr, "TAVI Exercise - Helioflux"), directory_(std::move(directory))
 {
-    setStyle(WindowStyle{});
+    WindowStyle style;
+    style.closeBox = true;  // Alt+F4 asks as Quit does
+    setStyle(style);
     setPlacement(0, 0, mainClientWidth, mainClientHeight);
 
     using config::OptionsReadStatus;

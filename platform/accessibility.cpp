@@ -111,7 +111,8 @@ public:
         return QAccessibleWidget::indexOfChild(child);
     }
 
-    // Reports the texts that changed: at once when `now`, else once the interval since the last report has passed.
+    // Reports the texts: every one at once when `now`, else those that changed,
+    // once the interval since the last report has passed.
     void textsChanged(bool now)
     {
         if (!now && lastReport_.isValid() && lastReport_.elapsed() < accessibleTextsInterval) {
@@ -119,17 +120,18 @@ public:
                 throttle_.start(static_cast<int>(accessibleTextsInterval - lastReport_.elapsed()));
             return;
         }
-        reportTexts();
+        reportTexts(now);
     }
 
 private:
-    void reportTexts()
+    // Every text when `all`, else those that changed since the last report.
+    void reportTexts(bool all = false)
     {
         throttle_.stop();
         lastReport_.start();
         const std::vector<AccessibleText> now = texts();
         for (std::size_t i = 0; i < ids_.size() && i < now.size(); ++i) {
-            if (i < reported_.size() && reported_[i] == now[i].name) continue;
+            if (!all && i < reported_.size() && reported_[i] == now[i].name) continue;
             QAccessibleEvent event(QAccessible::accessibleInterface(ids_[i]), QAccessible::NameChanged);
             QAccessible::updateAccessibility(&event);
         }
@@ -167,8 +169,21 @@ QAccessible::State TextAccessible::state() const
     return state;
 }
 
+// A dialog that says whether it is modal, as Qt's own does not.
+class DialogAccessible : public QAccessibleWidget {
+public:
+    explicit DialogAccessible(QWidget* dialog) : QAccessibleWidget(dialog, QAccessible::Dialog) {}
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.modal = widget()->isModal();
+        return state;
+    }
+};
+
 QAccessibleInterface* factory(const QString& key, QObject* object)
 {
+    if (key == QLatin1String("QDialog")) return new DialogAccessible(static_cast<QWidget*>(object));
     if (key != QLatin1String("QWidget") || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     if (auto* client = dynamic_cast<ClientWidget*>(widget)) return new CanvasAccessible(client);

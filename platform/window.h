@@ -28,7 +28,8 @@ struct WindowStyle {
     bool popup = true;        // a top-level window (else a child of its parent's client area)
     bool minimizeBox = false;
     bool maximizeBox = false;
-    bool sysMenu = false;     // the frame's close button
+    bool sysMenu = false;     // the frame's system menu and close button
+    bool closeBox = false;    // the close button (and Alt+F4) alone, which asks the window as sysMenu's does
     bool border = false;      // a child framed by a one-pixel line, its client area inside it
 };
 
@@ -118,8 +119,9 @@ public:
     virtual QString accessibleName() const { return {}; }
     virtual QString accessibleDescription() const { return {}; }
     virtual std::vector<AccessibleText> accessibleTexts() const { return {}; }
-    // The texts changed: the bus hears of it at once when `now`, else at most
-    // once an interval (accessibleTextsInterval), the last change always.
+    // The texts changed: the bus hears of every one at once when `now`, else
+    // of those that changed at most once an interval (accessibleTextsInterval),
+    // the last change always.
     void accessibleTextsChanged(bool now) const;
     void accessibleDescriptionChanged() const;
     // The client area takes the keyboard focus by Tab and click, and shows it.

@@ -9,6 +9,8 @@ packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock
 packages+=(xvfb icewm xdotool xclip x11-utils valgrind)
 # For the Wayland test: weston with XWayland, and the accessibility bus that drives it.
 packages+=(weston xwayland dbus-x11 at-spi2-core python3-pyatspi)
+# For the accessibility test: the screen reader Orca (it brings speech-dispatcher).
+packages+=(orca)
 # For scripts/check-install.sh: validators, the package tools and the manual reader;
 # debhelper and build-essential build the Debian package, git copies the tree for it.
 packages+=(desktop-file-utils appstream lintian dpkg-dev file groff-base man-db gzip

@@ -31,8 +31,8 @@ if [ "$quick" -eq 1 ]; then
     -DHELIOFLUX_WERROR=ON -DHELIOFLUX_BENCH=OFF "${launcher[@]}" >/dev/null
   cmake --build "$root/build-quick" -j"$jobs" --target helioflux_core_tests helioflux_ui_tests \
     helioflux_batch_tests helioflux_e2e_tests helioflux-sim
-  # Everything but the desktop and Wayland tests, which start display servers.
-  ctest --test-dir "$root/build-quick" --output-on-failure -j"$jobs" -E '^(desktop|wayland)_e2e$'
+  # Everything but the desktop, Wayland and accessibility tests, which start display servers.
+  ctest --test-dir "$root/build-quick" --output-on-failure -j"$jobs" -E '^(desktop|wayland|a11y)_e2e$'
   exit 0
 fi
 

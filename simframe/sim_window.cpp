@@ -17,6 +17,8 @@ SimWindow::SimWindow(SimulationHost& host, const std::string& title)
     slotNumber_ = slot.number;
     WindowStyle style;
     style.minimizeBox = true;
+    // Alt+F4 asks as Quit does; the window manager passes it on only to a window with a close button.
+    style.closeBox = true;
     setStyle(style);
     setPlacement(slot.x, slot.y, simClientWidth, simClientHeight);
     addAccelerator(QKeySequence::Copy, [this] { copyResults(); });
