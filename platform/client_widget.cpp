@@ -39,9 +39,12 @@ void ClientWidget::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     drawFramed(painter, event->rect());  // only what changed
     if (hasFocus()) {
-        QPen pen(palette().color(QPalette::Highlight), 2, Qt::DashLine);
-        painter.setPen(pen);
-        painter.drawRect(rect().adjusted(border_ + 1, border_ + 1, -border_ - 1, -border_ - 1));
+        // White under black dashes: seen on any picture.
+        const QRect inside = rect().adjusted(border_ + 1, border_ + 1, -border_ - 1, -border_ - 1);
+        painter.setPen(QPen(Qt::white, 2));
+        painter.drawRect(inside);
+        painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
+        painter.drawRect(inside);
     }
 }
 

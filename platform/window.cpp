@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -14,6 +16,22 @@
 namespace platform {
 
 namespace {
+// A button has its place on a picture and keeps its size: with a large
+// desktop font, its font is made smaller until the text fits whole.
+void fitButtonText(QPushButton& button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const QRect room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    QFont font = button.font();
+    const auto fits = [&] {
+        const QFontMetrics metrics(font);
+        return metrics.horizontalAdvance(button.text()) <= room.width() && metrics.height() <= room.height();
+    };
+    while (!fits() && font.pointSizeF() > 6) font.setPointSizeF(font.pointSizeF() - 0.5);
+    if (font != button.font()) button.setFont(font);
+}
+
 // Passes a frame's close request to its window object, which decides; and
 // puts the frame, once the window manager has drawn it round the window, at
 // the window's place, so that its title bar stays on the screen.
@@ -251,6 +269,7 @@ void Window::makeButton(int id, Button& button)
 {
     auto* widget = new QPushButton(QString::fromLatin1(button.text.c_str()), client_);
     widget->setGeometry(button.x, button.y, button.width, button.height);
+    fitButtonText(*widget);
     widget->setAutoDefault(false);
     widget->setEnabled(!disabledButtons_.count(id));
     QObject::connect(widget, &QPushButton::clicked, widget, [this, id] { pressButton(id); });

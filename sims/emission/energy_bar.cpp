@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPainter>
 
 namespace sims {
 
@@ -52,6 +53,15 @@ EnergyBar::EnergyBar(const EnergyScale& scale, std::function<QString()> spoken, 
 {
     static const bool installed = (QAccessible::installFactory(factory), true);
     (void)installed;
+}
+
+void EnergyBar::paintEvent(QPaintEvent* event)
+{
+    QScrollBar::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DashLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void EnergyBar::reportValue()

@@ -21,6 +21,10 @@ public:
     // Tells the bus the value and its words; the dialog calls it once the read-outs show the new energy.
     void reportValue();
 
+protected:
+    // With the focus, a dashed line round the bar shows it.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     const EnergyScale& scale_;
     std::function<QString()> spoken_;

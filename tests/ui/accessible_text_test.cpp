@@ -11,6 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <functional>
 
@@ -179,4 +183,32 @@ TEST_F(AccessibleWindowTest, AfterARunThePanelTextsAreTheCopiedCountsAndTheDescr
     QAccessibleInterface* pane = canvas->child(2);
     EXPECT_EQ(pane->text(QAccessible::Description), flow.sceneDescription());
     EXPECT_TRUE(pane->state().focusable);
+}
+
+// With a large desktop font (16 points) the buttons on the simulation
+// windows, which keep their places on the picture, still show their texts
+// whole; the panel's texts keep their own fixed-pitch font.
+TEST_F(AccessibleWindowTest, AtALargeDesktopFontTheWindowButtonsShowTheirTextsWhole)
+{
+    const QFont before = QApplication::font();
+    QFont large = before;
+    large.setPointSize(16);
+    QApplication::setFont(large);
+    for (const char* key : {"interaction", "flow"}) {
+        SCOPED_TRACE(key);
+        main->openSimulation(key);
+        const QWidget* canvas = main->simulation(key)->clientWidget();
+        const auto buttons = canvas->findChildren<QPushButton*>();
+        ASSERT_FALSE(buttons.isEmpty());
+        for (const QPushButton* button : buttons) {
+            SCOPED_TRACE(button->text().toStdString());
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), room.width());
+            EXPECT_LE(button->fontMetrics().height(), room.height());
+            EXPECT_GT(button->font().pointSizeF(), before.pointSizeF());  // larger than before, as far as it fits
+        }
+    }
+    QApplication::setFont(before);
 }
