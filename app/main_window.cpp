@@ -110,7 +110,7 @@ void MainWindow::openSimulation(int index)
     auto& entry = simWindows[static_cast<std::size_t>(index)];
     if (!entry) {
         const Simulation& simulation = simulations[static_cast<std::size_t>(index)];
-        auto window = simulation.make(*this, simulation.title);
+        auto window = simulation.make(*this, QString::fromUtf8(simulation.title));
         window->create();
         entry = std::move(window);
     } else {

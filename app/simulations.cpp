@@ -12,7 +12,7 @@ namespace app {
 namespace {
 
 template <class Window>
-std::unique_ptr<simframe::SimWindow> make(simframe::SimulationHost& host, const std::string& title)
+std::unique_ptr<simframe::SimWindow> make(simframe::SimulationHost& host, const QString& title)
 {
     return std::make_unique<Window>(host, title);
 }

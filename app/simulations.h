@@ -18,7 +18,7 @@ struct Simulation {
     const char* submenu;  // the pop-up of the Simulation menu that holds its item, or none
     const char* menuText;
     const char* title;  // its window's caption
-    std::unique_ptr<simframe::SimWindow> (*make)(simframe::SimulationHost& host, const std::string& title);
+    std::unique_ptr<simframe::SimWindow> (*make)(simframe::SimulationHost& host, const QString& title);
     const char* batchCommand;  // how helioflux-sim runs its model without a window
 };
 

@@ -51,7 +51,7 @@ std::optional<QString> readText(const std::string& fileName)
 
 int TextViewWindow::openViewerCount() { return viewerCount; }
 
-TextViewWindow::TextViewWindow(platform::Window& owner, const std::string& title, const std::string& fileName,
+TextViewWindow::TextViewWindow(platform::Window& owner, const QString& title, const std::string& fileName,
                                ViewerList* list)
     : Window(&owner, title), list_(list), fileName_(fileName.substr(0, 79)), text_(readText(fileName_))
 {
@@ -88,7 +88,7 @@ QWidget* TextViewWindow::createContent(QWidget& frame)
     view_->setStyleSheet("QPlainTextEdit { padding-left: 10px; background: white; color: black; }");
     view_->setAutoFillBackground(true);
     view_->setPlainText(text());
-    view_->setAccessibleName(QString::fromStdString(title()));
+    view_->setAccessibleName(title());
     // Escape closes the viewer, as its frame's close button does.
     view_->installEventFilter(new EscapeCloses(view_, [this] { onClose(); }));
     return view_;
@@ -99,7 +99,7 @@ void TextViewWindow::onClose()
     if (list_) list_->close(this);
 }
 
-TextViewWindow* ViewerList::open(platform::Window& owner, const std::string& title, const std::string& fileName)
+TextViewWindow* ViewerList::open(platform::Window& owner, const QString& title, const std::string& fileName)
 {
     auto viewer = std::make_unique<TextViewWindow>(owner, title, fileName, this);
     if (!viewer->fileOpen()) return nullptr;

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QLocale>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -35,9 +36,9 @@ PhotonEnergyDialog::PhotonEnergyDialog(const Window* parent, long double& energy
                                        long double maximum, int decimals)
     : ModalDialog(parent, QPoint(36, 36)), energy_(energy), scale_(minimum, maximum, decimals)
 {
-    setWindowTitle(QStringLiteral("Set Photon Energy"));
-    auto* ok = addButton(QStringLiteral("&Ok"), "ok", true);
-    auto* cancel = addButton(QStringLiteral("Cancel"), "cancel", false);
+    setWindowTitle(tr("Set Photon Energy"));
+    auto* ok = addButton(tr("&Ok"), "ok", true);
+    auto* cancel = addButton(tr("Cancel"), "cancel", false);
     connect(ok, &QPushButton::clicked, this, &PhotonEnergyDialog::takeEnergy);
     connect(cancel, &QPushButton::clicked, this, &PhotonEnergyDialog::reject);
 
@@ -56,9 +57,9 @@ PhotonEnergyDialog::PhotonEnergyDialog(const Window* parent, long double& energy
     connect(bar_, &QScrollBar::valueChanged, this, &PhotonEnergyDialog::showReadouts);
 
     auto* scale = new QGridLayout;
-    scale->addWidget(addLabel(QStringLiteral("Electron Volts"), bar_), 0, 0, 1, 3, Qt::AlignHCenter);
-    scale->addWidget(addLabel(QStringLiteral("Min"), bar_), 1, 0, Qt::AlignLeft);
-    scale->addWidget(addLabel(QStringLiteral("Max"), bar_), 1, 2, Qt::AlignRight);
+    scale->addWidget(addLabel(tr("Electron Volts"), bar_), 0, 0, 1, 3, Qt::AlignHCenter);
+    scale->addWidget(addLabel(tr("Min"), bar_), 1, 0, Qt::AlignLeft);
+    scale->addWidget(addLabel(tr("Max"), bar_), 1, 2, Qt::AlignRight);
     scale->addWidget(bar_, 2, 0, 1, 3);
     scale->setColumnStretch(1, 1);
 
@@ -67,10 +68,10 @@ PhotonEnergyDialog::PhotonEnergyDialog(const Window* parent, long double& energy
     auto* readouts = new QHBoxLayout;
     readouts->addStretch();
     readouts->addWidget(electronVolts_);
-    readouts->addWidget(addLabel(QStringLiteral("Ev")));
+    readouts->addWidget(addLabel(tr("Ev")));
     readouts->addSpacing(16);
     readouts->addWidget(nanometres_);
-    readouts->addWidget(addLabel(QStringLiteral("NM")));
+    readouts->addWidget(addLabel(tr("NM")));
     readouts->addStretch();
 
     auto* buttons = new QHBoxLayout;
@@ -100,7 +101,7 @@ void PhotonEnergyDialog::loadFields()
 void PhotonEnergyDialog::showReadouts()
 {
     const long double energy = scale_.energyAt(bar_->value());
-    electronVolts_->setText(QString::fromStdString(support::formatReal(energy, 1)));
+    electronVolts_->setText(QString::fromStdString(support::formatReal(energy, 1)).replace(QLatin1Char('.'), locale().decimalPoint()));
     nanometres_->setText(QString::fromStdString(support::formatReal(sims::wavelengthFor(energy), 0)));
 }
 

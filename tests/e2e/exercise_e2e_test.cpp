@@ -176,8 +176,8 @@ TEST_F(ExerciseEndToEnd, LogInOpenEverySimulationAndQuit)
             EXPECT_EQ(item->isChecked(), window != nullptr);
             if (window) {
                 EXPECT_TRUE(window->visible());
-                EXPECT_FALSE(window->title().empty());
-                EXPECT_EQ(window->widget()->windowTitle().toStdString(), window->title());
+                EXPECT_FALSE(window->title().isEmpty());
+                EXPECT_EQ(window->widget()->windowTitle(), window->title());
             }
         }
         EXPECT_EQ(main.titleState, app::TitleScreenState::Blank);
