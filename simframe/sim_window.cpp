@@ -71,6 +71,10 @@ void SimWindow::addRunStopButtons()
     addButton(idStop, tr("Stop Simulation"), 415, 45, width, 25, [this] { stop(); });
 }
 
+std::string SimWindow::parametersHeading() { return tr("Parameters").toStdString(); }
+
+std::string SimWindow::countsHeading() { return tr("Counts").toStdString(); }
+
 std::vector<PanelText> SimWindow::shownLabels() const
 {
     const std::vector<PanelText> labels = panelLabels();

@@ -86,8 +86,8 @@ protected:
     void addRunStopButtons();       // Run Simulation, Stop Simulation
     void setSimName(const QString& name) { simName_ = name; }
     // The headings of the results' two usual sections.
-    static std::string parametersHeading() { return tr("Parameters").toStdString(); }
-    static std::string countsHeading() { return tr("Counts").toStdString(); }
+    static std::string parametersHeading();
+    static std::string countsHeading();
     // The simulation's menus before Quit and Help; those it names as
     // parameter menus are greyed while a run lasts.
     virtual void createSimulationMenus(QMenuBar& bar) = 0;
