@@ -5,6 +5,10 @@ set -euo pipefail
 # clang and its runtime libraries (libFuzzer, the sanitizers) build the fuzz targets.
 packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-dejavu-core clang libclang-rt-dev)
+# Translations: lupdate and lrelease with their CMake functions, Qt's own
+# texts (standard buttons, file dialog) in each language, and Python for the
+# translation checks and the pseudo-language.
+packages+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n python3)
 # For the desktop test: a virtual display, a window manager, input, the clipboard and memcheck.
 packages+=(xvfb icewm xdotool xclip x11-utils valgrind)
 # For the Wayland test: weston with XWayland, and the accessibility bus that drives it.
