@@ -15,8 +15,10 @@
 # and any invalid read, write or free fails the test.
 set -uo pipefail
 
-# The real window system, whatever the other tests use.
-export QT_QPA_PLATFORM=xcb
+# The real window system, whatever the other tests use, and English unless
+# a session asks for another language.
+export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+unset LANGUAGE
 app=$(realpath "$1")
 content=$(realpath "$2")
 rounds=${3:-3}
