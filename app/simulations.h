@@ -14,6 +14,8 @@
 namespace app {
 
 struct Simulation {
+    // The submenu, menu text and title are the English texts, to be translated
+    // at use in the context "Simulations".
     const char* key;      // how tests, scripts and the batch tool's users name it
     const char* submenu;  // the pop-up of the Simulation menu that holds its item, or none
     const char* menuText;

@@ -167,6 +167,30 @@ Reduce the Number of Photons.</source>
     </message>
 </context>
 <context>
+    <name>FileError</name>
+    <message>
+        <source>%1<byte value="xd"/>
+IOResult = %2</source>
+        <extracomment>%1 says what failed and names the file; %2 is the number of the I/O error (IOResult).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot Keep the Previous File as %1<byte value="xd"/>
+%2 Was Not Replaced</source>
+        <extracomment>%1 is the backup&apos;s file name (sunopts.bak), %2 the options file&apos;s (sunopts.ini).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot Save File %1</source>
+        <extracomment>%1 is the options file&apos;s name, sunopts.ini.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FlowWindow</name>
     <message>
         <source>Flow</source>
@@ -414,6 +438,140 @@ Reduce the Number of Photons.</source>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>TAVI Exercise - Helioflux</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot Read File %1</source>
+        <extracomment>%1 is the options file&apos;s name, sunopts.ini.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current File sunopts.ini is Obsolete.  
+<byte value="xd"/>Delete File and Continue?</source>
+        <extracomment>sunopts.ini is the options file&apos;s name and stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot Delete File %1</source>
+        <extracomment>%1 is the options file&apos;s name, sunopts.ini.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Log In...</source>
+        <extracomment>The menu bar&apos;s command that opens the students&apos; login.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Simulation</source>
+        <extracomment>The menu bar&apos;s menu of the simulations.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close &amp;All Simulations</source>
+        <extracomment>The Simulation menu&apos;s item that closes every open simulation window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <extracomment>The menu bar&apos;s command that ends the exercise.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>The menu bar&apos;s Help menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On &amp;Help</source>
+        <extracomment>The Help menu&apos;s item: how to use the help.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Getting Started</source>
+        <extracomment>The Help menu&apos;s item: the first steps of the exercise.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;User Help</source>
+        <extracomment>The Help menu&apos;s item: the help the supervisor wrote for this exercise.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About This Exercise...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close All Open Simulations<byte value="xd"/>
+and Clear All Checkmarks?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>** End All Simulations? **</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>** Exercise Finished? **</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do You Really Want to Quit this Exercise?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Help</source>
+        <extracomment>The caption of the box that says that a help file cannot be read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <extracomment>The caption of the box that says that a help file cannot be read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Help</source>
+        <extracomment>The caption of the box that says that a help file cannot be read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help - On Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Help Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help - Getting Started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help - User Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No User Help Available for this Exercise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot Access File <byte value="xd"/>
+%1<byte value="xd"/>
+IOResult = %2</source>
+        <extracomment>%1 is the picture&apos;s file name, %2 the number of the I/O error (IOResult).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BMP File Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ParameterEntry</name>
     <message>
         <source>Set # of Photons</source>
@@ -445,6 +603,86 @@ Reduce the Number of Photons.</source>
     </message>
     <message>
         <source># of Layers (=%1) is Invalid or Out of Range!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PresetWriter</name>
+    <message>
+        <source>%1 holds the character &apos;%2&apos;, which sunopts.ini cannot store: use only Latin-1 (Western European) letters and signs</source>
+        <extracomment>%1 names the value: an option such as --table, or &quot;the password&quot;; %2 is the character.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds a control character</source>
+        <extracomment>%1 names the value: an option such as --table, or &quot;the password&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be a plain file name, without a folder: &apos;%2&apos;</source>
+        <extracomment>%1 names the value, an option such as --reminder; %2 is the value as given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds at most %2 characters, not %3: &apos;%4&apos;</source>
+        <extracomment>%1 names the value: an option such as --table, or &quot;the password&quot;; %2 is the most characters it may hold, %3 how many it holds, %4 the value as given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes KEY=NAME with KEY one of %2, not &apos;%3&apos;</source>
+        <extracomment>%1 is the option, --picture or --help-file; KEY=NAME as in the help; %2 lists the keys, which stay as they are; %3 is the value as given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--picture-folder of 80 characters leaves no room for the closing separator: end it with / or make it shorter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--password-file -: standard input holds no password line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--password-file: cannot read %1</source>
+        <extracomment>%1 is the file named by --password-file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--password-file: the password is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not an options file of version %2; remove it to write a new one</source>
+        <extracomment>%1 is the options file, %2 the only version this program reads, e.g. 0.50.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the password</source>
+        <extracomment>Names the password in the messages about values, e.g. &quot;the password holds a control character&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; nothing was written</source>
+        <extracomment>%1 says which value cannot be stored and why.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <extracomment>%1 is the folder, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write %1 (I/O error %2, the previous file could not be kept)</source>
+        <extracomment>%1 is the options file, %2 the number of the I/O error.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write %1 (I/O error %2)</source>
+        <extracomment>%1 is the options file, %2 the number of the I/O error.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: %1 keeps the built-in supervisor password; give another with --password-file</source>
+        <extracomment>%1 is the options file.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -530,6 +768,435 @@ Reduce the Number of Photons.</source>
     </message>
     <message>
         <source>Counts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Simulations</name>
+    <message>
+        <source>&amp;Interaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photon/Atom Interaction Simulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Flow</source>
+        <extracomment>The Simulation menu&apos;s submenu of the two simulations of the energy&apos;s flow out of the Sun.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 &amp;Photon</source>
+        <extracomment>The Flow submenu&apos;s item: one photon&apos;s way out of the Sun.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solar Energy Flow Simulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Diffusion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solar Photon Diffusion Simulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Emission</source>
+        <extracomment>The Simulation menu&apos;s item of the line emission simulation.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Photon Simulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Continuum</source>
+        <extracomment>The Simulation menu&apos;s item of the continuum emission simulation.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuum Photon Simulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;Xperiment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experiment Simulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>A laboratory exercise on how the Sun&apos;s energy gets out.
+Without options it works in the current folder: it reads and writes sunopts.ini there, and reads
+the title pictures, help texts and reminder from there or else from the installed data folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work in DIR, creating it if need be. Without this option, the environment variable %1 names the folder.</source>
+        <extracomment>%1 is the name of an environment variable.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <extracomment>The value of an option in the help, a folder: translate it as in the descriptions.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work in the per-user lab folder, $XDG_DATA_HOME/helioflux (~/.local/share/helioflux), creating it if need be; the desktop menu starts the program so.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the main window&apos;s first picture, the title screen, as a PNG file FILE and end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The value of an option in the help, a file: translate it as in the descriptions.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speak the language CODE (en, de, es, fr) instead of the desktop&apos;s language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CODE</source>
+        <extracomment>The value of an option in the help, a language code such as &quot;de&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the options file DIR/sunopts.ini with the values of the options below, starting from the file already there or from the defaults, and end; DIR is created if need be. The preset that new lab folders start from is /etc/xdg/helioflux/sunopts.ini.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --write-preset: the default lab table number, up to 4 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>The value of an option in the help, a number: translate it as in the descriptions.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --write-preset: read the supervisor password, up to 16 characters, from the first line of FILE, or of standard input for -. It is never given on the command line, where others could read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --write-preset: the folder of the pictures and the reminder, up to 80 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --write-preset: a picture&apos;s file name, up to 12 characters; KEY is one of %1.</source>
+        <extracomment>%1 lists the keys, e.g. &quot;logo, logo16, title, title16&quot;; they stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KEY=NAME</source>
+        <extracomment>The value of an option in the help, a key and a file name: translate it as in the descriptions.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --write-preset: a help text&apos;s file name, up to 12 characters; KEY is one of %1.</source>
+        <extracomment>%1 lists the keys, e.g. &quot;on-help, start, user, interaction&quot;; they stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --write-preset: the reminder&apos;s file name, up to 12 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <extracomment>The value of an option in the help, a file name: translate it as in the descriptions.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Try --help for the options.</source>
+        <extracomment>%1 is the command line&apos;s error, as Qt words it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.
+Try --help for the options.</source>
+        <extracomment>%1 is the argument as it was given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder named by --write-preset is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 is a value for --write-preset.
+Try --help for the options.</source>
+        <extracomment>%1 is an option&apos;s name, e.g. table; it stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no per-user lab folder, $XDG_DATA_HOME/helioflux or ~/.local/share/helioflux: HOME is not set and XDG_DATA_HOME names no absolute folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lab folder named by --lab-folder is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot work in the lab folder %1: %2</source>
+        <extracomment>%1 is the folder, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot work in the lab folder %1: it is the installed data folder %2 or lies inside it, and the install&apos;s files must stay as installed. Name another folder with --lab-folder, HELIOFLUX_LAB_FOLDER or XDG_DATA_HOME.</source>
+        <extracomment>%1 is the lab folder asked for, %2 the installed data folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>config::AboutDialog</name>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is a version number, e.g. 0.50; the line is cut after 20 characters.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About This Exercise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <extracomment>The button that closes the About box.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helioflux Exercise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helioflux is free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>config::LoginDialog</name>
+    <message>
+        <source>Student Accounting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Student Name(s)  (firstname...lastname)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Student # %1:</source>
+        <extracomment>The label of a name field; %1 is the student&apos;s number, 1 to 4.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <extracomment>The button that takes the login.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laboratory Table Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You Didn&apos;t Enter Anything!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Have You Finished Logging In?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>config::OptionsDialog</name>
+    <message>
+        <source>256-Color Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16-Color Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>256-Color Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16-Color Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Help File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Help File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminder File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startup Parameters/Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lab Table #</source>
+        <extracomment>The label of the default laboratory table number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <extracomment>The label of the field for a new supervisor password.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(16 Chrs Max, Case Sensitive)</source>
+        <extracomment>Below the password field: at most 16 characters, capitals and small letters differ.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <extracomment>The button that takes the options.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>The button that leaves the options as they were.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Holds a Character That SUNOPTS.INI Cannot Store.<byte value="xd"/>
+Use Only Letters, Digits and Signs of Western European Languages (Latin-1).</source>
+        <extracomment>%1 is the label of the field that holds the character, e.g. &quot;Directory Path&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character Not Allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Directory Path of 80 Characters Leaves No Room for the Closing \.<byte value="xd"/>
+End It with \ or / or : or Make It Shorter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory Path Too Long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The New Password Is Now in Effect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password Confirmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save new values as defaults in SUNOPTS.INI?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options OK</source>
+        <extracomment>The caption: the options were taken.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interaction Sim Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow Sim Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diffusion Sim Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emission Sim Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuum Sim Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expmnt. Sim Help</source>
+        <extracomment>The label of the Experiment simulation&apos;s help file; &quot;Expmnt.&quot; is short for &quot;Experiment&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>config::PasswordConfirmDialog</name>
+    <message>
+        <source>Confirm Password Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password Change Not Confirmed!<byte value="xd"/>
+ReEnter new PW on Options Dialog</source>
+        <extracomment>&quot;PW&quot; is short for password; the second line asks to type the new password again in the options dialog.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password Not Changed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>config::PasswordDialog</name>
+    <message>
+        <source>Password Required!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too Many Invalid Passwords!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options Access Denied!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>config::PasswordEntryDialog</name>
+    <message>
+        <source>&amp;Ok</source>
+        <extracomment>The button that takes the password.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <extracomment>The button that gives up the password entry.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
