@@ -46,7 +46,7 @@ eval "$(dbus-launch --sh-syntax)"
 pids+=($!)
 
 mkdir -p "$work/lab"
-cp "$content"/* "$work/lab/"
+find "$content" -maxdepth 1 -type f -exec cp {} "$work/lab/" \;
 (cd "$work/lab" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$app" >"$work/app.log" 2>&1) &
 app_pid=$!
 pids+=($app_pid)
