@@ -10,14 +10,15 @@
 namespace config {
 
 namespace {
-constexpr qsizetype versionLineLength = 20;
+// The version number shows at most 12 characters, as it always has beside "Version ".
+constexpr qsizetype versionLength = 12;
 } // namespace
 
 AboutDialog::AboutDialog(const platform::Window* parent, std::string_view version)
     : ModalDialog(parent, QPoint(112, 108)),
-      //: %1 is a version number, e.g. 0.50; the line is cut after 20 characters.
-      versionLine_(tr("Version %1").arg(QString::fromLatin1(version.data(), static_cast<qsizetype>(version.size())))
-                       .left(versionLineLength))
+      //: %1 is a version number, e.g. 0.50.
+      versionLine_(tr("Version %1").arg(QString::fromLatin1(version.data(), static_cast<qsizetype>(version.size()))
+                                            .left(versionLength)))
 {
     setWindowTitle(tr("About This Exercise"));
     const auto centred = [this](const QString& text, const char* name) {
