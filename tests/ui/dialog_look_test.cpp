@@ -9,6 +9,7 @@
 #include "config/options_dialog.h"
 #include "config/password_dialogs.h"
 #include "sims/emission/photon_energy_dialog.h"
+#include "ui/large_font.h"
 #include "ui/pseudo_language.h"
 #include "ui/ui_fixture.h"
 
@@ -170,12 +171,8 @@ TEST_F(DialogLookTest, AtTheDefaultFontEveryTextIsShownWhole) { checkEveryDialog
 
 TEST_F(DialogLookTest, AtALargeFontTheDialogsGrowWithTheirTexts)
 {
-    const QFont before = QApplication::font();
-    QFont large = before;
-    large.setPointSizeF(before.pointSizeF() * 1.75);
-    QApplication::setFont(large);
+    const testing_support::LargeFont large;
     checkEveryDialog();
-    QApplication::setFont(before);
 }
 
 TEST_F(DialogLookTest, InTheLongerPseudoLanguageEveryTextIsShownWhole)

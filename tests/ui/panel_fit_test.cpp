@@ -3,6 +3,7 @@
 // longest label and the pane stays as it is.
 #include "app/main_window.h"
 #include "app/simulations.h"
+#include "ui/large_font.h"
 #include "ui/pseudo_language.h"
 #include "ui/sim_window_driver.h"
 #include "ui/ui_fixture.h"
@@ -96,10 +97,6 @@ TEST_F(PanelFitTest, InTheLongerPseudoLanguageThePanelWidensAndShowsEveryText)
 
 TEST_F(PanelFitTest, AtALargeFontTheButtonsStillShowTheirTexts)
 {
-    const QFont before = QApplication::font();
-    QFont large = before;
-    large.setPointSizeF(before.pointSizeF() * 1.75);
-    QApplication::setFont(large);
+    const LargeFont large;
     checkEverySimulation();
-    QApplication::setFont(before);
 }
