@@ -690,7 +690,7 @@ IOResult = %2</translation>
     <message>
         <source>warning: %1 keeps the built-in supervisor password; give another with --password-file</source>
         <extracomment>%1 is the options file.</extracomment>
-        <translation>Warnung: %1 behält das eingebaute Betreuungspasswort; geben Sie mit --password-file ein anderes an</translation>
+        <translation>Warnung: %1 behält das eingebaute Passwort der Praktikumsbetreuung; geben Sie mit --password-file ein anderes an</translation>
     </message>
 </context>
 <context>
@@ -895,7 +895,7 @@ die Titelbilder, Hilfetexte und die Erinnerung von dort oder sonst aus dem insta
     </message>
     <message>
         <source>With --write-preset: read the supervisor password, up to 16 characters, from the first line of FILE, or of standard input for -. It is never given on the command line, where others could read it.</source>
-        <translation>Mit --write-preset: das Betreuungspasswort, bis zu 16 Zeichen, aus der ersten Zeile von DATEI lesen, bei - aus der Standardeingabe. Es wird nie auf der Befehlszeile angegeben, wo andere es lesen könnten.</translation>
+        <translation>Mit --write-preset: das Passwort der Praktikumsbetreuung, bis zu 16 Zeichen, aus der ersten Zeile von DATEI lesen, bei - aus der Standardeingabe. Es wird nie auf der Befehlszeile angegeben, wo andere es lesen könnten.</translation>
     </message>
     <message>
         <source>With --write-preset: the folder of the pictures and the reminder, up to 80 characters.</source>
@@ -1086,7 +1086,7 @@ Mit --help werden die Optionen angezeigt.</translation>
     <message>
         <source>(16 Chrs Max, Case Sensitive)</source>
         <extracomment>Below the password field: at most 16 characters, capitals and small letters differ.</extracomment>
-        <translation>(max. 16 Zeichen, Groß-/Kleinschreibung)</translation>
+        <translation>(max. 16 Zeichen, Groß-/Kleinschreibung beachten)</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
