@@ -6,7 +6,7 @@
     <message>
         <source>Cannot Allocate Photon Arrays.<byte value="xd"/>
 Reduce the Number of Photons.</source>
-        <translation>Impossible d'allouer les tableaux de photons.<byte value="xd"/>
+        <translation>Impossible d&apos;allouer les tableaux de photons.<byte value="xd"/>
 Réduisez le nombre de photons.</translation>
     </message>
     <message>
@@ -18,7 +18,7 @@ Réduisez le nombre de photons.</translation>
     <name>DiffusionResults</name>
     <message>
         <source>Escaping Photons</source>
-        <translation>Photons s'échappant</translation>
+        <translation>Photons s&apos;échappant</translation>
     </message>
     <message>
         <source>Ticks per Interval</source>
@@ -62,7 +62,7 @@ Réduisez le nombre de photons.</translation>
     <message>
         <source>Escaping Photons</source>
         <extracomment>The heading of the graph of photons escaping per interval of time</extracomment>
-        <translation>Photons s'échappant</translation>
+        <translation>Photons s&apos;échappant</translation>
     </message>
     <message>
         <source>Time -&gt;</source>
@@ -132,7 +132,7 @@ Réduisez le nombre de photons.</translation>
     </message>
     <message>
         <source>Wavelength (nm)</source>
-        <translation>Longueur d'onde (nm)</translation>
+        <translation>Longueur d&apos;onde (nm)</translation>
     </message>
     <message>
         <source>Gas Atoms</source>
@@ -148,7 +148,7 @@ Réduisez le nombre de photons.</translation>
     </message>
     <message>
         <source>Wavelength(NM):</source>
-        <translation>Long. d'onde(nm) :</translation>
+        <translation>Long. d&apos;onde(nm) :</translation>
     </message>
     <message>
         <source>Gas Atoms:</source>
@@ -184,13 +184,13 @@ IOResult = %2</translation>
         <source>Cannot Keep the Previous File as %1<byte value="xd"/>
 %2 Was Not Replaced</source>
         <extracomment>%1 is the backup&apos;s file name (sunopts.bak), %2 the options file&apos;s (sunopts.ini).</extracomment>
-        <translation>Impossible de conserver l'ancien fichier sous le nom %1<byte value="xd"/>
-%2 n'a pas été remplacé</translation>
+        <translation>Impossible de conserver l&apos;ancien fichier sous le nom %1<byte value="xd"/>
+%2 n&apos;a pas été remplacé</translation>
     </message>
     <message>
         <source>Cannot Save File %1</source>
         <extracomment>%1 is the options file&apos;s name, sunopts.ini.</extracomment>
-        <translation>Impossible d'enregistrer le fichier %1</translation>
+        <translation>Impossible d&apos;enregistrer le fichier %1</translation>
     </message>
 </context>
 <context>
@@ -495,7 +495,7 @@ IOResult = %2</translation>
     <message>
         <source>On &amp;Help</source>
         <extracomment>The Help menu&apos;s item: how to use the help.</extracomment>
-        <translation>&amp;Utiliser l'aide</translation>
+        <translation>&amp;Utiliser l&apos;aide</translation>
     </message>
     <message>
         <source>&amp;Getting Started</source>
@@ -532,7 +532,7 @@ et effacer toutes les coches ?</translation>
     <message>
         <source>On Help</source>
         <extracomment>The caption of the box that says that a help file cannot be read.</extracomment>
-        <translation>Utiliser l'aide</translation>
+        <translation>Utiliser l&apos;aide</translation>
     </message>
     <message>
         <source>Getting Started</source>
@@ -546,7 +546,7 @@ et effacer toutes les coches ?</translation>
     </message>
     <message>
         <source>Help - On Help</source>
-        <translation>Aide - Utiliser l'aide</translation>
+        <translation>Aide - Utiliser l&apos;aide</translation>
     </message>
     <message>
         <source>No Help Available</source>
@@ -569,7 +569,7 @@ et effacer toutes les coches ?</translation>
 %1<byte value="xd"/>
 IOResult = %2</source>
         <extracomment>%1 is the picture&apos;s file name, %2 the number of the I/O error (IOResult).</extracomment>
-        <translation>Impossible d'accéder au fichier <byte value="xd"/>
+        <translation>Impossible d&apos;accéder au fichier <byte value="xd"/>
 %1<byte value="xd"/>
 IOResult = %2</translation>
     </message>
@@ -586,7 +586,7 @@ IOResult = %2</translation>
     </message>
     <message>
         <source>Enter Number of Photons for Pulse (%1 ... %2)</source>
-        <translation>Entrez le nombre de photons de l'impulsion (%1 ... %2)</translation>
+        <translation>Entrez le nombre de photons de l&apos;impulsion (%1 ... %2)</translation>
     </message>
     <message>
         <source># of Photons (=%1) is Invalid or Out of Range!</source>
@@ -618,7 +618,7 @@ IOResult = %2</translation>
     <message>
         <source>%1 holds the character &apos;%2&apos;, which sunopts.ini cannot store: use only Latin-1 (Western European) letters and signs</source>
         <extracomment>%1 names the value: an option such as --table, or &quot;the password&quot;; %2 is the character.</extracomment>
-        <translation>%1 contient le caractère « %2 », que sunopts.ini ne peut pas enregistrer : n'utilisez que des lettres et des signes Latin-1 (Europe occidentale)</translation>
+        <translation>%1 contient le caractère « %2 », que sunopts.ini ne peut pas enregistrer : n&apos;utilisez que des lettres et des signes Latin-1 (Europe occidentale)</translation>
     </message>
     <message>
         <source>%1 holds a control character</source>
@@ -633,20 +633,20 @@ IOResult = %2</translation>
     <message>
         <source>%1 holds at most %2 characters, not %3: &apos;%4&apos;</source>
         <extracomment>%1 names the value: an option such as --table, or &quot;the password&quot;; %2 is the most characters it may hold, %3 how many it holds, %4 the value as given.</extracomment>
-        <translation>%1 contient au plus %2 caractères, et non %3 : « %4 »</translation>
+        <translation>%1 admet au plus %2 caractères, et non %3 : « %4 »</translation>
     </message>
     <message>
         <source>%1 takes KEY=NAME with KEY one of %2, not &apos;%3&apos;</source>
         <extracomment>%1 is the option, --picture or --help-file; KEY=NAME as in the help; %2 lists the keys, which stay as they are; %3 is the value as given.</extracomment>
-        <translation>%1 attend CLÉ=NOM, où CLÉ est l'une des clés %2, et non « %3 »</translation>
+        <translation>%1 attend CLÉ=NOM, où CLÉ est l&apos;une des clés %2, et non « %3 »</translation>
     </message>
     <message>
         <source>--picture-folder of 80 characters leaves no room for the closing separator: end it with / or make it shorter</source>
-        <translation>un --picture-folder de 80 caractères ne laisse pas de place pour le séparateur final : terminez-le par / ou raccourcissez-le</translation>
+        <translation>la valeur de --picture-folder fait 80 caractères et ne laisse pas de place pour le séparateur final : terminez-la par / ou raccourcissez-la</translation>
     </message>
     <message>
         <source>--password-file -: standard input holds no password line</source>
-        <translation>--password-file - : l'entrée standard ne contient aucune ligne de mot de passe</translation>
+        <translation>--password-file - : l&apos;entrée standard ne contient aucune ligne de mot de passe</translation>
     </message>
     <message>
         <source>--password-file: cannot read %1</source>
@@ -660,7 +660,7 @@ IOResult = %2</translation>
     <message>
         <source>%1 is not an options file of version %2; remove it to write a new one</source>
         <extracomment>%1 is the options file, %2 the only version this program reads, e.g. 0.50.</extracomment>
-        <translation>%1 n'est pas un fichier d'options de la version %2 ; supprimez-le pour en écrire un nouveau</translation>
+        <translation>%1 n&apos;est pas un fichier d&apos;options de la version %2 ; supprimez-le pour en écrire un nouveau</translation>
     </message>
     <message>
         <source>the password</source>
@@ -670,7 +670,7 @@ IOResult = %2</translation>
     <message>
         <source>%1; nothing was written</source>
         <extracomment>%1 says which value cannot be stored and why.</extracomment>
-        <translation>%1 ; rien n'a été écrit</translation>
+        <translation>%1 ; rien n&apos;a été écrit</translation>
     </message>
     <message>
         <source>cannot make the folder %1: %2</source>
@@ -680,12 +680,12 @@ IOResult = %2</translation>
     <message>
         <source>cannot write %1 (I/O error %2, the previous file could not be kept)</source>
         <extracomment>%1 is the options file, %2 the number of the I/O error.</extracomment>
-        <translation>impossible d'écrire %1 (erreur d'E/S %2, l'ancien fichier n'a pas pu être conservé)</translation>
+        <translation>impossible d&apos;écrire %1 (erreur d&apos;E/S %2, l&apos;ancien fichier n&apos;a pas pu être conservé)</translation>
     </message>
     <message>
         <source>cannot write %1 (I/O error %2)</source>
         <extracomment>%1 is the options file, %2 the number of the I/O error.</extracomment>
-        <translation>impossible d'écrire %1 (erreur d'E/S %2)</translation>
+        <translation>impossible d&apos;écrire %1 (erreur d&apos;E/S %2)</translation>
     </message>
     <message>
         <source>warning: %1 keeps the built-in supervisor password; give another with --password-file</source>
@@ -741,7 +741,7 @@ IOResult = %2</translation>
     </message>
     <message>
         <source>No Help!</source>
-        <translation>Pas d'aide !</translation>
+        <translation>Pas d&apos;aide !</translation>
     </message>
     <message>
         <source>Finished With %1 Simulation?</source>
@@ -763,7 +763,7 @@ IOResult = %2</translation>
     <message>
         <source>The results could not be saved to %1:<byte value="xd"/>
 %2</source>
-        <translation>Les résultats n'ont pas pu être enregistrés dans %1 :<byte value="xd"/>
+        <translation>Les résultats n&apos;ont pas pu être enregistrés dans %1 :<byte value="xd"/>
 %2</translation>
     </message>
     <message>
@@ -787,7 +787,7 @@ IOResult = %2</translation>
     </message>
     <message>
         <source>Photon/Atom Interaction Simulation</source>
-        <translation>Simulation de l'interaction photon/atome</translation>
+        <translation>Simulation de l&apos;interaction photon/atome</translation>
     </message>
     <message>
         <source>&amp;Flow</source>
@@ -801,7 +801,7 @@ IOResult = %2</translation>
     </message>
     <message>
         <source>Solar Energy Flow Simulation</source>
-        <translation>Simulation du flux d'énergie solaire</translation>
+        <translation>Simulation du flux d&apos;énergie solaire</translation>
     </message>
     <message>
         <source>&amp;Diffusion</source>
@@ -844,14 +844,14 @@ IOResult = %2</translation>
         <source>A laboratory exercise on how the Sun&apos;s energy gets out.
 Without options it works in the current folder: it reads and writes sunopts.ini there, and reads
 the title pictures, help texts and reminder from there or else from the installed data folder.</source>
-        <translation>Un exercice de laboratoire : comment l'énergie du Soleil parvient à en sortir.
+        <translation>Un exercice de laboratoire : comment l&apos;énergie du Soleil parvient à en sortir.
 Sans option, il travaille dans le dossier courant : il y lit et y écrit sunopts.ini, et y lit
-les images de titre, les textes d'aide et le rappel, ou à défaut dans le dossier de données installé.</translation>
+les images de titre, les textes d&apos;aide et le rappel, ou à défaut dans le dossier de données installé.</translation>
     </message>
     <message>
         <source>Work in DIR, creating it if need be. Without this option, the environment variable %1 names the folder.</source>
         <extracomment>%1 is the name of an environment variable.</extracomment>
-        <translation>Travailler dans DOSSIER, en le créant si besoin. Sans cette option, la variable d'environnement %1 désigne le dossier.</translation>
+        <translation>Travailler dans DOSSIER, en le créant si besoin. Sans cette option, la variable d&apos;environnement %1 désigne le dossier.</translation>
     </message>
     <message>
         <source>DIR</source>
@@ -860,11 +860,11 @@ les images de titre, les textes d'aide et le rappel, ou à défaut dans le dossi
     </message>
     <message>
         <source>Work in the per-user lab folder, $XDG_DATA_HOME/helioflux (~/.local/share/helioflux), creating it if need be; the desktop menu starts the program so.</source>
-        <translation>Travailler dans le dossier de laboratoire personnel, $XDG_DATA_HOME/helioflux (~/.local/share/helioflux), en le créant si besoin ; c'est ainsi que le menu du bureau lance le programme.</translation>
+        <translation>Travailler dans le dossier de laboratoire personnel, $XDG_DATA_HOME/helioflux (~/.local/share/helioflux), en le créant si besoin ; c&apos;est ainsi que le menu du bureau lance le programme.</translation>
     </message>
     <message>
         <source>Save the main window&apos;s first picture, the title screen, as a PNG file FILE and end.</source>
-        <translation>Enregistrer la première image de la fenêtre principale, l'écran de titre, dans le fichier PNG FICHIER, puis terminer.</translation>
+        <translation>Enregistrer la première image de la fenêtre principale, l&apos;écran de titre, dans le fichier PNG FICHIER, puis terminer.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -882,7 +882,7 @@ les images de titre, les textes d'aide et le rappel, ou à défaut dans le dossi
     </message>
     <message>
         <source>Write the options file DIR/sunopts.ini with the values of the options below, starting from the file already there or from the defaults, and end; DIR is created if need be. The preset that new lab folders start from is /etc/xdg/helioflux/sunopts.ini.</source>
-        <translation>Écrire le fichier d'options DOSSIER/sunopts.ini avec les valeurs des options ci-dessous, en partant du fichier déjà présent ou des valeurs par défaut, puis terminer ; DOSSIER est créé si besoin. Le préréglage dont partent les nouveaux dossiers de laboratoire est /etc/xdg/helioflux/sunopts.ini.</translation>
+        <translation>Écrire le fichier d&apos;options DOSSIER/sunopts.ini avec les valeurs des options ci-dessous, en partant du fichier déjà présent ou des valeurs par défaut, puis terminer ; DOSSIER est créé si besoin. Le préréglage dont partent les nouveaux dossiers de laboratoire est /etc/xdg/helioflux/sunopts.ini.</translation>
     </message>
     <message>
         <source>With --write-preset: the default lab table number, up to 4 characters.</source>
@@ -895,7 +895,7 @@ les images de titre, les textes d'aide et le rappel, ou à défaut dans le dossi
     </message>
     <message>
         <source>With --write-preset: read the supervisor password, up to 16 characters, from the first line of FILE, or of standard input for -. It is never given on the command line, where others could read it.</source>
-        <translation>Avec --write-preset : lire le mot de passe enseignant, 16 caractères au plus, dans la première ligne de FICHIER, ou de l'entrée standard pour -. Il n'est jamais donné sur la ligne de commande, où d'autres pourraient le lire.</translation>
+        <translation>Avec --write-preset : lire le mot de passe enseignant, 16 caractères au plus, dans la première ligne de FICHIER, ou de l&apos;entrée standard pour -. Il n&apos;est jamais donné sur la ligne de commande, où d&apos;autres pourraient le lire.</translation>
     </message>
     <message>
         <source>With --write-preset: the folder of the pictures and the reminder, up to 80 characters.</source>
@@ -904,7 +904,7 @@ les images de titre, les textes d'aide et le rappel, ou à défaut dans le dossi
     <message>
         <source>With --write-preset: a picture&apos;s file name, up to 12 characters; KEY is one of %1.</source>
         <extracomment>%1 lists the keys, e.g. &quot;logo, logo16, title, title16&quot;; they stay as they are.</extracomment>
-        <translation>Avec --write-preset : le nom de fichier d'une image, 12 caractères au plus ; CLÉ est l'une des clés %1.</translation>
+        <translation>Avec --write-preset : le nom de fichier d&apos;une image, 12 caractères au plus ; CLÉ est l&apos;une des clés %1.</translation>
     </message>
     <message>
         <source>KEY=NAME</source>
@@ -914,7 +914,7 @@ les images de titre, les textes d'aide et le rappel, ou à défaut dans le dossi
     <message>
         <source>With --write-preset: a help text&apos;s file name, up to 12 characters; KEY is one of %1.</source>
         <extracomment>%1 lists the keys, e.g. &quot;on-help, start, user, interaction&quot;; they stay as they are.</extracomment>
-        <translation>Avec --write-preset : le nom de fichier d'un texte d'aide, 12 caractères au plus ; CLÉ est l'une des clés %1.</translation>
+        <translation>Avec --write-preset : le nom de fichier d&apos;un texte d&apos;aide, 12 caractères au plus ; CLÉ est l&apos;une des clés %1.</translation>
     </message>
     <message>
         <source>With --write-preset: the reminder&apos;s file name, up to 12 characters.</source>
@@ -947,12 +947,12 @@ Essayez --help pour voir les options.</translation>
         <source>--%1 is a value for --write-preset.
 Try --help for the options.</source>
         <extracomment>%1 is an option&apos;s name, e.g. table; it stays as it is.</extracomment>
-        <translation>--%1 ne s'emploie qu'avec --write-preset.
+        <translation>--%1 ne s&apos;emploie qu&apos;avec --write-preset.
 Essayez --help pour voir les options.</translation>
     </message>
     <message>
         <source>There is no per-user lab folder, $XDG_DATA_HOME/helioflux or ~/.local/share/helioflux: HOME is not set and XDG_DATA_HOME names no absolute folder.</source>
-        <translation>Il n'y a pas de dossier de laboratoire personnel, $XDG_DATA_HOME/helioflux ou ~/.local/share/helioflux : HOME n'est pas défini et XDG_DATA_HOME ne désigne aucun dossier absolu.</translation>
+        <translation>Il n&apos;y a pas de dossier de laboratoire personnel, $XDG_DATA_HOME/helioflux ou ~/.local/share/helioflux : HOME n&apos;est pas défini et XDG_DATA_HOME ne désigne aucun dossier absolu.</translation>
     </message>
     <message>
         <source>The lab folder named by --lab-folder is empty.</source>
@@ -966,7 +966,7 @@ Essayez --help pour voir les options.</translation>
     <message>
         <source>Cannot work in the lab folder %1: it is the installed data folder %2 or lies inside it, and the install&apos;s files must stay as installed. Name another folder with --lab-folder, HELIOFLUX_LAB_FOLDER or XDG_DATA_HOME.</source>
         <extracomment>%1 is the lab folder asked for, %2 the installed data folder.</extracomment>
-        <translation>Impossible de travailler dans le dossier de laboratoire %1 : c'est le dossier de données installé %2 ou il se trouve à l'intérieur, et les fichiers installés doivent rester tels quels. Indiquez un autre dossier avec --lab-folder, HELIOFLUX_LAB_FOLDER ou XDG_DATA_HOME.</translation>
+        <translation>Impossible de travailler dans le dossier de laboratoire %1 : c&apos;est le dossier de données installé %2 ou il se trouve à l&apos;intérieur, et les fichiers installés doivent rester tels quels. Indiquez un autre dossier avec --lab-folder, HELIOFLUX_LAB_FOLDER ou XDG_DATA_HOME.</translation>
     </message>
 </context>
 <context>
@@ -1020,7 +1020,7 @@ Essayez --help pour voir les options.</translation>
     </message>
     <message>
         <source>You Didn&apos;t Enter Anything!</source>
-        <translation>Vous n'avez rien saisi !</translation>
+        <translation>Vous n&apos;avez rien saisi !</translation>
     </message>
     <message>
         <source>No Input</source>
@@ -1103,7 +1103,7 @@ Essayez --help pour voir les options.</translation>
 Use Only Letters, Digits and Signs of Western European Languages (Latin-1).</source>
         <extracomment>%1 is the label of the field that holds the character, e.g. &quot;Directory Path&quot;.</extracomment>
         <translation>« %1 » contient un caractère que SUNOPTS.INI ne peut pas enregistrer.<byte value="xd"/>
-N'utilisez que des lettres, des chiffres et des signes des langues d'Europe occidentale (Latin-1).</translation>
+N&apos;utilisez que des lettres, des chiffres et des signes des langues d&apos;Europe occidentale (Latin-1).</translation>
     </message>
     <message>
         <source>Character Not Allowed</source>
