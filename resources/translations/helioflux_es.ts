@@ -947,7 +947,7 @@ Prueba --help para ver las opciones.</translation>
         <source>--%1 is a value for --write-preset.
 Try --help for the options.</source>
         <extracomment>%1 is an option&apos;s name, e.g. table; it stays as it is.</extracomment>
-        <translation>--%1 es un valor para --write-preset.
+        <translation>--%1 solo sirve como valor de --write-preset.
 Prueba --help para ver las opciones.</translation>
     </message>
     <message>
