@@ -6,164 +6,165 @@
     <message>
         <source>Cannot Allocate Photon Arrays.<byte value="xd"/>
 Reduce the Number of Photons.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden reservar las tablas de fotones.<byte value="xd"/>
+Reduce el número de fotones.</translation>
     </message>
     <message>
         <source>** Out of Heap Space! **</source>
-        <translation type="unfinished"></translation>
+        <translation>** ¡Memoria agotada! **</translation>
     </message>
 </context>
 <context>
     <name>DiffusionResults</name>
     <message>
         <source>Escaping Photons</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotones que escapan</translation>
     </message>
     <message>
         <source>Ticks per Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Tics por intervalo</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>From Tick</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde el tic</translation>
     </message>
     <message>
         <source>Escaped</source>
-        <translation type="unfinished"></translation>
+        <translation>Escapados</translation>
     </message>
 </context>
 <context>
     <name>DiffusionWindow</name>
     <message>
         <source># of Layers:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de capas:</translation>
     </message>
     <message>
         <source>Pulse Photons:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotones/pulso:</translation>
     </message>
     <message>
         <source>Interactions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interacciones:</translation>
     </message>
     <message>
         <source># Escaped:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º escapados:</translation>
     </message>
     <message>
         <source>% Escaped:</source>
-        <translation type="unfinished"></translation>
+        <translation>% escapados:</translation>
     </message>
     <message>
         <source>Escaping Photons</source>
         <extracomment>The heading of the graph of photons escaping per interval of time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fotones que escapan</translation>
     </message>
     <message>
         <source>Time -&gt;</source>
         <extracomment>Under the graph&apos;s time axis</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo -&gt;</translation>
     </message>
     <message>
         <source>T(n )</source>
         <extracomment>The time n squared for n layers; the 2 is drawn raised into the gap</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>T(n )</translation>
     </message>
     <message>
         <source>Diffusion</source>
         <extracomment>The simulation&apos;s short name, in &quot;Finished With %1 Simulation?&quot; and in file names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Difusión</translation>
     </message>
     <message>
         <source>&amp;Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parámetros</translation>
     </message>
     <message>
         <source># of &amp;Layers...</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de &amp;capas...</translation>
     </message>
     <message>
         <source># of Pulse &amp;Photons...</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de &amp;fotones del pulso...</translation>
     </message>
     <message>
         <source># of Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de capas</translation>
     </message>
     <message>
         <source>Pulse Photons</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotones/pulso</translation>
     </message>
     <message>
         <source>Interactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Interacciones</translation>
     </message>
     <message>
         <source># Escaped</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º escapados</translation>
     </message>
     <message>
         <source>% Escaped</source>
-        <translation type="unfinished"></translation>
+        <translation>% escapados</translation>
     </message>
 </context>
 <context>
     <name>ExperimentWindow</name>
     <message>
         <source>Change Photon &amp;Energy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar &amp;energía del fotón...</translation>
     </message>
     <message>
         <source>Select &amp;Gas Atoms</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir átomos del &amp;gas</translation>
     </message>
     <message>
         <source>Run Photons</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotones/serie</translation>
     </message>
     <message>
         <source>Energy (eV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía (eV)</translation>
     </message>
     <message>
         <source>Wavelength (nm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de onda (nm)</translation>
     </message>
     <message>
         <source>Gas Atoms</source>
-        <translation type="unfinished"></translation>
+        <translation>Átomos de gas</translation>
     </message>
     <message>
         <source>Run Photons:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotones/serie:</translation>
     </message>
     <message>
         <source>Energy (EV):</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía (eV):</translation>
     </message>
     <message>
         <source>Wavelength(NM):</source>
-        <translation type="unfinished"></translation>
+        <translation>Long. onda (nm):</translation>
     </message>
     <message>
         <source>Gas Atoms:</source>
-        <translation type="unfinished"></translation>
+        <translation>Átomos de gas:</translation>
     </message>
     <message>
         <source>Photons Sent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviados:</translation>
     </message>
     <message>
         <source>Detected:</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectados:</translation>
     </message>
     <message>
         <source>Not Detected:</source>
-        <translation type="unfinished"></translation>
+        <translation>No detectados:</translation>
     </message>
 </context>
 <context>
@@ -172,22 +173,24 @@ Reduce the Number of Photons.</source>
         <source>%1<byte value="xd"/>
 IOResult = %2</source>
         <extracomment>%1 says what failed and names the file; %2 is the number of the I/O error (IOResult).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>
+IOResult = %2</translation>
     </message>
     <message>
         <source>File Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de archivo</translation>
     </message>
     <message>
         <source>Cannot Keep the Previous File as %1<byte value="xd"/>
 %2 Was Not Replaced</source>
         <extracomment>%1 is the backup&apos;s file name (sunopts.bak), %2 the options file&apos;s (sunopts.ini).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede conservar el archivo anterior como %1<byte value="xd"/>
+%2 no se ha sustituido</translation>
     </message>
     <message>
         <source>Cannot Save File %1</source>
         <extracomment>%1 is the options file&apos;s name, sunopts.ini.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el archivo %1</translation>
     </message>
 </context>
 <context>
@@ -195,165 +198,165 @@ IOResult = %2</source>
     <message>
         <source>Flow</source>
         <extracomment>The simulation&apos;s short name, in &quot;Finished With %1 Simulation?&quot; and in file names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Flujo</translation>
     </message>
     <message>
         <source>&amp;Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parámetros</translation>
     </message>
     <message>
         <source># of &amp;Layers...</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de &amp;capas...</translation>
     </message>
     <message>
         <source>&amp;Trails</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rastro</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sí</translation>
     </message>
     <message>
         <source>YES</source>
         <extracomment>Whether trails are shown, in the panel and the results</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SÍ</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source># of Layers:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de capas:</translation>
     </message>
     <message>
         <source>Show Trails:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver rastro:</translation>
     </message>
     <message>
         <source>Interactions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interacciones:</translation>
     </message>
     <message>
         <source>Percent Out:</source>
-        <translation type="unfinished"></translation>
+        <translation>% del radio:</translation>
     </message>
     <message>
         <source># of Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de capas</translation>
     </message>
     <message>
         <source>Show Trails</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver rastro</translation>
     </message>
     <message>
         <source>Interactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Interacciones</translation>
     </message>
     <message>
         <source>Percent Out</source>
-        <translation type="unfinished"></translation>
+        <translation>% del radio</translation>
     </message>
 </context>
 <context>
     <name>InteractionWindow</name>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Continuum</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuo</translation>
     </message>
     <message>
         <source>Large Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Gran escala</translation>
     </message>
     <message>
         <source>Close-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer plano</translation>
     </message>
     <message>
         <source>Interaction</source>
         <extracomment>The simulation&apos;s short name, in &quot;Finished With %1 Simulation?&quot; and in file names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Interacción</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista</translation>
     </message>
     <message>
         <source>&amp;Large Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gran escala</translation>
     </message>
     <message>
         <source>&amp;Close-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Primer plano</translation>
     </message>
     <message>
         <source>&amp;Photon Type</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipo de fotón</translation>
     </message>
     <message>
         <source>&amp;Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Línea</translation>
     </message>
     <message>
         <source>&amp;Continuum</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Continuo</translation>
     </message>
     <message>
         <source>Photon Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de fotón:</translation>
     </message>
     <message>
         <source>View:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista:</translation>
     </message>
     <message>
         <source>Photons Sent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviados:</translation>
     </message>
     <message>
         <source>Scattered:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersados:</translation>
     </message>
     <message>
         <source>Interactions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interacciones:</translation>
     </message>
     <message>
         <source>Max    &quot;    :</source>
         <extracomment>The most interactions of one photon; the ditto mark repeats &quot;Interactions&quot; above</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Máx.    &quot;    :</translation>
     </message>
     <message>
         <source>Photon Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de fotón</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista</translation>
     </message>
     <message>
         <source>Photons Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviados</translation>
     </message>
     <message>
         <source>Scattered</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersados</translation>
     </message>
     <message>
         <source>Interactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Interacciones</translation>
     </message>
     <message>
         <source>Max Interactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. interacciones</translation>
     </message>
 </context>
 <context>
@@ -361,249 +364,253 @@ IOResult = %2</source>
     <message>
         <source>Emission</source>
         <extracomment>The simulation&apos;s short name, in &quot;Finished With %1 Simulation?&quot; and in file names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Emisión</translation>
     </message>
     <message>
         <source>Continuum</source>
         <extracomment>The simulation&apos;s short name, in &quot;Finished With %1 Simulation?&quot; and in file names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Continuo</translation>
     </message>
     <message>
         <source>Experiment</source>
         <extracomment>The simulation&apos;s short name, in &quot;Finished With %1 Simulation?&quot; and in file names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Experimento</translation>
     </message>
     <message>
         <source>&amp;Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parámetros</translation>
     </message>
     <message>
         <source># of &amp;Photons (for &quot;Run&quot;)...</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de &amp;fotones por serie...</translation>
     </message>
     <message>
         <source>Run Photons:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotones/serie:</translation>
     </message>
     <message>
         <source>Photons Sent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviados:</translation>
     </message>
     <message>
         <source>Detected:</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectados:</translation>
     </message>
     <message>
         <source>Not Detected:</source>
-        <translation type="unfinished"></translation>
+        <translation>No detectados:</translation>
     </message>
     <message>
         <source>** Line Photons **</source>
-        <translation type="unfinished"></translation>
+        <translation>** Fotones de línea **</translation>
     </message>
     <message>
         <source>* Continuum Photons *</source>
-        <translation type="unfinished"></translation>
+        <translation>* Fotones del continuo *</translation>
     </message>
     <message>
         <source>Continuum</source>
         <comment>photon type</comment>
         <extracomment>The photon type in the results</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Continuo</translation>
     </message>
     <message>
         <source>Line</source>
         <comment>photon type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Photon Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de fotón</translation>
     </message>
     <message>
         <source>Run Photons</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotones/serie</translation>
     </message>
     <message>
         <source>Photons Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviados</translation>
     </message>
     <message>
         <source>Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectados</translation>
     </message>
     <message>
         <source>Not Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>No detectados</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>TAVI Exercise - Helioflux</source>
-        <translation type="unfinished"></translation>
+        <translation>Práctica TAVI - Helioflux</translation>
     </message>
     <message>
         <source>Cannot Read File %1</source>
         <extracomment>%1 is the options file&apos;s name, sunopts.ini.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo %1</translation>
     </message>
     <message>
         <source>Current File sunopts.ini is Obsolete.  
 <byte value="xd"/>Delete File and Continue?</source>
         <extracomment>sunopts.ini is the options file&apos;s name and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo actual sunopts.ini está obsoleto.  
+<byte value="xd"/>¿Borrar el archivo y continuar?</translation>
     </message>
     <message>
         <source>Version Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de versión</translation>
     </message>
     <message>
         <source>Cannot Delete File %1</source>
         <extracomment>%1 is the options file&apos;s name, sunopts.ini.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede borrar el archivo %1</translation>
     </message>
     <message>
         <source>&amp;Log In...</source>
         <extracomment>The menu bar&apos;s command that opens the students&apos; login.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iniciar sesión...</translation>
     </message>
     <message>
         <source>&amp;Simulation</source>
         <extracomment>The menu bar&apos;s menu of the simulations.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Simulación</translation>
     </message>
     <message>
         <source>Close &amp;All Simulations</source>
         <extracomment>The Simulation menu&apos;s item that closes every open simulation window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar &amp;todas las simulaciones</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
         <extracomment>The menu bar&apos;s command that ends the exercise.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;lir</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <extracomment>The menu bar&apos;s Help menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <source>On &amp;Help</source>
         <extracomment>The Help menu&apos;s item: how to use the help.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uso de la ayuda</translation>
     </message>
     <message>
         <source>&amp;Getting Started</source>
         <extracomment>The Help menu&apos;s item: the first steps of the exercise.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Primeros pasos</translation>
     </message>
     <message>
         <source>&amp;User Help</source>
         <extracomment>The Help menu&apos;s item: the help the supervisor wrote for this exercise.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda a&amp;dicional</translation>
     </message>
     <message>
         <source>&amp;About This Exercise...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de esta práctica...</translation>
     </message>
     <message>
         <source>Close All Open Simulations<byte value="xd"/>
 and Clear All Checkmarks?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cerrar todas las simulaciones abiertas<byte value="xd"/>
+y quitar todas las marcas?</translation>
     </message>
     <message>
         <source>** End All Simulations? **</source>
-        <translation type="unfinished"></translation>
+        <translation>** ¿Terminar todas las simulaciones? **</translation>
     </message>
     <message>
         <source>** Exercise Finished? **</source>
-        <translation type="unfinished"></translation>
+        <translation>** ¿Has terminado la práctica? **</translation>
     </message>
     <message>
         <source>Do You Really Want to Quit this Exercise?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿De verdad quieres salir de esta práctica?</translation>
     </message>
     <message>
         <source>On Help</source>
         <extracomment>The caption of the box that says that a help file cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso de la ayuda</translation>
     </message>
     <message>
         <source>Getting Started</source>
         <extracomment>The caption of the box that says that a help file cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Primeros pasos</translation>
     </message>
     <message>
         <source>User Help</source>
         <extracomment>The caption of the box that says that a help file cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda adicional</translation>
     </message>
     <message>
         <source>Help - On Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda - Uso de la ayuda</translation>
     </message>
     <message>
         <source>No Help Available</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ayuda disponible</translation>
     </message>
     <message>
         <source>Help - Getting Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda - Primeros pasos</translation>
     </message>
     <message>
         <source>Help - User Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda - Ayuda adicional</translation>
     </message>
     <message>
         <source>No User Help Available for this Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ayuda adicional para esta práctica</translation>
     </message>
     <message>
         <source>Cannot Access File <byte value="xd"/>
 %1<byte value="xd"/>
 IOResult = %2</source>
         <extracomment>%1 is the picture&apos;s file name, %2 the number of the I/O error (IOResult).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede acceder al archivo <byte value="xd"/>
+%1<byte value="xd"/>
+IOResult = %2</translation>
     </message>
     <message>
         <source>BMP File Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en el archivo BMP</translation>
     </message>
 </context>
 <context>
     <name>ParameterEntry</name>
     <message>
         <source>Set # of Photons</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de fotones</translation>
     </message>
     <message>
         <source>Enter Number of Photons for Pulse (%1 ... %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el número de fotones del pulso (%1 ... %2)</translation>
     </message>
     <message>
         <source># of Photons (=%1) is Invalid or Out of Range!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El n.º de fotones (=%1) no es válido o está fuera de rango!</translation>
     </message>
     <message>
         <source>Enter Number of Photons for &quot;Run&quot; (%1..%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el número de fotones por serie (%1..%2)</translation>
     </message>
     <message>
         <source># Entered (=%1) is Invalid or Out of Range!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El número escrito (=%1) no es válido o está fuera de rango!</translation>
     </message>
     <message>
         <source>Set # of Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de capas</translation>
     </message>
     <message>
         <source>Enter Number of Layers for Simulation (%1 ... %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el número de capas de la simulación (%1 ... %2)</translation>
     </message>
     <message>
         <source># of Layers (=%1) is Invalid or Out of Range!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El n.º de capas (=%1) no es válido o está fuera de rango!</translation>
     </message>
 </context>
 <context>
@@ -611,223 +618,224 @@ IOResult = %2</source>
     <message>
         <source>%1 holds the character &apos;%2&apos;, which sunopts.ini cannot store: use only Latin-1 (Western European) letters and signs</source>
         <extracomment>%1 names the value: an option such as --table, or &quot;the password&quot;; %2 is the character.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene el carácter «%2», que sunopts.ini no puede guardar: usa solo letras y signos Latin-1 (de Europa occidental)</translation>
     </message>
     <message>
         <source>%1 holds a control character</source>
         <extracomment>%1 names the value: an option such as --table, or &quot;the password&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene un carácter de control</translation>
     </message>
     <message>
         <source>%1 must be a plain file name, without a folder: &apos;%2&apos;</source>
         <extracomment>%1 names the value, an option such as --reminder; %2 is the value as given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe ser solo un nombre de archivo, sin carpeta: «%2»</translation>
     </message>
     <message>
         <source>%1 holds at most %2 characters, not %3: &apos;%4&apos;</source>
         <extracomment>%1 names the value: an option such as --table, or &quot;the password&quot;; %2 is the most characters it may hold, %3 how many it holds, %4 the value as given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite como máximo %2 caracteres, no %3: «%4»</translation>
     </message>
     <message>
         <source>%1 takes KEY=NAME with KEY one of %2, not &apos;%3&apos;</source>
         <extracomment>%1 is the option, --picture or --help-file; KEY=NAME as in the help; %2 lists the keys, which stay as they are; %3 is the value as given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 espera CLAVE=NOMBRE, donde CLAVE es una de %2, no «%3»</translation>
     </message>
     <message>
         <source>--picture-folder of 80 characters leaves no room for the closing separator: end it with / or make it shorter</source>
-        <translation type="unfinished"></translation>
+        <translation>--picture-folder con 80 caracteres no deja sitio para el separador final: termínalo con / o acórtalo</translation>
     </message>
     <message>
         <source>--password-file -: standard input holds no password line</source>
-        <translation type="unfinished"></translation>
+        <translation>--password-file -: la entrada estándar no contiene ninguna línea con la contraseña</translation>
     </message>
     <message>
         <source>--password-file: cannot read %1</source>
         <extracomment>%1 is the file named by --password-file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--password-file: no se puede leer %1</translation>
     </message>
     <message>
         <source>--password-file: the password is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>--password-file: la contraseña está vacía</translation>
     </message>
     <message>
         <source>%1 is not an options file of version %2; remove it to write a new one</source>
         <extracomment>%1 is the options file, %2 the only version this program reads, e.g. 0.50.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo de opciones de la versión %2; bórralo para escribir uno nuevo</translation>
     </message>
     <message>
         <source>the password</source>
         <extracomment>Names the password in the messages about values, e.g. &quot;the password holds a control character&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la contraseña</translation>
     </message>
     <message>
         <source>%1; nothing was written</source>
         <extracomment>%1 says which value cannot be stored and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; no se ha escrito nada</translation>
     </message>
     <message>
         <source>cannot make the folder %1: %2</source>
         <extracomment>%1 is the folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta %1: %2</translation>
     </message>
     <message>
         <source>cannot write %1 (I/O error %2, the previous file could not be kept)</source>
         <extracomment>%1 is the options file, %2 the number of the I/O error.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir %1 (error de E/S %2, no se ha podido conservar el archivo anterior)</translation>
     </message>
     <message>
         <source>cannot write %1 (I/O error %2)</source>
         <extracomment>%1 is the options file, %2 the number of the I/O error.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir %1 (error de E/S %2)</translation>
     </message>
     <message>
         <source>warning: %1 keeps the built-in supervisor password; give another with --password-file</source>
         <extracomment>%1 is the options file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aviso: %1 conserva la contraseña de supervisor incorporada; indica otra con --password-file</translation>
     </message>
 </context>
 <context>
     <name>SimWindow</name>
     <message>
         <source>Input Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Dato no válido!</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Run Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar simulación</translation>
     </message>
     <message>
         <source>Stop Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar simulación</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;lir</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <source>Help for Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de la simulación</translation>
     </message>
     <message>
         <source>No Help Available for this Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ayuda disponible para esta simulación</translation>
     </message>
     <message>
         <source>No Help!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Sin ayuda!</translation>
     </message>
     <message>
         <source>Finished With %1 Simulation?</source>
         <extracomment>%1 is the simulation&apos;s short name, as in &quot;Finished With Flow Simulation?&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿Has terminado con la simulación %1?</translation>
     </message>
     <message>
         <source>** Quit Simulation? **</source>
-        <translation type="unfinished"></translation>
+        <translation>** ¿Salir de la simulación? **</translation>
     </message>
     <message>
         <source>Save Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar resultados</translation>
     </message>
     <message>
         <source>Comma-separated values (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores separados por comas (*.csv)</translation>
     </message>
     <message>
         <source>The results could not be saved to %1:<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido guardar los resultados en %1:<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>Results Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados no guardados</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros</translation>
     </message>
     <message>
         <source>Counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuentos</translation>
     </message>
 </context>
 <context>
     <name>Simulations</name>
     <message>
         <source>&amp;Interaction</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Interacción</translation>
     </message>
     <message>
         <source>Photon/Atom Interaction Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulación de la interacción fotón/átomo</translation>
     </message>
     <message>
         <source>&amp;Flow</source>
         <extracomment>The Simulation menu&apos;s submenu of the two simulations of the energy&apos;s flow out of the Sun.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Flujo</translation>
     </message>
     <message>
         <source>1 &amp;Photon</source>
         <extracomment>The Flow submenu&apos;s item: one photon&apos;s way out of the Sun.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 &amp;fotón</translation>
     </message>
     <message>
         <source>Solar Energy Flow Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulación del flujo de energía solar</translation>
     </message>
     <message>
         <source>&amp;Diffusion</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Difusión</translation>
     </message>
     <message>
         <source>Solar Photon Diffusion Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulación de la difusión de fotones solares</translation>
     </message>
     <message>
         <source>&amp;Emission</source>
         <extracomment>The Simulation menu&apos;s item of the line emission simulation.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Emisión</translation>
     </message>
     <message>
         <source>Line Photon Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulación de fotones de línea</translation>
     </message>
     <message>
         <source>&amp;Continuum</source>
         <extracomment>The Simulation menu&apos;s item of the continuum emission simulation.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Continuo</translation>
     </message>
     <message>
         <source>Continuum Photon Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulación de fotones del continuo</translation>
     </message>
     <message>
         <source>E&amp;Xperiment</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xperimento</translation>
     </message>
     <message>
         <source>Experiment Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulación del experimento</translation>
     </message>
 </context>
 <context>
@@ -836,124 +844,129 @@ IOResult = %2</source>
         <source>A laboratory exercise on how the Sun&apos;s energy gets out.
 Without options it works in the current folder: it reads and writes sunopts.ini there, and reads
 the title pictures, help texts and reminder from there or else from the installed data folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una práctica de laboratorio sobre cómo sale la energía del Sol.
+Sin opciones trabaja en la carpeta actual: allí lee y escribe sunopts.ini, y de allí, o si no de
+la carpeta de datos instalada, lee las imágenes de portada, los textos de ayuda y el recordatorio.</translation>
     </message>
     <message>
         <source>Work in DIR, creating it if need be. Without this option, the environment variable %1 names the folder.</source>
         <extracomment>%1 is the name of an environment variable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trabaja en CARPETA y la crea si hace falta. Sin esta opción, la carpeta la indica la variable de entorno %1.</translation>
     </message>
     <message>
         <source>DIR</source>
         <extracomment>The value of an option in the help, a folder: translate it as in the descriptions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CARPETA</translation>
     </message>
     <message>
         <source>Work in the per-user lab folder, $XDG_DATA_HOME/helioflux (~/.local/share/helioflux), creating it if need be; the desktop menu starts the program so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabaja en la carpeta de laboratorio propia del usuario, $XDG_DATA_HOME/helioflux (~/.local/share/helioflux), y la crea si hace falta; así arranca el programa el menú del escritorio.</translation>
     </message>
     <message>
         <source>Save the main window&apos;s first picture, the title screen, as a PNG file FILE and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda la primera imagen de la ventana principal, la portada, en el archivo PNG ARCHIVO y termina.</translation>
     </message>
     <message>
         <source>FILE</source>
         <extracomment>The value of an option in the help, a file: translate it as in the descriptions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ARCHIVO</translation>
     </message>
     <message>
         <source>Speak the language CODE (en, de, es, fr) instead of the desktop&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa el idioma CÓDIGO (en, de, es, fr) en lugar del idioma del escritorio.</translation>
     </message>
     <message>
         <source>CODE</source>
         <extracomment>The value of an option in the help, a language code such as &quot;de&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CÓDIGO</translation>
     </message>
     <message>
         <source>Write the options file DIR/sunopts.ini with the values of the options below, starting from the file already there or from the defaults, and end; DIR is created if need be. The preset that new lab folders start from is /etc/xdg/helioflux/sunopts.ini.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el archivo de opciones CARPETA/sunopts.ini con los valores de las opciones siguientes, partiendo del archivo que ya haya allí o de los valores predeterminados, y termina; CARPETA se crea si hace falta. Los valores predefinidos de los que parten las carpetas de laboratorio nuevas están en /etc/xdg/helioflux/sunopts.ini.</translation>
     </message>
     <message>
         <source>With --write-preset: the default lab table number, up to 4 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --write-preset: el número de mesa de laboratorio predeterminado, de hasta 4 caracteres.</translation>
     </message>
     <message>
         <source>N</source>
         <extracomment>The value of an option in the help, a number: translate it as in the descriptions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>With --write-preset: read the supervisor password, up to 16 characters, from the first line of FILE, or of standard input for -. It is never given on the command line, where others could read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --write-preset: lee la contraseña de supervisor, de hasta 16 caracteres, de la primera línea de ARCHIVO, o de la entrada estándar si ARCHIVO es -. Nunca se da en la línea de órdenes, donde otros podrían leerla.</translation>
     </message>
     <message>
         <source>With --write-preset: the folder of the pictures and the reminder, up to 80 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --write-preset: la carpeta de las imágenes y del recordatorio, de hasta 80 caracteres.</translation>
     </message>
     <message>
         <source>With --write-preset: a picture&apos;s file name, up to 12 characters; KEY is one of %1.</source>
         <extracomment>%1 lists the keys, e.g. &quot;logo, logo16, title, title16&quot;; they stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Con --write-preset: el nombre de archivo de una imagen, de hasta 12 caracteres; CLAVE es una de %1.</translation>
     </message>
     <message>
         <source>KEY=NAME</source>
         <extracomment>The value of an option in the help, a key and a file name: translate it as in the descriptions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CLAVE=NOMBRE</translation>
     </message>
     <message>
         <source>With --write-preset: a help text&apos;s file name, up to 12 characters; KEY is one of %1.</source>
         <extracomment>%1 lists the keys, e.g. &quot;on-help, start, user, interaction&quot;; they stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Con --write-preset: el nombre de archivo de un texto de ayuda, de hasta 12 caracteres; CLAVE es una de %1.</translation>
     </message>
     <message>
         <source>With --write-preset: the reminder&apos;s file name, up to 12 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --write-preset: el nombre de archivo del recordatorio, de hasta 12 caracteres.</translation>
     </message>
     <message>
         <source>NAME</source>
         <extracomment>The value of an option in the help, a file name: translate it as in the descriptions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NOMBRE</translation>
     </message>
     <message>
         <source>%1
 Try --help for the options.</source>
         <extracomment>%1 is the command line&apos;s error, as Qt words it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Prueba --help para ver las opciones.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.
 Try --help for the options.</source>
         <extracomment>%1 is the argument as it was given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Argumento inesperado «%1».
+Prueba --help para ver las opciones.</translation>
     </message>
     <message>
         <source>The folder named by --write-preset is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de carpeta dado a --write-preset está vacío.</translation>
     </message>
     <message>
         <source>--%1 is a value for --write-preset.
 Try --help for the options.</source>
         <extracomment>%1 is an option&apos;s name, e.g. table; it stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 solo sirve como valor de --write-preset.
+Prueba --help para ver las opciones.</translation>
     </message>
     <message>
         <source>There is no per-user lab folder, $XDG_DATA_HOME/helioflux or ~/.local/share/helioflux: HOME is not set and XDG_DATA_HOME names no absolute folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay carpeta de laboratorio propia del usuario, $XDG_DATA_HOME/helioflux o ~/.local/share/helioflux: HOME no está definida y XDG_DATA_HOME no indica ninguna carpeta absoluta.</translation>
     </message>
     <message>
         <source>The lab folder named by --lab-folder is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de carpeta de laboratorio dado a --lab-folder está vacío.</translation>
     </message>
     <message>
         <source>Cannot work in the lab folder %1: %2</source>
         <extracomment>%1 is the folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede trabajar en la carpeta de laboratorio %1: %2</translation>
     </message>
     <message>
         <source>Cannot work in the lab folder %1: it is the installed data folder %2 or lies inside it, and the install&apos;s files must stay as installed. Name another folder with --lab-folder, HELIOFLUX_LAB_FOLDER or XDG_DATA_HOME.</source>
         <extracomment>%1 is the lab folder asked for, %2 the installed data folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede trabajar en la carpeta de laboratorio %1: es la carpeta de datos instalada %2 o está dentro de ella, y los archivos instalados deben quedar tal como se instalaron. Indica otra carpeta con --lab-folder, HELIOFLUX_LAB_FOLDER o XDG_DATA_HOME.</translation>
     </message>
 </context>
 <context>
@@ -961,230 +974,233 @@ Try --help for the options.</source>
     <message>
         <source>Version %1</source>
         <extracomment>%1 is a version number, e.g. 0.50; the line is cut after 20 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>About This Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de esta práctica</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <extracomment>The button that closes the About box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>Helioflux Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Práctica Helioflux</translation>
     </message>
     <message>
         <source>Helioflux is free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).</source>
-        <translation type="unfinished"></translation>
+        <translation>Helioflux es software libre bajo la Licencia Pública General de GNU, versión 3 o posterior (GPL-3.0-or-later).</translation>
     </message>
 </context>
 <context>
     <name>config::LoginDialog</name>
     <message>
         <source>Student Accounting</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de estudiantes</translation>
     </message>
     <message>
         <source>Enter Student Name(s)  (firstname...lastname)</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el nombre de cada estudiante  (nombre...apellidos)</translation>
     </message>
     <message>
         <source>Student # %1:</source>
         <extracomment>The label of a name field; %1 is the student&apos;s number, 1 to 4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estudiante n.º %1:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <extracomment>The button that takes the login.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>Laboratory Table Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de mesa de laboratorio:</translation>
     </message>
     <message>
         <source>You Didn&apos;t Enter Anything!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No has escrito nada!</translation>
     </message>
     <message>
         <source>No Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin datos</translation>
     </message>
     <message>
         <source>Have You Finished Logging In?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Has terminado de iniciar sesión?</translation>
     </message>
     <message>
         <source>Login Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de sesión completo</translation>
     </message>
 </context>
 <context>
     <name>config::OptionsDialog</name>
     <message>
         <source>256-Color Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotipo 256 colores</translation>
     </message>
     <message>
         <source>16-Color Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotipo 16 colores</translation>
     </message>
     <message>
         <source>256-Color Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Portada 256 colores</translation>
     </message>
     <message>
         <source>16-Color Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Portada 16 colores</translation>
     </message>
     <message>
         <source>Start Help File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de ayuda inicial</translation>
     </message>
     <message>
         <source>User Help File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de ayuda adicional</translation>
     </message>
     <message>
         <source>Reminder File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de recordatorio</translation>
     </message>
     <message>
         <source>Startup Parameters/Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros/opciones de inicio</translation>
     </message>
     <message>
         <source>Directory Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta de la carpeta</translation>
     </message>
     <message>
         <source>Lab Table #</source>
         <extracomment>The label of the default laboratory table number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N.º de mesa</translation>
     </message>
     <message>
         <source>Password</source>
         <extracomment>The label of the field for a new supervisor password.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>(16 Chrs Max, Case Sensitive)</source>
         <extracomment>Below the password field: at most 16 characters, capitals and small letters differ.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(máx. 16 caracteres, distingue mayúsculas)</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
         <extracomment>The button that takes the options.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <extracomment>The button that leaves the options as they were.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>%1 Holds a Character That SUNOPTS.INI Cannot Store.<byte value="xd"/>
 Use Only Letters, Digits and Signs of Western European Languages (Latin-1).</source>
         <extracomment>%1 is the label of the field that holds the character, e.g. &quot;Directory Path&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene un carácter que SUNOPTS.INI no puede guardar.<byte value="xd"/>
+Usa solo letras, cifras y signos de las lenguas de Europa occidental (Latin-1).</translation>
     </message>
     <message>
         <source>Character Not Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Carácter no permitido</translation>
     </message>
     <message>
         <source>A Directory Path of 80 Characters Leaves No Room for the Closing \.<byte value="xd"/>
 End It with \ or / or : or Make It Shorter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una ruta de 80 caracteres no deja sitio para la \ final.<byte value="xd"/>
+Termínala con \, / o :, o acórtala.</translation>
     </message>
     <message>
         <source>Directory Path Too Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta de la carpeta demasiado larga</translation>
     </message>
     <message>
         <source>The New Password Is Now in Effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nueva contraseña ya está en vigor.</translation>
     </message>
     <message>
         <source>Password Confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña confirmada</translation>
     </message>
     <message>
         <source>Save new values as defaults in SUNOPTS.INI?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los nuevos valores como predeterminados en SUNOPTS.INI?</translation>
     </message>
     <message>
         <source>Options OK</source>
         <extracomment>The caption: the options were taken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opciones aceptadas</translation>
     </message>
     <message>
         <source>Interaction Sim Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda sim. Interacción</translation>
     </message>
     <message>
         <source>Flow Sim Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda sim. Flujo</translation>
     </message>
     <message>
         <source>Diffusion Sim Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda sim. Difusión</translation>
     </message>
     <message>
         <source>Emission Sim Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda sim. Emisión</translation>
     </message>
     <message>
         <source>Continuum Sim Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda sim. Continuo</translation>
     </message>
     <message>
         <source>Expmnt. Sim Help</source>
         <extracomment>The label of the Experiment simulation&apos;s help file; &quot;Expmnt.&quot; is short for &quot;Experiment&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda sim. Experimento</translation>
     </message>
 </context>
 <context>
     <name>config::PasswordConfirmDialog</name>
     <message>
         <source>Confirm Password Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar el cambio de contraseña</translation>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva contraseña:</translation>
     </message>
     <message>
         <source>Password Change Not Confirmed!<byte value="xd"/>
 ReEnter new PW on Options Dialog</source>
         <extracomment>&quot;PW&quot; is short for password; the second line asks to type the new password again in the options dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Cambio de contraseña no confirmado!<byte value="xd"/>
+Vuelve a escribir la nueva contraseña en el cuadro de opciones</translation>
     </message>
     <message>
         <source>Password Not Changed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La contraseña no ha cambiado!</translation>
     </message>
 </context>
 <context>
     <name>config::PasswordDialog</name>
     <message>
         <source>Password Required!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Se necesita la contraseña!</translation>
     </message>
     <message>
         <source>Enter Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la contraseña:</translation>
     </message>
     <message>
         <source>Too Many Invalid Passwords!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Demasiadas contraseñas no válidas!</translation>
     </message>
     <message>
         <source>Options Access Denied!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Acceso a las opciones denegado!</translation>
     </message>
 </context>
 <context>
@@ -1192,47 +1208,47 @@ ReEnter new PW on Options Dialog</source>
     <message>
         <source>&amp;Ok</source>
         <extracomment>The button that takes the password.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <extracomment>The button that gives up the password entry.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
     <name>sims::PhotonEnergyDialog</name>
     <message>
         <source>Set Photon Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía del fotón</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Electron Volts</source>
-        <translation type="unfinished"></translation>
+        <translation>Electronvoltios</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín.</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>Ev</source>
-        <translation type="unfinished"></translation>
+        <translation>eV</translation>
     </message>
     <message>
         <source>NM</source>
-        <translation type="unfinished"></translation>
+        <translation>nm</translation>
     </message>
 </context>
 </TS>
