@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Checks each shipped translation against the code as it is now: lupdate
 finds no text without a finished translation, and every translation keeps
-the placeholders (%1, %n) of its English text and its mnemonic ('&').
+the placeholders (%1, %n) of its English text and its mnemonic ('&'); and
+the language's content folder holds every help text, the reminder and the
+title pictures that the English folder holds.
 
 usage: check_translations.py LUPDATE SOURCE_ROOT TS_FILE...
 """
@@ -53,11 +55,21 @@ def problems_in(ts_file, lupdate, root):
     return found
 
 
+def missing_content(ts_file, root):
+    language = os.path.basename(ts_file)[len("helioflux_"):-len(".ts")]
+    content = os.path.join(root, "resources", "content")
+    english = sorted(f for f in os.listdir(content)
+                     if os.path.isfile(os.path.join(content, f)) and not f.startswith("."))
+    translated = os.path.join(content, language)
+    have = set(os.listdir(translated)) if os.path.isdir(translated) else set()
+    return [f"content/{language}/ lacks {name}" for name in english if name not in have]
+
+
 def main():
     lupdate, root, *ts_files = sys.argv[1:]
     failed = False
     for ts_file in ts_files:
-        problems = problems_in(ts_file, lupdate, root)
+        problems = problems_in(ts_file, lupdate, root) + missing_content(ts_file, root)
         for p in problems:
             print(f"{os.path.basename(ts_file)}: {p}")
         failed = failed or bool(problems)
