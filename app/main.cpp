@@ -1,5 +1,6 @@
 // The exercise: one application object, one main window, one message loop.
 #include "app/exercise_app.h"
+#include "app/language.h"
 #include "app/lab_preset.h"
 #include "app/start_error.h"
 #include "app/start_options.h"
@@ -45,6 +46,17 @@ std::string sharedContentFolder()
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" HELIOFLUX_DATA_FROM_BIN).toStdString();
 }
 
+// The value of --language, read before the other options so that their help
+// and errors are already in that language; empty when not given.
+QString requestedLanguage(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--language") == 0 && i + 1 < argc) return QString::fromLocal8Bit(argv[i + 1]);
+        if (std::strncmp(argv[i], "--language=", 11) == 0) return QString::fromLocal8Bit(argv[i] + 11);
+    }
+    return {};
+}
+
 void nameApplication()
 {
     QCoreApplication::setApplicationName("helioflux");
@@ -61,6 +73,18 @@ int main(int argc, char** argv)
     std::unique_ptr<QCoreApplication> application = windows ? std::make_unique<QApplication>(argc, argv)
                                                             : std::make_unique<QCoreApplication>(argc, argv);
     nameApplication();
+    const std::string contentFolder = sharedContentFolder();
+    const QString requested = requestedLanguage(argc, argv);
+    const QStringList languages = app::availableLanguages(QString::fromStdString(contentFolder));
+    const std::optional<app::Language> language =
+        app::chooseLanguage(requested, languages, QProcessEnvironment::systemEnvironment());
+    if (!language) {
+        std::fprintf(stderr, "helioflux: no translation for the language \"%s\"; available: %s\n",
+                     requested.toLocal8Bit().constData(), languages.join(", ").toLocal8Bit().constData());
+        return 2;
+    }
+    app::installLanguage(*language, QString::fromStdString(contentFolder), *application);
+    support::setContentLanguage(language->code == app::englishCode ? std::string() : language->code.toStdString());
 
     const app::StartOptions start =
         app::readStartOptions(QCoreApplication::arguments(), qEnvironmentVariable(app::labFolderVariable),
@@ -82,7 +106,6 @@ int main(int argc, char** argv)
     case app::StartOptions::Action::Run:
         break;
     }
-    const std::string contentFolder = sharedContentFolder();
     if (!app::settleInLabFolder(start, QString::fromStdString(contentFolder), app::showStartError)) return 1;
     support::setSharedContentFolder(contentFolder);
     // A lab folder without options of its own starts from the administrator's preset.
@@ -94,6 +117,7 @@ int main(int argc, char** argv)
         application.reset();
         application = std::make_unique<QApplication>(argc, argv);
         nameApplication();
+        app::installLanguage(*language, QString::fromStdString(contentFolder), *application);
     }
 
     app::ExerciseApp exercise;

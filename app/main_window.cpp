@@ -14,6 +14,7 @@
 #include "support/formatting.h"
 #include "support/files/shared_content.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -26,7 +27,7 @@ using config::reportFileError;
 using config::reportOptionsSaveError;
 
 MainWindow::MainWindow(std::string directory)
-    : Window(nullptr, "TAVI Exercise - Helioflux"), directory_(std::move(directory))
+    : Window(nullptr, tr("TAVI Exercise - Helioflux")), directory_(std::move(directory))
 {
     WindowStyle style;
     style.closeBox = true;  // Alt+F4 asks as Quit does
@@ -39,13 +40,18 @@ MainWindow::MainWindow(std::string directory)
     if (status == OptionsReadStatus::Unreadable) {
         // Kept as it is: the exercise runs on the defaults, and a save says what it cannot do.
         config::fillDefaultOptions(options);
-        reportFileError(nullptr, "Cannot Read File", config::optionsFileName, readResult);
+        //: %1 is the options file's name, sunopts.ini.
+        reportFileError(nullptr, tr("Cannot Read File %1").arg(latin1(config::optionsFileName)), readResult);
     } else if (status == OptionsReadStatus::Obsolete) {
-        const Answer answer = messageBox(nullptr, "Current File sunopts.ini is Obsolete.  \n\rDelete File and Continue?",
-                                         "Version Error", QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No);
+        //: sunopts.ini is the options file's name and stays as it is.
+        const Answer answer =
+            messageBox(nullptr, tr("Current File sunopts.ini is Obsolete.  \n\rDelete File and Continue?"),
+                       tr("Version Error"), QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No);
         if (answer != QMessageBox::Yes) throw StartCancelled{};
         const support::IoResult deleted = config::deleteOptionsFile(directory_);
-        if (deleted != support::ioresult::ok) reportFileError(nullptr, "Cannot Delete File", "sunopts.ini", deleted);
+        //: %1 is the options file's name, sunopts.ini.
+        if (deleted != support::ioresult::ok)
+            reportFileError(nullptr, tr("Cannot Delete File %1").arg(latin1(config::optionsFileName)), deleted);
     }
     if (status == OptionsReadStatus::Missing || status == OptionsReadStatus::Obsolete) {
         config::fillDefaultOptions(options);
@@ -63,6 +69,9 @@ MainWindow::~MainWindow()
 
 namespace {
 
+// A text of the table of simulations, translated.
+QString translatedText(const char* text) { return QCoreApplication::translate("Simulations", text); }
+
 void onTriggered(QAction* action, std::function<void()> run)
 {
     QObject::connect(action, &QAction::triggered, action, std::move(run));
@@ -72,35 +81,44 @@ void onTriggered(QAction* action, std::function<void()> run)
 
 void MainWindow::createMenus(QMenuBar& bar)
 {
-    logIn_ = bar.addAction("&Log In...");
+    //: The menu bar's command that opens the students' login.
+    logIn_ = bar.addAction(tr("&Log In..."));
     onTriggered(logIn_, [this] { logInCommand(); });
 
     // Greyed until the login; each simulation's item is checked once it has been opened.
-    simulationMenu_ = bar.addMenu("&Simulation");
+    //: The menu bar's menu of the simulations.
+    simulationMenu_ = bar.addMenu(tr("&Simulation"));
     simulationMenu_->menuAction()->setEnabled(false);
     QMenu* submenu = nullptr;
     for (std::size_t i = 0; i < simulations.size(); ++i) {
         const Simulation& simulation = simulations[i];
+        const QString submenuText = simulation.submenu ? translatedText(simulation.submenu) : QString();
         if (!simulation.submenu) submenu = nullptr;
-        else if (!submenu || submenu->title() != simulation.submenu) submenu = simulationMenu_->addMenu(simulation.submenu);
-        QAction* item = (submenu ? submenu : simulationMenu_.data())->addAction(simulation.menuText);
+        else if (!submenu || submenu->title() != submenuText) submenu = simulationMenu_->addMenu(submenuText);
+        QAction* item = (submenu ? submenu : simulationMenu_.data())->addAction(translatedText(simulation.menuText));
         item->setCheckable(true);
         onTriggered(item, [this, i] { openSimulation(static_cast<int>(i)); });
         simulationItems_[i] = item;
     }
     simulationMenu_->addSeparator();
-    onTriggered(simulationMenu_->addAction("Close &All Simulations"), [this] { closeAllCommand(); });
+    //: The Simulation menu's item that closes every open simulation window.
+    onTriggered(simulationMenu_->addAction(tr("Close &All Simulations")), [this] { closeAllCommand(); });
 
-    onTriggered(bar.addAction("&Quit"), [this] { quitCommand(); });
+    //: The menu bar's command that ends the exercise.
+    onTriggered(bar.addAction(tr("&Quit")), [this] { quitCommand(); });
 
-    QMenu* help = bar.addMenu("&Help");
-    onTriggered(help->addAction("On &Help"), [this] { showMainHelp(MainHelp::OnHelp); });
+    //: The menu bar's Help menu.
+    QMenu* help = bar.addMenu(tr("&Help"));
+    //: The Help menu's item: how to use the help.
+    onTriggered(help->addAction(tr("On &Help")), [this] { showMainHelp(MainHelp::OnHelp); });
     help->addSeparator();
-    onTriggered(help->addAction("&Getting Started"), [this] { showMainHelp(MainHelp::GettingStarted); });
+    //: The Help menu's item: the first steps of the exercise.
+    onTriggered(help->addAction(tr("&Getting Started")), [this] { showMainHelp(MainHelp::GettingStarted); });
     help->addSeparator();
-    onTriggered(help->addAction("&User Help"), [this] { showMainHelp(MainHelp::UserHelp); });
+    //: The Help menu's item: the help the supervisor wrote for this exercise.
+    onTriggered(help->addAction(tr("&User Help")), [this] { showMainHelp(MainHelp::UserHelp); });
     help->addSeparator();
-    onTriggered(help->addAction("&About This Exercise..."), [this] { aboutCommand(); });
+    onTriggered(help->addAction(tr("&About This Exercise...")), [this] { aboutCommand(); });
 }
 
 void MainWindow::openSimulation(int index)
@@ -112,7 +130,7 @@ void MainWindow::openSimulation(int index)
     auto& entry = simWindows[static_cast<std::size_t>(index)];
     if (!entry) {
         const Simulation& simulation = simulations[static_cast<std::size_t>(index)];
-        auto window = simulation.make(*this, simulation.title);
+        auto window = simulation.make(*this, translatedText(simulation.title));
         window->create();
         entry = std::move(window);
     } else {
@@ -155,8 +173,8 @@ void MainWindow::closeAllSimulations()
 
 void MainWindow::closeAllCommand()
 {
-    const Answer answer = messageBox(this, "Close All Open Simulations\r\nand Clear All Checkmarks?",
-                                     "** End All Simulations? **", QMessageBox::Question,
+    const Answer answer = messageBox(this, tr("Close All Open Simulations\r\nand Clear All Checkmarks?"),
+                                     tr("** End All Simulations? **"), QMessageBox::Question,
                                      QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::No) return;
     closeAllSimulations();
@@ -166,12 +184,12 @@ void MainWindow::closeAllCommand()
 
 void MainWindow::quitCommand()
 {
-    const QString caption = "** Exercise Finished? **";
+    const QString caption = tr("** Exercise Finished? **");
     const std::string reminder = config::fieldText(options.reminderFile);
     std::optional<Answer> answer;
     if (!reminder.empty()) answer = showReminder(this, config::prefixedPath(options, reminder), caption);
     if (!answer)
-        answer = messageBox(this, "Do You Really Want to Quit this Exercise?", caption, QMessageBox::Critical,
+        answer = messageBox(this, tr("Do You Really Want to Quit this Exercise?"), caption, QMessageBox::Critical,
                             QMessageBox::Yes | QMessageBox::No);
     if (*answer != QMessageBox::Yes && *answer != QMessageBox::Ok) return;
     closeAllSimulations();
@@ -181,20 +199,26 @@ void MainWindow::quitCommand()
 void MainWindow::showMainHelp(MainHelp which)
 {
     struct Help {
-        const char* field;
-        const char* title;
-        const char* message;
-        const char* caption;
+        std::string file;
+        QString title;  // of the viewer's window
+        QString message;
+        QString caption;
     };
-    const std::string onHelp = config::fieldText(options.onHelpFile);
-    const std::string start = config::fieldText(options.startHelpFile);
-    const std::string user = config::fieldText(options.userHelpFile);
-    const Help help = which == MainHelp::OnHelp ? Help{onHelp.c_str(), "Help - On Help", "No Help Available", "On Help"}
-                      : which == MainHelp::GettingStarted
-                          ? Help{start.c_str(), "Help - Getting Started", "No Help Available", "Getting Started"}
-                          : Help{user.c_str(), "Help - User Help", "No User Help Available for this Exercise",
-                                 "User Help"};
-    if (*help.field != '\0' && viewers_.open(*this, help.title, help.field)) return;
+    //: The caption of the box that says that a help file cannot be read.
+    const QString onHelpCaption = tr("On Help");
+    //: The caption of the box that says that a help file cannot be read.
+    const QString startCaption = tr("Getting Started");
+    //: The caption of the box that says that a help file cannot be read.
+    const QString userCaption = tr("User Help");
+    const Help help =
+        which == MainHelp::OnHelp
+            ? Help{config::fieldText(options.onHelpFile), tr("Help - On Help"), tr("No Help Available"), onHelpCaption}
+        : which == MainHelp::GettingStarted
+            ? Help{config::fieldText(options.startHelpFile), tr("Help - Getting Started"), tr("No Help Available"),
+                   startCaption}
+            : Help{config::fieldText(options.userHelpFile), tr("Help - User Help"),
+                   tr("No User Help Available for this Exercise"), userCaption};
+    if (!help.file.empty() && viewers_.open(*this, help.title, help.file)) return;
     messageBox(this, help.message, help.caption, QMessageBox::Warning);
 }
 
@@ -229,9 +253,10 @@ void MainWindow::paint(Dc& dc)
     support::loadDib(support::locateContent(path), image);
     if (!image.loaded) {
         messageBox(this,
-                   QString("Cannot Access File \r\n%1\r\nIOResult = %2")
+                   //: %1 is the picture's file name, %2 the number of the I/O error (IOResult).
+                   tr("Cannot Access File \r\n%1\r\nIOResult = %2")
                        .arg(latin1(path), QString::fromStdString(support::formatInteger(image.ioResult))),
-                   "BMP File Error", QMessageBox::Warning);
+                   tr("BMP File Error"), QMessageBox::Warning);
         return;
     }
     drawDib(dc, 0, 0, mainClientWidth, mainClientHeight, image);

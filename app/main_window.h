@@ -8,6 +8,7 @@
 #include "support/random_source.h"
 #include "simframe/window_slots.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <array>
@@ -28,6 +29,8 @@ inline constexpr int mainClientWidth = 633;
 inline constexpr int mainClientHeight = 436;
 
 class MainWindow : public platform::Window, public simframe::SimulationHost {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
 public:
     // Reads the options (or writes the defaults), empties the login, makes the
     // slot list and seeds the random source. `directory` holds sunopts.ini (empty: the current one).

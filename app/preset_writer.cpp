@@ -3,6 +3,7 @@
 #include "config/options_file.h"
 #include "config/simulation_help.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <filesystem>
@@ -57,7 +58,9 @@ QString keysOf(const NamedFields& fields)
     return keys.join(", ");
 }
 
-// A value the record cannot hold: the message names the option.
+// A value the record cannot hold: the message names the option. The messages
+// are translated in the context "PresetWriter"; the names of options, keys and
+// files in them stay as they are.
 struct Refusal {
     QString message;
 };
@@ -66,17 +69,25 @@ struct Refusal {
 std::string latin1(const QString& option, const QString& value, qsizetype limit, bool plainName)
 {
     for (const QChar c : value) {
+        //: %1 names the value: an option such as --table, or "the password"; %2 is the character.
         if (c.unicode() > 0xFF)
-            throw Refusal{option + " holds the character '" + QString(c) +
-                          "', which sunopts.ini cannot store: use only Latin-1 (Western European) letters and signs"};
+            throw Refusal{QCoreApplication::translate("PresetWriter",
+                                                      "%1 holds the character '%2', which sunopts.ini cannot store: "
+                                                      "use only Latin-1 (Western European) letters and signs")
+                              .arg(option, QString(c))};
+        //: %1 names the value: an option such as --table, or "the password".
         if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0))
-            throw Refusal{option + " holds a control character"};
+            throw Refusal{QCoreApplication::translate("PresetWriter", "%1 holds a control character").arg(option)};
+        //: %1 names the value, an option such as --reminder; %2 is the value as given.
         if (plainName && (c == '/' || c == '\\' || c == ':'))
-            throw Refusal{option + " must be a plain file name, without a folder: '" + value + "'"};
+            throw Refusal{QCoreApplication::translate("PresetWriter", "%1 must be a plain file name, without a folder: '%2'")
+                              .arg(option, value)};
     }
+    //: %1 names the value: an option such as --table, or "the password"; %2 is the most characters it
+    //: may hold, %3 how many it holds, %4 the value as given.
     if (value.size() > limit)
-        throw Refusal{option + " holds at most " + QString::number(limit) + " characters, not " +
-                      QString::number(value.size()) + ": '" + value + "'"};
+        throw Refusal{QCoreApplication::translate("PresetWriter", "%1 holds at most %2 characters, not %3: '%4'")
+                          .arg(option, QString::number(limit), QString::number(value.size()), value)};
     return value.toLatin1().toStdString();
 }
 
@@ -89,8 +100,11 @@ void setNamed(OptionsRecord& record, const QString& option, const QStringList& a
         const NamedField* found = nullptr;
         for (const NamedField& f : fields)
             if (equals > 0 && key == f.key) found = &f;
+        //: %1 is the option, --picture or --help-file; KEY=NAME as in the help; %2 lists the keys, which stay
+        //: as they are; %3 is the value as given.
         if (!found)
-            throw Refusal{option + " takes KEY=NAME with KEY one of " + keysOf(fields) + ", not '" + assignment + "'"};
+            throw Refusal{QCoreApplication::translate("PresetWriter", "%1 takes KEY=NAME with KEY one of %2, not '%3'")
+                              .arg(option, keysOf(fields), assignment)};
         const QString name = assignment.mid(equals + 1);
         config::setField(record.*(found->field), latin1(option + " " + key, name, nameLength, true));
     }
@@ -102,7 +116,9 @@ std::string pictureFolderField(const QString& folder)
     std::string path = latin1("--picture-folder", folder, folderLength, false);
     if (path.empty() || path.back() == '\\' || path.back() == '/' || path.back() == ':') return path;
     if (path.size() == static_cast<std::size_t>(folderLength))
-        throw Refusal{"--picture-folder of 80 characters leaves no room for the closing separator: end it with / or make it shorter"};
+        throw Refusal{QCoreApplication::translate("PresetWriter",
+                                                  "--picture-folder of 80 characters leaves no room for the closing "
+                                                  "separator: end it with / or make it shorter")};
     return path + "\\";
 }
 
@@ -112,15 +128,18 @@ QString readPassword(const QString& file, std::istream& standardInput)
     std::string line;
     if (file == "-") {
         if (!std::getline(standardInput, line) && line.empty())
-            throw Refusal{"--password-file -: standard input holds no password line"};
+            throw Refusal{
+                QCoreApplication::translate("PresetWriter", "--password-file -: standard input holds no password line")};
     } else {
         std::ifstream in(QFile::encodeName(file).toStdString(), std::ios::binary);
-        if (!in) throw Refusal{"--password-file: cannot read " + file};
+        //: %1 is the file named by --password-file.
+        if (!in) throw Refusal{QCoreApplication::translate("PresetWriter", "--password-file: cannot read %1").arg(file)};
         std::getline(in, line);
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const QString password = QString::fromUtf8(line);
-    if (password.isEmpty()) throw Refusal{"--password-file: the password is empty"};
+    if (password.isEmpty())
+        throw Refusal{QCoreApplication::translate("PresetWriter", "--password-file: the password is empty")};
     return password;
 }
 
@@ -132,13 +151,18 @@ QString helpFileKeys() { return keysOf(helpFields); }
 int writePreset(const PresetRequest& request, std::istream& standardInput, std::string& err)
 {
     const std::string folder = QFile::encodeName(request.folder).toStdString();
+    // What is told: one line, after the program's name.
+    const auto tell = [&err](const QString& text) { err = "helioflux: " + text.toStdString() + "\n"; };
+    const QString optionsFile = request.folder + "/" + QLatin1String(config::optionsFileName);
     OptionsRecord record{};
     std::error_code error;
     if (std::filesystem::is_directory(folder, error)) {
         const config::OptionsReadStatus status = config::readOptionsFile(record, config::optionsVersion, folder);
         if (status == config::OptionsReadStatus::Obsolete) {
-            err = "helioflux: " + folder + "/" + config::optionsFileName + " is not an options file of version " +
-                  std::string(config::optionsVersion) + "; remove it to write a new one\n";
+            //: %1 is the options file, %2 the only version this program reads, e.g. 0.50.
+            tell(QCoreApplication::translate("PresetWriter",
+                                             "%1 is not an options file of version %2; remove it to write a new one")
+                     .arg(optionsFile, QLatin1String(config::optionsVersion)));
             return 1;
         }
         if (status == config::OptionsReadStatus::Missing) config::fillDefaultOptions(record);
@@ -156,28 +180,42 @@ int writePreset(const PresetRequest& request, std::istream& standardInput, std::
         setNamed(record, "--picture", request.pictures, pictureFields);
         setNamed(record, "--help-file", request.helpFiles, helpFields);
         if (request.passwordFile)
-            config::storePassword(record, latin1("the password", readPassword(*request.passwordFile, standardInput),
-                                                 passwordLength, false));
+            //: Names the password in the messages about values, e.g. "the password holds a control character".
+            config::storePassword(record, latin1(QCoreApplication::translate("PresetWriter", "the password"),
+                                                 readPassword(*request.passwordFile, standardInput), passwordLength,
+                                                 false));
     } catch (const Refusal& refusal) {
-        err = "helioflux: " + refusal.message.toStdString() + "; nothing was written\n";
+        //: %1 says which value cannot be stored and why.
+        tell(QCoreApplication::translate("PresetWriter", "%1; nothing was written").arg(refusal.message));
         return 2;
     }
 
     std::filesystem::create_directories(folder, error);
     if (error) {
-        err = "helioflux: cannot make the folder " + folder + ": " + error.message() + "\n";
+        //: %1 is the folder, %2 the system's reason.
+        tell(QCoreApplication::translate("PresetWriter", "cannot make the folder %1: %2")
+                 .arg(request.folder, QString::fromStdString(error.message())));
         return 1;
     }
     const config::OptionsWriteResult written = config::writeOptionsFile(record, folder);
     if (!written.ok()) {
-        err = "helioflux: cannot write " + folder + "/" + config::optionsFileName + " (I/O error " +
-              std::to_string(written.ioResult) + (written.backupFailed ? ", the previous file could not be kept" : "") +
-              ")\n";
+        const QString number = QString::number(written.ioResult);
+        if (written.backupFailed)
+            //: %1 is the options file, %2 the number of the I/O error.
+            tell(QCoreApplication::translate("PresetWriter",
+                                             "cannot write %1 (I/O error %2, the previous file could not be kept)")
+                     .arg(optionsFile, number));
+        else
+            //: %1 is the options file, %2 the number of the I/O error.
+            tell(QCoreApplication::translate("PresetWriter", "cannot write %1 (I/O error %2)").arg(optionsFile, number));
         return 1;
     }
     if (config::currentPassword(record) == config::currentPassword(defaults))
-        err = "helioflux: warning: " + folder + "/" + config::optionsFileName +
-              " keeps the built-in supervisor password; give another with --password-file\n";
+        //: %1 is the options file.
+        tell(QCoreApplication::translate("PresetWriter",
+                                         "warning: %1 keeps the built-in supervisor password; give another with "
+                                         "--password-file")
+                 .arg(optionsFile));
     return 0;
 }
 

@@ -7,12 +7,14 @@
 #include "sims/flow/flow_window.h"
 #include "sims/interaction/interaction_window.h"
 
+#include <QtGlobal>
+
 namespace app {
 
 namespace {
 
 template <class Window>
-std::unique_ptr<simframe::SimWindow> make(simframe::SimulationHost& host, const std::string& title)
+std::unique_ptr<simframe::SimWindow> make(simframe::SimulationHost& host, const QString& title)
 {
     return std::make_unique<Window>(host, title);
 }
@@ -20,16 +22,25 @@ std::unique_ptr<simframe::SimWindow> make(simframe::SimulationHost& host, const 
 } // namespace
 
 const std::array<Simulation, simulationCount> simulations{{
-    {"interaction", nullptr, "&Interaction", "Photon/Atom Interaction Simulation", make<sims::InteractionWindow>,
+    {"interaction", nullptr, QT_TRANSLATE_NOOP("Simulations", "&Interaction"),
+     QT_TRANSLATE_NOOP("Simulations", "Photon/Atom Interaction Simulation"), make<sims::InteractionWindow>,
      "interaction"},
-    {"flow", "&Flow", "1 &Photon", "Solar Energy Flow Simulation", make<sims::FlowWindow>, "flow"},
-    {"diffusion", "&Flow", "&Diffusion", "Solar Photon Diffusion Simulation", make<sims::DiffusionWindow>,
-     "diffusion"},
-    {"emission", nullptr, "&Emission", "Line Photon Simulation", make<sims::LineEmissionWindow>,
-     "emission --kind line"},
-    {"continuum", nullptr, "&Continuum", "Continuum Photon Simulation", make<sims::ContinuumWindow>,
+    //: The Simulation menu's submenu of the two simulations of the energy's flow out of the Sun.
+    {"flow", QT_TRANSLATE_NOOP("Simulations", "&Flow"),
+     //: The Flow submenu's item: one photon's way out of the Sun.
+     QT_TRANSLATE_NOOP("Simulations", "1 &Photon"), QT_TRANSLATE_NOOP("Simulations", "Solar Energy Flow Simulation"),
+     make<sims::FlowWindow>, "flow"},
+    {"diffusion", QT_TRANSLATE_NOOP("Simulations", "&Flow"), QT_TRANSLATE_NOOP("Simulations", "&Diffusion"),
+     QT_TRANSLATE_NOOP("Simulations", "Solar Photon Diffusion Simulation"), make<sims::DiffusionWindow>, "diffusion"},
+    //: The Simulation menu's item of the line emission simulation.
+    {"emission", nullptr, QT_TRANSLATE_NOOP("Simulations", "&Emission"),
+     QT_TRANSLATE_NOOP("Simulations", "Line Photon Simulation"), make<sims::LineEmissionWindow>, "emission --kind line"},
+    //: The Simulation menu's item of the continuum emission simulation.
+    {"continuum", nullptr, QT_TRANSLATE_NOOP("Simulations", "&Continuum"),
+     QT_TRANSLATE_NOOP("Simulations", "Continuum Photon Simulation"), make<sims::ContinuumWindow>,
      "emission --kind continuum"},
-    {"experiment", nullptr, "E&Xperiment", "Experiment Simulation", make<sims::ExperimentWindow>, "experiment"},
+    {"experiment", nullptr, QT_TRANSLATE_NOOP("Simulations", "E&Xperiment"),
+     QT_TRANSLATE_NOOP("Simulations", "Experiment Simulation"), make<sims::ExperimentWindow>, "experiment"},
 }};
 
 int simulationIndex(std::string_view key)

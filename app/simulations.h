@@ -14,11 +14,13 @@
 namespace app {
 
 struct Simulation {
+    // The submenu, menu text and title are the English texts, to be translated
+    // at use in the context "Simulations".
     const char* key;      // how tests, scripts and the batch tool's users name it
     const char* submenu;  // the pop-up of the Simulation menu that holds its item, or none
     const char* menuText;
     const char* title;  // its window's caption
-    std::unique_ptr<simframe::SimWindow> (*make)(simframe::SimulationHost& host, const std::string& title);
+    std::unique_ptr<simframe::SimWindow> (*make)(simframe::SimulationHost& host, const QString& title);
     const char* batchCommand;  // how helioflux-sim runs its model without a window
 };
 

@@ -4,7 +4,10 @@
 #include "support/files/shared_content.h"
 #include "support/files/text_file.h"
 
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -51,7 +54,34 @@ std::optional<QString> readText(const std::string& fileName)
 
 int TextViewWindow::openViewerCount() { return viewerCount; }
 
-TextViewWindow::TextViewWindow(platform::Window& owner, const std::string& title, const std::string& fileName,
+namespace {
+
+QFont viewerFont()
+{
+    QFont font("DejaVu Sans");
+    font.setPixelSize(13);
+    font.setBold(true);
+    return font;
+}
+
+// The viewer's usual width, or wider where a line of the text (a translated
+// one, say) needs it, as far as the screen allows.
+int widthFor(const QString& text)
+{
+    constexpr int usualWidth = 550;
+    constexpr int besideText = 50;  // margins, padding and scroll bar
+    const QFontMetrics metrics(viewerFont());
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(QString(line).remove(QLatin1Char('\r'))));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->availableGeometry().width() - 10 : usualWidth;
+    return std::max(usualWidth, std::min(widest + besideText, screenWidth));
+}
+
+} // namespace
+
+TextViewWindow::TextViewWindow(platform::Window& owner, const QString& title, const std::string& fileName,
                                ViewerList* list)
     : Window(&owner, title), list_(list), fileName_(fileName.substr(0, 79)), text_(readText(fileName_))
 {
@@ -60,7 +90,7 @@ TextViewWindow::TextViewWindow(platform::Window& owner, const std::string& title
     style.minimizeBox = true;
     style.maximizeBox = true;
     setStyle(style);
-    setOuterPlacement(5 + 20 * viewerCount, 45 + 20 * viewerCount, 550, 400);
+    setOuterPlacement(5 + 20 * viewerCount, 45 + 20 * viewerCount, widthFor(text_.value_or(QString())), 400);
     ++viewerCount;
 }
 
@@ -76,10 +106,7 @@ QWidget* TextViewWindow::createContent(QWidget& frame)
     view_->setReadOnly(true);
     view_->setLineWrapMode(QPlainTextEdit::NoWrap);
     view_->setFrameShape(QFrame::NoFrame);
-    QFont font("DejaVu Sans");
-    font.setPixelSize(13);
-    font.setBold(true);
-    view_->setFont(font);
+    view_->setFont(viewerFont());
     QPalette colours = view_->palette();
     colours.setColor(QPalette::Base, Qt::white);
     colours.setColor(QPalette::Text, Qt::black);
@@ -88,7 +115,7 @@ QWidget* TextViewWindow::createContent(QWidget& frame)
     view_->setStyleSheet("QPlainTextEdit { padding-left: 10px; background: white; color: black; }");
     view_->setAutoFillBackground(true);
     view_->setPlainText(text());
-    view_->setAccessibleName(QString::fromStdString(title()));
+    view_->setAccessibleName(title());
     // Escape closes the viewer, as its frame's close button does.
     view_->installEventFilter(new EscapeCloses(view_, [this] { onClose(); }));
     return view_;
@@ -99,7 +126,7 @@ void TextViewWindow::onClose()
     if (list_) list_->close(this);
 }
 
-TextViewWindow* ViewerList::open(platform::Window& owner, const std::string& title, const std::string& fileName)
+TextViewWindow* ViewerList::open(platform::Window& owner, const QString& title, const std::string& fileName)
 {
     auto viewer = std::make_unique<TextViewWindow>(owner, title, fileName, this);
     if (!viewer->fileOpen()) return nullptr;

@@ -21,7 +21,7 @@ class ViewerList;
 class TextViewWindow : public platform::Window {
 public:
     // Reads the file; a viewer whose file cannot be read has no text and is not shown.
-    TextViewWindow(platform::Window& owner, const std::string& title, const std::string& fileName, ViewerList* list);
+    TextViewWindow(platform::Window& owner, const QString& title, const std::string& fileName, ViewerList* list);
     ~TextViewWindow() override;
 
     bool fileOpen() const { return text_.has_value(); }
@@ -48,8 +48,8 @@ class ViewerList : public simframe::HelpViewers {
 public:
     // Constructs and creates a viewer and shows it; a viewer that cannot open
     // its file is released at once and the result is null.
-    TextViewWindow* open(platform::Window& owner, const std::string& title, const std::string& fileName);
-    bool openHelp(platform::Window& owner, const std::string& title, const std::string& fileName) override
+    TextViewWindow* open(platform::Window& owner, const QString& title, const std::string& fileName);
+    bool openHelp(platform::Window& owner, const QString& title, const std::string& fileName) override
     {
         return open(owner, title, fileName) != nullptr;
     }

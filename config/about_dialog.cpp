@@ -10,14 +10,17 @@
 namespace config {
 
 namespace {
-constexpr std::size_t versionLineLength = 20;
+// The version number shows at most 12 characters, as it always has beside "Version ".
+constexpr qsizetype versionLength = 12;
 } // namespace
 
 AboutDialog::AboutDialog(const platform::Window* parent, std::string_view version)
     : ModalDialog(parent, QPoint(112, 108)),
-      versionLine_(("Version " + std::string(version)).substr(0, versionLineLength))
+      //: %1 is a version number, e.g. 0.50.
+      versionLine_(tr("Version %1").arg(QString::fromLatin1(version.data(), static_cast<qsizetype>(version.size()))
+                                            .left(versionLength)))
 {
-    setWindowTitle(QStringLiteral("About This Exercise"));
+    setWindowTitle(tr("About This Exercise"));
     const auto centred = [this](const QString& text, const char* name) {
         QLabel* label = addLabel(text);
         label->setObjectName(QString::fromLatin1(name));
@@ -27,24 +30,26 @@ AboutDialog::AboutDialog(const platform::Window* parent, std::string_view versio
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("icon"));
     icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
-    auto* ok = addButton(QStringLiteral("&OK"), "ok", true);
+    //: The button that closes the About box.
+    auto* ok = addButton(tr("&OK"), "ok", true);
     connect(ok, &QPushButton::clicked, this, &AboutDialog::accept);
 
     auto* versionRow = new QHBoxLayout;
     versionRow->addWidget(icon);
-    versionRow->addWidget(centred(QString::fromLatin1(versionLine_), "version"), 1);
+    versionRow->addWidget(centred(versionLine_, "version"), 1);
     versionRow->addSpacing(icon->sizeHint().width());
     auto* okRow = new QHBoxLayout;
     okRow->addStretch();
     okRow->addWidget(ok);
 
     auto* body = new QVBoxLayout;
+    // The series' name, the same in every language.
     body->addWidget(centred(QStringLiteral("TAVI"), "series"));
     body->addStretch();
-    body->addWidget(centred(QStringLiteral("Helioflux Exercise"), "title"));
+    body->addWidget(centred(tr("Helioflux Exercise"), "title"));
     body->addLayout(versionRow);
-    body->addWidget(centred(QStringLiteral("Helioflux is free software under the GNU General Public License, "
-                                           "version 3 or later (GPL-3.0-or-later)."),
+    body->addWidget(centred(tr("Helioflux is free software under the GNU General Public License, "
+                               "version 3 or later (GPL-3.0-or-later)."),
                             "licence"));
     body->addStretch();
     body->addLayout(okRow);

@@ -2,7 +2,8 @@
 // The About box: the series, the exercise's title, its icon, its version and its licence.
 #include "platform/modal_dialog.h"
 
-#include <string>
+#include <QString>
+
 #include <string_view>
 
 namespace config {
@@ -10,11 +11,11 @@ namespace config {
 class AboutDialog : public platform::ModalDialog {
     Q_OBJECT
 public:
-    // Shows "Version " and the version text, at most 20 characters in all.
+    // Shows "Version " and the version text (translated), at most 20 characters in all.
     AboutDialog(const platform::Window* parent, std::string_view version);
 
 private:
-    std::string versionLine_;
+    QString versionLine_;
 };
 
 } // namespace config

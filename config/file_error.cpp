@@ -4,32 +4,36 @@
 #include "platform/message_box.h"
 #include "support/formatting.h"
 
+#include <QCoreApplication>
+
 namespace config {
 
-namespace {
-void showFileError(const platform::Window* owner, const std::string& text, support::IoResult result)
-{
-    platform::messageBox(owner, platform::latin1(text + "\r\nIOResult = " + support::formatInteger(result)),
-                         "File Error", QMessageBox::Warning);
-}
-} // namespace
+using platform::latin1;
 
-void reportFileError(const platform::Window* owner, const std::string& action, const std::string& path,
-                     support::IoResult result)
+void reportFileError(const platform::Window* owner, const QString& text, support::IoResult result)
 {
-    showFileError(owner, action + " " + path, result);
+    //: %1 says what failed and names the file; %2 is the number of the I/O error (IOResult).
+    platform::messageBox(owner,
+                         QCoreApplication::translate("FileError", "%1\r\nIOResult = %2")
+                             .arg(text, latin1(support::formatInteger(result))),
+                         QCoreApplication::translate("FileError", "File Error"), QMessageBox::Warning);
 }
 
 void reportOptionsSaveError(const platform::Window* owner, const config::OptionsWriteResult& result)
 {
     if (result.ok()) return;
     if (result.backupFailed)
-        showFileError(owner,
-                      "Cannot Keep the Previous File as " + result.backupName + "\r\n" +
-                          config::optionsFileName + " Was Not Replaced",
-                      result.ioResult);
+        //: %1 is the backup's file name (sunopts.bak), %2 the options file's (sunopts.ini).
+        reportFileError(owner,
+                        QCoreApplication::translate("FileError",
+                                                    "Cannot Keep the Previous File as %1\r\n%2 Was Not Replaced")
+                            .arg(latin1(result.backupName), latin1(config::optionsFileName)),
+                        result.ioResult);
     else
-        reportFileError(owner, "Cannot Save File", config::optionsFileName, result.ioResult);
+        //: %1 is the options file's name, sunopts.ini.
+        reportFileError(owner,
+                        QCoreApplication::translate("FileError", "Cannot Save File %1").arg(latin1(config::optionsFileName)),
+                        result.ioResult);
 }
 
 } // namespace config

@@ -1,7 +1,7 @@
 #pragma once
 #include "support/files/io_result.h"
 
-#include <string>
+#include <QString>
 
 namespace platform {
 class Window;
@@ -12,9 +12,10 @@ struct OptionsWriteResult;
 
 namespace config {
 
-// Tells the user that a file operation failed, with its I/O result; the program goes on.
-void reportFileError(const platform::Window* owner, const std::string& action, const std::string& path,
-                     support::IoResult result);
+// Tells the user that a file operation failed: `text` says what failed, as a
+// whole sentence that names the file, and the box adds the I/O result. The
+// program goes on.
+void reportFileError(const platform::Window* owner, const QString& text, support::IoResult result);
 
 // Tells the user that saving sunopts.ini failed: the ordinary "Cannot Save File"
 // box, or, when the previous file could not be kept as the backup, one that says

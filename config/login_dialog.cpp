@@ -24,8 +24,8 @@ constexpr int tableLimit = static_cast<int>(StudentLogin::tableLength);
 LoginDialog::LoginDialog(const Window* parent, StudentLogin& target)
     : ModalDialog(parent, QPoint(88, 54)), target_(target)
 {
-    setWindowTitle(QStringLiteral("Student Accounting"));
-    auto* heading = addLabel(QStringLiteral("Enter Student Name(s)  (firstname...lastname)"));
+    setWindowTitle(tr("Student Accounting"));
+    auto* heading = addLabel(tr("Enter Student Name(s)  (firstname...lastname)"));
 
     auto* names = new QFormLayout;
     names->setLabelAlignment(Qt::AlignLeft);
@@ -34,16 +34,18 @@ LoginDialog::LoginDialog(const Window* parent, StudentLogin& target)
     for (std::size_t i = 0; i < names_.size(); ++i) {
         const std::string name = "studentName" + std::to_string(i + 1);
         names_[i] = addField(name.c_str(), nameLimit);
-        names->addRow(addLabel(QStringLiteral("Student # %1:").arg(i + 1), names_[i]), names_[i]);
+        //: The label of a name field; %1 is the student's number, 1 to 4.
+        names->addRow(addLabel(tr("Student # %1:").arg(i + 1), names_[i]), names_[i]);
     }
 
     table_ = addField("tableNumber", tableLimit);
     table_->setAlignment(Qt::AlignRight);
     fitDigits(*table_, tableLimit, 44);
-    auto* ok = addButton(QStringLiteral("&OK"), "ok", true);
+    //: The button that takes the login.
+    auto* ok = addButton(tr("&OK"), "ok", true);
     connect(ok, &QPushButton::clicked, this, &LoginDialog::confirm);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(addLabel(QStringLiteral("Laboratory Table Number:"), table_));
+    bottom->addWidget(addLabel(tr("Laboratory Table Number:"), table_));
     bottom->addWidget(table_);
     bottom->addStretch();
     bottom->addWidget(ok);
@@ -74,10 +76,11 @@ void LoginDialog::confirm()
                                      [](const std::string& name) { return name.empty(); });
     const Answer answer =
         noNames && target_.tableNumber == shownTable_
-            ? messageBox(*this, "You Didn't Enter Anything!", "No Input", QMessageBox::Warning,
+            ? messageBox(*this, tr("You Didn't Enter Anything!"), tr("No Input"), QMessageBox::Warning,
                          QMessageBox::Ok | QMessageBox::Cancel)
-            : messageBox(*this, "Have You Finished Logging In?", "Login Complete", QMessageBox::Question,
+            : messageBox(*this, tr("Have You Finished Logging In?"), tr("Login Complete"), QMessageBox::Question,
                          QMessageBox::Yes | QMessageBox::No);
+    // A mark in the record, which is never shown: it stays as it is in every language.
     if (answer == QMessageBox::Ok) target_.names[0] = "*** Student Did Not Log In Properly ***";
     accepted_ = answer == QMessageBox::Ok || answer == QMessageBox::Yes;
     accept();

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -26,8 +27,8 @@ constexpr std::size_t fileNameLength = 12;
 constexpr std::size_t labTableLength = sizeof OptionsRecord::labTable - 1;
 constexpr std::size_t passwordLength = sizeof OptionsRecord::passwordScrambled;
 
-// The file-name fields in the tab order: the label, the field's name (that
-// of its record field), the record field and the column. The left column
+// The file-name fields in the tab order: the label (untranslated), the field's
+// name (that of its record field), the record field and the column. The left column
 // holds the pictures and the exercise's own texts, the right one each
 // simulation's help file.
 struct FileNameControl {
@@ -40,13 +41,13 @@ struct FileNameControl {
 std::vector<FileNameControl> fileNameControls()
 {
     std::vector<FileNameControl> controls{
-        {"256-Color Logo", "logo256File", &OptionsRecord::logo256File, false},
-        {"16-Color Logo", "logo16File", &OptionsRecord::logo16File, false},
-        {"256-Color Title", "title256File", &OptionsRecord::title256File, false},
-        {"16-Color Title", "title16File", &OptionsRecord::title16File, false},
-        {"Start Help File", "startHelpFile", &OptionsRecord::startHelpFile, false},
-        {"User Help File", "userHelpFile", &OptionsRecord::userHelpFile, false},
-        {"Reminder File", "reminderFile", &OptionsRecord::reminderFile, false},
+        {QT_TRANSLATE_NOOP("config::OptionsDialog", "256-Color Logo"), "logo256File", &OptionsRecord::logo256File, false},
+        {QT_TRANSLATE_NOOP("config::OptionsDialog", "16-Color Logo"), "logo16File", &OptionsRecord::logo16File, false},
+        {QT_TRANSLATE_NOOP("config::OptionsDialog", "256-Color Title"), "title256File", &OptionsRecord::title256File, false},
+        {QT_TRANSLATE_NOOP("config::OptionsDialog", "16-Color Title"), "title16File", &OptionsRecord::title16File, false},
+        {QT_TRANSLATE_NOOP("config::OptionsDialog", "Start Help File"), "startHelpFile", &OptionsRecord::startHelpFile, false},
+        {QT_TRANSLATE_NOOP("config::OptionsDialog", "User Help File"), "userHelpFile", &OptionsRecord::userHelpFile, false},
+        {QT_TRANSLATE_NOOP("config::OptionsDialog", "Reminder File"), "reminderFile", &OptionsRecord::reminderFile, false},
     };
     for (const SimulationHelp& help : simulationHelp) controls.push_back({help.label, help.fieldName, help.field, true});
     return controls;
@@ -63,22 +64,22 @@ bool endsInSeparator(const std::string& path)
 OptionsDialog::OptionsDialog(const Window* parent, OptionsRecord& options, std::string directory)
     : ModalDialog(parent, QPoint(40, 36)), parent_(parent), options_(options), directory_(std::move(directory))
 {
-    setWindowTitle(QStringLiteral("Startup Parameters/Options"));
+    setWindowTitle(tr("Startup Parameters/Options"));
     // Two columns of labelled fields; the fields are made in the tab order.
     auto* grid = new QGridLayout;
     constexpr int leftLabel = 0, leftField = 1, gap = 2, rightLabel = 3, rightField = 4;
     grid->setColumnMinimumWidth(gap, 12);
     grid->setColumnStretch(leftField, 1);
     grid->setColumnStretch(rightField, 1);
-    const auto labelFor = [this](const char* text, QLineEdit* field, Qt::Alignment align) {
-        QLabel* label = addLabel(QString::fromLatin1(text), field);
+    const auto labelFor = [this](const QString& text, QLineEdit* field, Qt::Alignment align) {
+        QLabel* label = addLabel(text, field);
         label->setAlignment(align | Qt::AlignVCenter);
         labels_.push_back(label);
         return label;
     };
 
     directoryPath_ = addField("directoryPath", static_cast<int>(directoryLength));
-    grid->addWidget(labelFor("Directory Path", directoryPath_, Qt::AlignLeft), 0, leftLabel);
+    grid->addWidget(labelFor(tr("Directory Path"), directoryPath_, Qt::AlignLeft), 0, leftLabel);
     grid->addWidget(directoryPath_, 0, leftField, 1, rightField - leftField + 1);
     int leftRow = 1, rightRow = 1;
     for (const FileNameControl& c : fileNameControls()) {
@@ -86,8 +87,9 @@ OptionsDialog::OptionsDialog(const Window* parent, OptionsRecord& options, std::
         fitText(*edit, static_cast<int>(fileNameLength));
         fileFields_.push_back({edit, c.field});
         int& row = c.rightColumn ? rightRow : leftRow;
-        grid->addWidget(labelFor(c.label, edit, c.rightColumn ? Qt::AlignRight : Qt::AlignLeft), row,
-                        c.rightColumn ? rightLabel : leftLabel);
+        grid->addWidget(labelFor(QCoreApplication::translate("config::OptionsDialog", c.label), edit,
+                                 c.rightColumn ? Qt::AlignRight : Qt::AlignLeft),
+                        row, c.rightColumn ? rightLabel : leftLabel);
         grid->addWidget(edit, row, c.rightColumn ? rightField : leftField);
         ++row;
     }
@@ -96,18 +98,23 @@ OptionsDialog::OptionsDialog(const Window* parent, OptionsRecord& options, std::
     labTable_->setAlignment(Qt::AlignRight);
     fitDigits(*labTable_, static_cast<int>(labTableLength), 44);
     auto* table = new QHBoxLayout;
-    table->addWidget(labelFor("Lab Table #", labTable_, Qt::AlignLeft));
+    //: The label of the default laboratory table number.
+    table->addWidget(labelFor(tr("Lab Table #"), labTable_, Qt::AlignLeft));
     table->addWidget(labTable_);
     table->addStretch();
     newPassword_ = addField("newPassword", static_cast<int>(passwordLength));
     newPassword_->setEchoMode(QLineEdit::Password);
-    grid->addWidget(labelFor("Password", newPassword_, Qt::AlignRight), rightRow, rightLabel);
+    //: The label of the field for a new supervisor password.
+    grid->addWidget(labelFor(tr("Password"), newPassword_, Qt::AlignRight), rightRow, rightLabel);
     grid->addWidget(newPassword_, rightRow, rightField);
-    auto* passwordNote = addLabel(QStringLiteral("(16 Chrs Max, Case Sensitive)"), newPassword_);
+    //: Below the password field: at most 16 characters, capitals and small letters differ.
+    auto* passwordNote = addLabel(tr("(16 Chrs Max, Case Sensitive)"), newPassword_);
     grid->addWidget(passwordNote, rightRow + 1, rightLabel, 1, 2, Qt::AlignRight);
 
-    auto* ok = addButton(QStringLiteral("&Ok"), "ok", true);
-    auto* cancel = addButton(QStringLiteral("&Cancel"), "cancel", false);
+    //: The button that takes the options.
+    auto* ok = addButton(tr("&Ok"), "ok", true);
+    //: The button that leaves the options as they were.
+    auto* cancel = addButton(tr("&Cancel"), "cancel", false);
     connect(ok, &QPushButton::clicked, this, &OptionsDialog::takeEntries);
     connect(cancel, &QPushButton::clicked, this, &OptionsDialog::reject);
     auto* buttons = new QHBoxLayout;
@@ -152,11 +159,12 @@ void OptionsDialog::takeEntries()
     // The record holds Latin-1 bytes: a character without one would be stored as '?'.
     if (const QLabel* label = fieldOutsideLatin1()) {
         beep();
+        //: %1 is the label of the field that holds the character, e.g. "Directory Path".
         messageBox(*this,
-                   QString("%1 Holds a Character That SUNOPTS.INI Cannot Store.\r\n"
-                           "Use Only Letters, Digits and Signs of Western European Languages (Latin-1).")
+                   tr("%1 Holds a Character That SUNOPTS.INI Cannot Store.\r\n"
+                      "Use Only Letters, Digits and Signs of Western European Languages (Latin-1).")
                        .arg(label->text()),
-                   "Character Not Allowed", QMessageBox::Warning);
+                   tr("Character Not Allowed"), QMessageBox::Warning);
         return;
     }
     std::string path;
@@ -164,9 +172,9 @@ void OptionsDialog::takeEntries()
         // Nothing is taken yet and the dialog stays open with everything as typed.
         beep();
         messageBox(*this,
-                   "A Directory Path of 80 Characters Leaves No Room for the Closing \\.\r\n"
-                   "End It with \\ or / or : or Make It Shorter.",
-                   "Directory Path Too Long", QMessageBox::Warning);
+                   tr("A Directory Path of 80 Characters Leaves No Room for the Closing \\.\r\n"
+                      "End It with \\ or / or : or Make It Shorter."),
+                   tr("Directory Path Too Long"), QMessageBox::Warning);
         return;
     }
     // The record takes the entries at once, whatever the answers below.
@@ -195,13 +203,15 @@ bool OptionsDialog::confirmNewPassword(const std::string& password)
     confirm.execute();
     if (!confirm.accepted()) return confirm.refused();
     config::storePassword(options_, password);
-    messageBox(*this, "The New Password Is Now in Effect.", "Password Confirmed", QMessageBox::Information);
+    messageBox(*this, tr("The New Password Is Now in Effect."), tr("Password Confirmed"), QMessageBox::Information);
     return true;
 }
 
 void OptionsDialog::offerToSave()
 {
-    const Answer answer = messageBox(*this, "Save new values as defaults in SUNOPTS.INI?", "Options OK",
+    const Answer answer = messageBox(*this, tr("Save new values as defaults in SUNOPTS.INI?"),
+                                     //: The caption: the options were taken.
+                                     tr("Options OK"),
                                      QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Cancel) {
         accepted_ = false;

@@ -38,8 +38,10 @@ void PasswordEntryDialog::build(const QString& caption, const QString& prompt)
     // Any length may be typed; the first 16 characters count.
     entry_ = addField("password");
     entry_->setEchoMode(QLineEdit::Password);
-    auto* ok = addButton(QStringLiteral("&Ok"), "ok", true);
-    auto* cancel = addButton(QStringLiteral("&Cancel"), "cancel", false);
+    //: The button that takes the password.
+    auto* ok = addButton(tr("&Ok"), "ok", true);
+    //: The button that gives up the password entry.
+    auto* cancel = addButton(tr("&Cancel"), "cancel", false);
     connect(ok, &QPushButton::clicked, this, &PasswordEntryDialog::check);
     connect(cancel, &QPushButton::clicked, this, &PasswordEntryDialog::reject);
 
@@ -80,28 +82,29 @@ void PasswordEntryDialog::reject()
 }
 
 PasswordDialog::PasswordDialog(const Window* parent, std::string expected)
-    : PasswordEntryDialog(parent, QPoint(154, 92), QStringLiteral("Password Required!"),
-                          QStringLiteral("Enter Password:"), std::move(expected))
+    : PasswordEntryDialog(parent, QPoint(154, 92), tr("Password Required!"), tr("Enter Password:"),
+                          std::move(expected))
 {
 }
 
 void PasswordDialog::onWrongEntry()
 {
     if (tries_ < allowedTries) return;
-    messageBox(*this, "Too Many Invalid Passwords!", "Options Access Denied!", QMessageBox::Critical);
+    messageBox(*this, tr("Too Many Invalid Passwords!"), tr("Options Access Denied!"), QMessageBox::Critical);
     refused_ = true;
 }
 
 PasswordConfirmDialog::PasswordConfirmDialog(QDialog& parent, std::string expected)
-    : PasswordEntryDialog(parent, QPoint(192, 138), QStringLiteral("Confirm Password Change"),
-                          QStringLiteral("New Password:"), std::move(expected))
+    : PasswordEntryDialog(parent, QPoint(192, 138), tr("Confirm Password Change"), tr("New Password:"),
+                          std::move(expected))
 {
 }
 
 void PasswordConfirmDialog::onWrongEntry()
 {
-    const Answer answer = messageBox(*this, "Password Change Not Confirmed!\r\nReEnter new PW on Options Dialog",
-                                     "Password Not Changed!", QMessageBox::Critical,
+    //: "PW" is short for password; the second line asks to type the new password again in the options dialog.
+    const Answer answer = messageBox(*this, tr("Password Change Not Confirmed!\r\nReEnter new PW on Options Dialog"),
+                                     tr("Password Not Changed!"), QMessageBox::Critical,
                                      QMessageBox::Ok | QMessageBox::Cancel);
     refused_ = answer == QMessageBox::Cancel;
 }

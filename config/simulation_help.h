@@ -8,23 +8,37 @@
 #include <array>
 #include <string_view>
 
+// The labels are marked for lupdate. This layer has no Qt: where Qt's own
+// marker is not defined yet, the same definition (token for token, so that
+// Qt's, coming later, repeats it without complaint) gives the English text.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
 namespace config {
 
 struct SimulationHelp {
     const char* key;          // the simulation's key
-    const char* label;        // in the options dialog
+    const char* label;        // in the options dialog, untranslated (its context: config::OptionsDialog)
     const char* fieldName;    // the dialog's name for the field, as the record's
     char (OptionsRecord::*field)[13];
     const char* defaultFile;  // in a new options file
 };
 
 inline constexpr std::array<SimulationHelp, 6> simulationHelp{{
-    {"interaction", "Interaction Sim Help", "interactionHelpFile", &OptionsRecord::interactionHelpFile, "IntSim.hlp"},
-    {"flow", "Flow Sim Help", "flowHelpFile", &OptionsRecord::flowHelpFile, "FLSim.hlp"},
-    {"diffusion", "Diffusion Sim Help", "diffusionHelpFile", &OptionsRecord::diffusionHelpFile, "DFSim.hlp"},
-    {"emission", "Emission Sim Help", "emissionHelpFile", &OptionsRecord::emissionHelpFile, "EMSim.hlp"},
-    {"continuum", "Continuum Sim Help", "continuumHelpFile", &OptionsRecord::continuumHelpFile, "CNSim.hlp"},
-    {"experiment", "Expmnt. Sim Help", "experimentHelpFile", &OptionsRecord::experimentHelpFile, "EXSim.hlp"},
+    {"interaction", QT_TRANSLATE_NOOP("config::OptionsDialog", "Interaction Sim Help"), "interactionHelpFile",
+     &OptionsRecord::interactionHelpFile, "IntSim.hlp"},
+    {"flow", QT_TRANSLATE_NOOP("config::OptionsDialog", "Flow Sim Help"), "flowHelpFile", &OptionsRecord::flowHelpFile,
+     "FLSim.hlp"},
+    {"diffusion", QT_TRANSLATE_NOOP("config::OptionsDialog", "Diffusion Sim Help"), "diffusionHelpFile",
+     &OptionsRecord::diffusionHelpFile, "DFSim.hlp"},
+    {"emission", QT_TRANSLATE_NOOP("config::OptionsDialog", "Emission Sim Help"), "emissionHelpFile",
+     &OptionsRecord::emissionHelpFile, "EMSim.hlp"},
+    {"continuum", QT_TRANSLATE_NOOP("config::OptionsDialog", "Continuum Sim Help"), "continuumHelpFile",
+     &OptionsRecord::continuumHelpFile, "CNSim.hlp"},
+    //: The label of the Experiment simulation's help file; "Expmnt." is short for "Experiment".
+    {"experiment", QT_TRANSLATE_NOOP("config::OptionsDialog", "Expmnt. Sim Help"), "experimentHelpFile",
+     &OptionsRecord::experimentHelpFile, "EXSim.hlp"},
 }};
 
 // The row of the simulation with this key, or null.

@@ -304,14 +304,13 @@ COLORREF Dc::getPixel(int x, int y) const
     return RGB(c.red(), c.green(), c.blue());
 }
 
-void Dc::textOut(int x, int y, std::string_view text)
+void Dc::textOut(int x, int y, const QString& s)
 {
-    if (!target_ || text.empty()) return;
-    const QString s = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    if (!target_ || s.isEmpty()) return;
     Painter p(target_, originX_, originY_, bkMode_, bkColour_);
     p.setFont(qtFont(font_));
     p.setPen(toQColor(textColour_));
-    const TextExtent extent = getTextExtent(text);
+    const TextExtent extent = getTextExtent(s);
     if (bkMode_ == BkMode::OPAQUE) p.fillRect(QRect(x, y, extent.width, extent.height), toQColor(bkColour_));
     const QFontMetrics metrics(p.font());
     if (font_ == Font::ANSI_FIXED_FONT) {
@@ -325,12 +324,11 @@ void Dc::textOut(int x, int y, std::string_view text)
     touched();
 }
 
-TextExtent Dc::getTextExtent(std::string_view text) const
+TextExtent Dc::getTextExtent(const QString& s) const
 {
     if (font_ == Font::ANSI_FIXED_FONT)
-        return {static_cast<int>(text.size()) * fixedCellWidth, fixedCellHeight};
+        return {static_cast<int>(s.size()) * fixedCellWidth, fixedCellHeight};
     const QFontMetrics metrics(qtFont(font_));
-    const QString s = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     return {metrics.horizontalAdvance(s), metrics.height()};
 }
 

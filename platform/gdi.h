@@ -96,8 +96,8 @@ public:
     void moveTo(int x, int y) { curX_ = x; curY_ = y; }
     void lineTo(int x, int y);  // the end point is not drawn
     void setPixel(int x, int y, COLORREF c);
-    void textOut(int x, int y, std::string_view text);
-    TextExtent getTextExtent(std::string_view text) const;
+    void textOut(int x, int y, const QString& text);
+    TextExtent getTextExtent(const QString& text) const;
     // A plain copy between two pictures is made row by row, without a painter.
     void bitBlt(int x, int y, int width, int height, const Dc& source, int sx, int sy,
                 RasterOp op = RasterOp::SRCCOPY);

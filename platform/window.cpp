@@ -76,7 +76,7 @@ private:
 };
 } // namespace
 
-Window::Window(Window* parent, std::string title) : parent_(parent), title_(std::move(title)) {}
+Window::Window(Window* parent, QString title) : parent_(parent), title_(std::move(title)) {}
 
 Window::~Window() { destroyNative(); }
 
@@ -105,6 +105,7 @@ void Window::create()
 {
     if (widget_) return;
     installAccessibility();
+    prepareCreate();
     QWidget* parentWidget = parent_ ? parent_->widget() : nullptr;
     if (style_.popup) {
         // A window owned by another is a dialog-type window for the window
@@ -124,7 +125,7 @@ void Window::create()
             frame->winId();
             frame->windowHandle()->setFlags(flags);
         }
-        frame->setWindowTitle(QString::fromLatin1(title_.c_str()));
+        frame->setWindowTitle(title_);
         auto* layout = new QVBoxLayout(frame);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
@@ -258,7 +259,7 @@ void Window::deliverTimer(int qtId)
         }
 }
 
-void Window::addButton(int id, const std::string& text, int x, int y, int width, int height,
+void Window::addButton(int id, const QString& text, int x, int y, int width, int height,
                        std::function<void()> clicked)
 {
     Button& button = buttons_[id] = Button{text, x, y, width, height, std::move(clicked), nullptr};
@@ -267,7 +268,7 @@ void Window::addButton(int id, const std::string& text, int x, int y, int width,
 
 void Window::makeButton(int id, Button& button)
 {
-    auto* widget = new QPushButton(QString::fromLatin1(button.text.c_str()), client_);
+    auto* widget = new QPushButton(button.text, client_);
     widget->setGeometry(button.x, button.y, button.width, button.height);
     fitButtonText(*widget);
     widget->setAutoDefault(false);

@@ -8,6 +8,7 @@
 
 #include <QKeySequence>
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 #include <map>
@@ -35,7 +36,7 @@ struct WindowStyle {
 
 class Window {
 public:
-    Window(Window* parent, std::string title);
+    Window(Window* parent, QString title);
     virtual ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -58,7 +59,7 @@ public:
     void destroyNative();
 
     Window* parent() const { return parent_; }
-    const std::string& title() const { return title_; }
+    const QString& title() const { return title_; }
     int x() const { return x_; }
     int y() const { return y_; }
     int clientWidth() const;
@@ -84,7 +85,7 @@ public:
 
     // A push button in the client area, known by `id`, that runs `clicked`;
     // made with the native window if there is none yet.
-    void addButton(int id, const std::string& text, int x, int y, int width, int height,
+    void addButton(int id, const QString& text, int x, int y, int width, int height,
                    std::function<void()> clicked);
     void enableButton(int id, bool enabled);
     bool buttonEnabled(int id) const;
@@ -108,6 +109,7 @@ public:
     // A top-level window's content in place of the picture it draws into;
     // none by default. Made with the native window, owned by `frame`.
     virtual QWidget* createContent(QWidget& frame) { (void)frame; return nullptr; }
+    virtual void prepareCreate() {}        // the last step before the native window is made: size, buttons
     virtual void setupWindow() {}          // the creation step, once the native window exists
     virtual void paint(Dc& dc) { (void)dc; }
     virtual void onTimer(int id) { (void)id; }
@@ -137,7 +139,7 @@ private:
     void deliverTimer(int id);
 
     Window* parent_;
-    std::string title_;
+    QString title_;
     WindowStyle style_;
     int x_ = 0, y_ = 0, width_ = 100, height_ = 100;
     bool outer_ = false;
@@ -146,7 +148,7 @@ private:
     QPointer<QObject> closeFilter_;
     std::map<int, int> timers_;  // our id -> toolkit timer id (0 when stepped by hand)
     struct Button {
-        std::string text;
+        QString text;
         int x, y, width, height;
         std::function<void()> clicked;
         QPointer<QPushButton> widget;

@@ -19,7 +19,8 @@ std::vector<ResultRow> ResultsSheet::rows() const
 
 namespace {
 
-std::string joined(const ResultRow& row, char separator, std::string (*cellText)(const std::string&))
+template <class CellText>
+std::string joined(const ResultRow& row, char separator, CellText cellText)
 {
     std::string line;
     for (std::size_t i = 0; i < row.size(); ++i) {
@@ -27,6 +28,19 @@ std::string joined(const ResultRow& row, char separator, std::string (*cellText)
         line += cellText(row[i]);
     }
     return line;
+}
+
+// A cell that is a decimal number as the models write it: digits, a point, digits.
+bool isDecimalNumber(const std::string& cell)
+{
+    const std::size_t start = !cell.empty() && cell.front() == '-' ? 1 : 0;
+    const std::size_t point = cell.find('.');
+    const auto digits = [&](std::size_t from, std::size_t to) {
+        return to > from && std::all_of(cell.begin() + static_cast<std::ptrdiff_t>(from),
+                                        cell.begin() + static_cast<std::ptrdiff_t>(to),
+                                        [](unsigned char c) { return std::isdigit(c) != 0; });
+    };
+    return point != std::string::npos && digits(start, point) && digits(point + 1, cell.size());
 }
 
 std::string tabCell(const std::string& cell)
@@ -59,10 +73,16 @@ std::string stamp(const std::tm& time, const char* format)
 
 } // namespace
 
-std::string tabSeparatedText(const ResultsSheet& sheet)
+std::string tabSeparatedText(const ResultsSheet& sheet, std::string_view decimalPoint)
 {
+    const auto cellText = [decimalPoint](const std::string& cell) {
+        if (!isDecimalNumber(cell)) return tabCell(cell);
+        std::string text = cell;
+        text.replace(text.find('.'), 1, decimalPoint);
+        return text;
+    };
     std::string text;
-    for (const ResultRow& row : sheet.rows()) text += joined(row, '\t', tabCell) + '\n';
+    for (const ResultRow& row : sheet.rows()) text += joined(row, '\t', cellText) + '\n';
     return text;
 }
 

@@ -29,8 +29,12 @@ struct ResultsSheet {
 };
 
 // One cell per tab stop, one row per line (LF); a tab or line break inside a
-// cell becomes a blank, so that every cell stays in its place.
-std::string tabSeparatedText(const ResultsSheet& sheet);
+// cell becomes a blank, so that every cell stays in its place. A decimal
+// number takes the language's decimal separator, so that a spreadsheet in
+// that language reads it as a number.
+std::string tabSeparatedText(const ResultsSheet& sheet, std::string_view decimalPoint = ".");
+
+// Comma-separated files always use "." decimals, whatever the language.
 
 // Comma-separated, CR LF after every row; a cell holding a comma, a quote, a
 // line break or an outer blank is quoted, its quotes doubled.

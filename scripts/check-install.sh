@@ -127,6 +127,12 @@ done
 # The manual page in the package names the package's data folder.
 dpkg-deb -x "$deb" "$scratch/packaged"
 check_data_folder "$scratch/packaged"
+# Each language's window texts, title pictures, help texts and reminder in its own folder.
+for language in de es fr; do
+  for file in "helioflux_$language.qm" TAVILogo.bmp FLSim.hlp Reminder.sun; do
+    [ -f "$scratch/packaged/usr/share/helioflux/$language/$file" ] || { echo "the package lacks $language/$file"; exit 1; }
+  done
+done
 # lintian: no warnings or errors, and at the information level no hardening tag.
 status=0
 report=$(lintian --info --fail-on warning "$scratch"/one/*.changes 2>&1) || status=$?

@@ -1,6 +1,5 @@
 #include "simframe/panel_access.h"
 
-#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <optional>
@@ -12,9 +11,9 @@ namespace {
 // The panel's fixed-pitch font: a character's cell.
 constexpr int cellWidth = 8, cellHeight = 13;
 
-QString trimmed(const std::string& text)
+QString trimmed(const QString& text)
 {
-    QString words = QString::fromStdString(text).simplified();
+    QString words = text.simplified();
     words.replace(QRegularExpression(QStringLiteral("\\s+:")), QStringLiteral(":"));
     return words;
 }
@@ -30,7 +29,7 @@ QString labelWords(const std::vector<PanelText>& labels, std::size_t index)
     QString repeated = above ? trimmed(above->text) : QString();
     if (repeated.endsWith(':')) repeated.chop(1);
     words.replace('"', repeated);
-    return trimmed(words.toStdString());
+    return trimmed(words);
 }
 
 } // namespace
@@ -55,9 +54,8 @@ std::vector<platform::AccessibleText> accessiblePanel(const std::vector<PanelTex
     return texts;
 }
 
-QString counted(const char* context, const char* source, int n)
+QString englishPlural(QString text, int n)
 {
-    QString text = QCoreApplication::translate(context, source, nullptr, n);
     return text.replace(QStringLiteral("(s)"), n == 1 ? QString() : QStringLiteral("s"));
 }
 

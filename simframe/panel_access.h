@@ -16,9 +16,8 @@ namespace simframe {
 std::vector<platform::AccessibleText> accessiblePanel(const std::vector<PanelText>& labels,
                                                       const std::vector<PanelText>& values);
 
-// A count in words that depend on it: `source` (with %n, its English words
-// written with "(s)") as translated for n, else in English with "(s)" made
-// singular or plural.
-QString counted(const char* context, const char* source, int n);
+// A text with a count, as translated for the count n: where no translation
+// gave its forms (English), "(s)" is made singular or plural by n.
+QString englishPlural(QString text, int n);
 
 } // namespace simframe

@@ -4,22 +4,26 @@
 #include "simframe/sim_window.h"
 #include "support/integer_entry.h"
 
+#include <QCoreApplication>
+
 namespace simframe {
 
 using namespace platform;
 
 std::optional<int> SimWindow::askParameter(const ParameterEntry& entry, int current) const
 {
-    const QString prompt = entry.prompt.arg(entry.minimum).arg(entry.maximum);
+    const auto text_ = [](const char* source) { return QCoreApplication::translate("ParameterEntry", source); };
+    const QString caption = text_(entry.caption);
+    const QString prompt = text_(entry.prompt).arg(entry.minimum).arg(entry.maximum);
     QString text = QString::number(current);
     for (;;) {
-        const std::optional<QString> typed = inputDialog(this, entry.caption, prompt, text, entry.maxChars);
+        const std::optional<QString> typed = inputDialog(this, caption, prompt, text, entry.maxChars);
         if (!typed) return std::nullopt;
         text = *typed;
         if (const auto value = support::parseDialogIntegerInRange(text.toStdString(), entry.minimum, entry.maximum))
             return static_cast<int>(*value);
         beep();
-        if (messageBox(this, entry.refusal.arg(text), "Input Error!", QMessageBox::Warning,
+        if (messageBox(this, text_(entry.refusal).arg(text), tr("Input Error!"), QMessageBox::Warning,
                        QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
             return std::nullopt;
     }

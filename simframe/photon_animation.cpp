@@ -7,7 +7,7 @@ namespace simframe {
 using namespace platform;
 
 PhotonAnimation::PhotonAnimation(SimWindow& owner, int x, int y, int width, int height)
-    : Window(&owner, std::string()), owner_(owner), width_(width), height_(height),
+    : Window(&owner, QString()), owner_(owner), width_(width), height_(height),
       frame_(std::make_unique<Picture>(width, height))
 {
     WindowStyle style;

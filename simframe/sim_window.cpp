@@ -3,14 +3,19 @@
 #include "platform/message_box.h"
 #include "simframe/window_slots.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+
+#include <algorithm>
 
 namespace simframe {
 
 using namespace platform;
 
-SimWindow::SimWindow(SimulationHost& host, const std::string& title)
+SimWindow::SimWindow(SimulationHost& host, const QString& title)
     : Window(&host.hostWindow(), title), host_(host), slotList_(host.slotList()), viewers_(host.makeHelpViewers())
 {
     const support::WindowSlot slot = slotList_.acquireSlot();
@@ -34,25 +39,73 @@ SimWindow::~SimWindow()
 
 support::RandomSource& SimWindow::random() const { return host_.randomSource(); }
 
+namespace {
+
+// The width a push button needs for its text, at least its usual width.
+int buttonWidth(const QStringList& texts, int usual)
+{
+    const QFontMetrics metrics(QApplication::font("QPushButton"));
+    int width = usual;
+    for (const QString& text : texts)
+        width = std::max(width, metrics.horizontalAdvance(QString(text).remove(QLatin1Char('&'))) + 16);
+    return width;
+}
+
+constexpr int panelMargin = 10;
+
+} // namespace
+
 void SimWindow::addStandardButtons()
 {
-    addButton(idStep, "Step", 405, 10, 70, 25, [this] { step(); });
-    addButton(idRun, "Run", 495, 10, 70, 25, [this] { run(); });
-    addButton(idStop, "Stop", 405, 45, 70, 25, [this] { stop(); });
-    addButton(idReset, "Reset", 495, 45, 70, 25, [this] { reset(); });
+    buttonSet_ = ButtonSet::Standard;
+    const int width = buttonWidth({tr("Step"), tr("Run"), tr("Stop"), tr("Reset")}, 70);
+    const int right = 405 + width + 20;
+    addButton(idStep, tr("Step"), 405, 10, width, 25, [this] { step(); });
+    addButton(idRun, tr("Run"), right, 10, width, 25, [this] { run(); });
+    addButton(idStop, tr("Stop"), 405, 45, width, 25, [this] { stop(); });
+    addButton(idReset, tr("Reset"), right, 45, width, 25, [this] { reset(); });
 }
 
 void SimWindow::addRunStopButtons()
 {
-    addButton(idRun, "Run Simulation", 415, 10, 140, 25, [this] { run(); });
-    addButton(idStop, "Stop Simulation", 415, 45, 140, 25, [this] { stop(); });
+    buttonSet_ = ButtonSet::RunStop;
+    const int width = buttonWidth({tr("Run Simulation"), tr("Stop Simulation")}, 140);
+    addButton(idRun, tr("Run Simulation"), 415, 10, width, 25, [this] { run(); });
+    addButton(idStop, tr("Stop Simulation"), 415, 45, width, 25, [this] { stop(); });
+}
+
+std::string SimWindow::parametersHeading() { return tr("Parameters").toStdString(); }
+
+std::string SimWindow::countsHeading() { return tr("Counts").toStdString(); }
+
+std::vector<PanelText> SimWindow::shownLabels() const
+{
+    const std::vector<PanelText> labels = panelLabels();
+    return placedTexts(labels, labelOverrun(labels), false);
+}
+
+std::vector<PanelText> SimWindow::shownValues() const
+{
+    return placedTexts(panelValues(), labelOverrun(panelLabels()), true);
+}
+
+void SimWindow::prepareCreate()
+{
+    // The panel is as wide as its longest text or button needs; in English,
+    // and in any language whose texts fit, it keeps its usual width.
+    int right = std::max(rightEdge(shownLabels()), rightEdge(shownValues())) + panelMargin;
+    const int buttonRight = buttonSet_ == ButtonSet::Standard  ? buttonWidth({tr("Step"), tr("Run"), tr("Stop"), tr("Reset")}, 70) * 2 + 445
+                            : buttonSet_ == ButtonSet::RunStop ? buttonWidth({tr("Run Simulation"), tr("Stop Simulation")}, 140) + 430
+                                                               : 0;
+    right = std::max({right, buttonRight, simClientWidth});
+    setPlacement(x(), y(), right, simClientHeight);
 }
 
 void SimWindow::createMenus(QMenuBar& bar)
 {
     createSimulationMenus(bar);
-    QObject::connect(bar.addAction("&Quit"), &QAction::triggered, &bar, [this] { quit(); });
-    QObject::connect(bar.addAction("&Help"), &QAction::triggered, &bar,
+    QObject::connect(bar.addAction(tr("&Quit")), &QAction::triggered, &bar, [this] { quit(); });
+    QObject::connect(bar.addAction(tr("&Help")), &QAction::triggered, &bar,
                      [this] { showSimulationHelp(host_.helpFileOf(*this)); });
 }
 
@@ -60,18 +113,18 @@ void SimWindow::greyWhileRunning(QMenu* menu) { parameterMenus_.emplace_back(men
 
 void SimWindow::paint(Dc& dc)
 {
-    dc.fillRect(panelLeft, 0, simClientWidth, simClientHeight, LTGRAY_BRUSH);
+    dc.fillRect(panelLeft, 0, clientWidth(), simClientHeight, LTGRAY_BRUSH);
     dc.moveTo(panelLeft, 0);
     dc.lineTo(panelLeft, simClientHeight);
-    drawPanelTexts(dc, panelLabels());
+    drawPanelTexts(dc, shownLabels());
     paintPanelExtras(dc, true);
-    drawPanelTexts(dc, panelValues());
+    drawPanelTexts(dc, shownValues());
 }
 
 void SimWindow::updateValues()
 {
     Dc dc = getDC();
-    drawPanelTexts(dc, panelValues());
+    drawPanelTexts(dc, shownValues());
     paintPanelExtras(dc, false);
     accessibleTextsChanged(false);
 }
@@ -99,14 +152,15 @@ void SimWindow::enterStopped()
 
 void SimWindow::showSimulationHelp(const std::string& fileName)
 {
-    if (!fileName.empty() && viewers_->openHelp(*this, "Help for Simulation", fileName)) return;
-    messageBox(this, "No Help Available for this Simulation", "No Help!", QMessageBox::Warning);
+    if (!fileName.empty() && viewers_->openHelp(*this, tr("Help for Simulation"), fileName)) return;
+    messageBox(this, tr("No Help Available for this Simulation"), tr("No Help!"), QMessageBox::Warning);
 }
 
 void SimWindow::quit()
 {
-    const QString question = QString("Finished With %1 Simulation?").arg(QString::fromStdString(simName_));
-    if (messageBox(this, question, "** Quit Simulation? **", QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No) !=
+    //: %1 is the simulation's short name, as in "Finished With Flow Simulation?"
+    const QString question = tr("Finished With %1 Simulation?").arg(simName_);
+    if (messageBox(this, question, tr("** Quit Simulation? **"), QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No) !=
         QMessageBox::Yes)
         return;
     // The host destroys this window; nothing of it may be touched after.

@@ -9,7 +9,9 @@
 #include "results/results_sheet.h"
 #include "support/random_source.h"
 
+#include <QCoreApplication>
 #include <QPointer>
+#include <QString>
 
 #include <memory>
 #include <optional>
@@ -36,8 +38,10 @@ inline constexpr int describeKey = Qt::Key_F2;
 class PhotonAnimation;
 
 class SimWindow : public platform::Window {
+    Q_DECLARE_TR_FUNCTIONS(SimWindow)
+
 public:
-    SimWindow(SimulationHost& host, const std::string& title);
+    SimWindow(SimulationHost& host, const QString& title);
     ~SimWindow() override;
 
     void paint(platform::Dc& dc) override;
@@ -49,6 +53,10 @@ public:
     // drawn before it in the same place.
     virtual std::vector<PanelText> panelLabels() const = 0;
     virtual std::vector<PanelText> panelValues() const = 0;
+    // Both as drawn: the labels right-aligned in their column, which widens
+    // for the longest label, and the values moved right as far.
+    std::vector<PanelText> shownLabels() const;
+    std::vector<PanelText> shownValues() const;
     // Redraws the panel's values; panes call it whenever a count changed.
     virtual void updateValues();
 
@@ -76,7 +84,8 @@ public:
     // Asks whether the student has finished, and closes the window on Yes.
     void quit();
 
-    const std::string& simName() const { return simName_; }
+    // The short name the window's questions and file names use ("Flow").
+    const QString& simName() const { return simName_; }
     support::RandomSource& random() const;
 
 protected:
@@ -86,7 +95,10 @@ protected:
     // The standard buttons, made by the simulation's constructor.
     void addStandardButtons();      // Step, Run, Stop, Reset
     void addRunStopButtons();       // Run Simulation, Stop Simulation
-    void setSimName(std::string name) { simName_ = std::move(name); }
+    void setSimName(const QString& name) { simName_ = name; }
+    // The headings of the results' two usual sections.
+    static std::string parametersHeading();
+    static std::string countsHeading();
     // The simulation's menus before Quit and Help; those it names as
     // parameter menus are greyed while a run lasts.
     virtual void createSimulationMenus(QMenuBar& bar) = 0;
@@ -110,6 +122,8 @@ protected:
 
 private:
     // Both take the results of the moment the key is pressed; a run goes on.
+    // Widens the window where a translated label or button needs more room.
+    void prepareCreate() override;
     void copyResults();
     void saveResults();
     results::ResultsSheet resultsAt(const std::tm& time) const;
@@ -118,7 +132,8 @@ private:
 
     SimulationHost& host_;
     support::WindowSlotList& slotList_;
-    std::string simName_ = "This";
+    QString simName_;
+    enum class ButtonSet { None, Standard, RunStop } buttonSet_ = ButtonSet::None;
     std::int16_t slotNumber_;
     std::vector<QPointer<QMenu>> parameterMenus_;
     std::unique_ptr<HelpViewers> viewers_;

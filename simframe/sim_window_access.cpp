@@ -11,7 +11,7 @@ namespace simframe {
 
 std::vector<platform::AccessibleText> SimWindow::accessibleTexts() const
 {
-    return accessiblePanel(panelLabels(), panelValues());
+    return accessiblePanel(shownLabels(), shownValues());
 }
 
 // The pane's description is spoken as the pane takes the focus, and again
@@ -32,7 +32,7 @@ void SimWindow::reportStopped() const
 
 QString PhotonAnimation::accessibleName() const
 {
-    return QCoreApplication::translate("simframe::PhotonAnimation", "Simulation picture");
+    return QCoreApplication::translate("SimWindow", "Simulation picture");
 }
 
 QString PhotonAnimation::accessibleDescription() const { return owner_.sceneDescription(); }

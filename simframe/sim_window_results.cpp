@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <ctime>
 
@@ -41,12 +42,15 @@ results::ResultsSheet SimWindow::results() const { return resultsAt(localNow());
 
 results::ResultsSheet SimWindow::resultsAt(const std::tm& time) const
 {
-    return {title(), results::timeStampText(time), resultSections()};
+    return {title().toStdString(), results::timeStampText(time), resultSections()};
 }
 
 QImage SimWindow::resultsPicture() const { return shownPane().screenImage(); }
 
-void SimWindow::copyResults() { setClipboard(results::tabSeparatedText(results()), resultsPicture()); }
+void SimWindow::copyResults()
+{
+    setClipboard(results::tabSeparatedText(results(), QLocale().decimalPoint().toStdString()), resultsPicture());
+}
 
 void SimWindow::saveResults()
 {
@@ -55,9 +59,10 @@ void SimWindow::saveResults()
     const QByteArray picture = pngBytes(resultsPicture());
     // The dialog opens in the folder of the last save, at first in the documents folder.
     std::string& folder = host_.resultsFolder();
-    const std::string proposed = (folder.empty() ? documentsFolder() : folder) + "/" + results::proposedFileName(simName(), now);
+    const std::string proposed = (folder.empty() ? documentsFolder() : folder) + "/" + results::proposedFileName(simName().toStdString(), now);
     const std::optional<std::string> chosen =
-        GetSaveFileName(this, "Save Results", proposed, "Comma-separated values (*.csv)");
+        GetSaveFileName(this, tr("Save Results").toStdString(), proposed,
+                        tr("Comma-separated values (*.csv)").toStdString());
     if (!chosen) return;
     const std::string path = withDefaultExtension(*chosen, "csv");
     folder = QFileInfo(QString::fromStdString(path)).absolutePath().toStdString();
@@ -67,9 +72,9 @@ void SimWindow::saveResults()
     if (!failure) return;
     // Named by the file the student chose, whichever of the two failed.
     messageBox(this,
-               QString("The results could not be saved to %1:\r\n%2")
+               tr("The results could not be saved to %1:\r\n%2")
                    .arg(QString::fromStdString(path), QString::fromStdString(failure->reason)),
-               "Results Not Saved", QMessageBox::Warning);
+               tr("Results Not Saved"), QMessageBox::Warning);
 }
 
 } // namespace simframe

@@ -2,6 +2,8 @@
 // What a simulation window needs of the exercise that opens it: the window
 // that owns it, the random source and window slots, its help, and a way to
 // close. The main window provides it; simulations see nothing more of it.
+#include <QString>
+
 #include <memory>
 #include <string>
 
@@ -22,7 +24,7 @@ class HelpViewers {
 public:
     virtual ~HelpViewers() = default;
     // Opens and shows a viewer owned by `owner`; false when its file cannot be opened.
-    virtual bool openHelp(platform::Window& owner, const std::string& title, const std::string& fileName) = 0;
+    virtual bool openHelp(platform::Window& owner, const QString& title, const std::string& fileName) = 0;
 };
 
 class SimulationHost {

@@ -1,6 +1,6 @@
 #include "support/formatting.h"
 
-#include <cstdio>
+#include <charconv>
 #include <string_view>
 
 namespace support {
@@ -20,12 +20,11 @@ std::string formatInteger(std::int32_t value)
 
 std::string formatReal(long double value, std::uint8_t decimals)
 {
-    // A right-justified field of 20, then the leading blanks removed: the bare number.
+    // Always with a point, whatever the locale of the program: the windows put
+    // in the language's separator where they show a number, files keep this.
     char buffer[4960];  // wide enough for the largest long double in fixed notation
-    std::snprintf(buffer, sizeof buffer, "%20.*Lf", static_cast<int>(decimals), value);
-    std::string_view text(buffer);
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    return cut(std::string(text));
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return cut(std::string(buffer, written.ptr));
 }
 
 } // namespace support

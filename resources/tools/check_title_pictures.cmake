@@ -1,12 +1,45 @@
-# Draws the title pictures into OUT and compares each with the shipped one in SHIPPED.
-file(MAKE_DIRECTORY ${OUT})
-execute_process(COMMAND ${GENERATOR} ${OUT} RESULT_VARIABLE result)
+# Draws the title pictures of every language the generator knows into OUT and
+# compares each with the shipped one: the English ones in SHIPPED, each other
+# language's in SHIPPED/<language>. A language folder of SHIPPED with a title
+# picture the generator cannot draw fails too.
+cmake_minimum_required(VERSION 3.22)
+
+set(pictures TAVILogo.bmp TAVILg16.bmp SunLab.bmp SunLab16.bmp)
+execute_process(COMMAND ${GENERATOR} --languages OUTPUT_VARIABLE languages RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
-  message(FATAL_ERROR "the generator failed: ${result}")
+  message(FATAL_ERROR "the generator cannot list its languages: ${result}")
 endif()
-foreach(name TAVILogo.bmp TAVILg16.bmp SunLab.bmp SunLab16.bmp)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${name} ${SHIPPED}/${name} RESULT_VARIABLE differs)
-  if(differs)
-    message(FATAL_ERROR "${name} differs from what the generator draws")
+string(REGEX MATCHALL "[^\n]+" languages "${languages}")
+
+foreach(language IN LISTS languages)
+  if(language STREQUAL "en")
+    set(shipped ${SHIPPED})
+  else()
+    set(shipped ${SHIPPED}/${language})
   endif()
+  file(MAKE_DIRECTORY ${OUT}/${language})
+  execute_process(COMMAND ${GENERATOR} ${OUT}/${language} ${language} RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the generator failed for ${language}: ${result}")
+  endif()
+  foreach(name IN LISTS pictures)
+    if(NOT EXISTS ${shipped}/${name})
+      message(FATAL_ERROR "${shipped}/${name} is missing; draw it with: make_title_pictures ${shipped} ${language}")
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${language}/${name} ${shipped}/${name}
+                    RESULT_VARIABLE differs)
+    if(differs)
+      message(FATAL_ERROR "${shipped}/${name} differs from what the generator draws for ${language}")
+    endif()
+  endforeach()
+endforeach()
+
+foreach(name IN LISTS pictures)
+  file(GLOB shipped_elsewhere RELATIVE ${SHIPPED} ${SHIPPED}/*/${name})
+  foreach(picture IN LISTS shipped_elsewhere)
+    get_filename_component(language ${picture} DIRECTORY)
+    if(NOT language IN_LIST languages)
+      message(FATAL_ERROR "${SHIPPED}/${picture} has no words in the generator")
+    endif()
+  endforeach()
 endforeach()

@@ -65,13 +65,20 @@ void drawRoom(Canvas& c)
     });
 }
 
-void drawSunChart(Canvas& c)
+void drawSunChart(Canvas& c, const TitleWords& words)
 {
     fillRect(c, 18, 12, 214, 138, Rgb{95, 64, 38});
     fillRect(c, 24, 18, 208, 132, Rgb{247, 244, 230});
-    const LetterStyle ink{3.5f, Rgb{60, 50, 110}, Rgb{60, 50, 110}};
-    drawBlockText(c, 36, 42, "THE", ink);
-    drawBlockText(c, 36, 74, "SUN", ink);
+    // Two lines centred left of the drawing, both with the letter that fits the
+    // longer one; smaller letters keep the pair's middle and its spacing in blocks.
+    const float column = 65.75f, columnWidth = 66;
+    const float block =
+        std::min(blockToFit(words.chartTop, 3.5f, columnWidth), blockToFit(words.chartBottom, 3.5f, columnWidth));
+    const float scale = block / 3.5f;
+    const float top = 42 + (56.5f - 56.5f * scale) / 2;
+    const LetterStyle ink{block, Rgb{60, 50, 110}, Rgb{60, 50, 110}};
+    drawBlockTextCentred(c, column, top, words.chartTop, ink);
+    drawBlockTextCentred(c, column, top + 32 * scale, words.chartBottom, ink);
     const Point centre{152, 75};
     const float r = 50;
     fillEllipse(c, centre.x, centre.y, r, r, Rgb{232, 112, 38});  // convective zone
@@ -86,11 +93,13 @@ void drawSunChart(Canvas& c)
     fillEllipse(c, centre.x, centre.y, r * 0.25f, r * 0.25f, Rgb{255, 248, 200});  // core
 }
 
-void drawSignAndSpectrum(Canvas& c)
+void drawSignAndSpectrum(Canvas& c, const TitleWords& words)
 {
     fillRect(c, 234, 12, 446, 56, Rgb{196, 170, 110});
     fillRect(c, 238, 16, 442, 52, Rgb{36, 78, 58});
-    drawBlockTextCentred(c, 340, 19, "SUN LAB", LetterStyle{4.4f, Rgb{250, 240, 200}, Rgb{225, 205, 150}, false, 1.5f});
+    const float block = blockToFit(words.sign, 4.4f, 192);  // 6 pixels clear of each end of the board
+    drawBlockTextCentred(c, 340, 19 + 3.5f * (4.4f - block), words.sign,
+                         LetterStyle{block, Rgb{250, 240, 200}, Rgb{225, 205, 150}, false, 1.5f * (block / 4.4f)});
 
     fillRect(c, 234, 64, 446, 108, Rgb{70, 70, 76});
     fillRect(c, 240, 70, 440, 102, Rgb{12, 12, 18});
@@ -203,12 +212,12 @@ void drawPhotons(Canvas& c)
 
 } // namespace
 
-Canvas drawLaboratoryScene()
+Canvas drawLaboratoryScene(const TitleWords& words)
 {
     Canvas c(titleWidth, titleHeight);
     drawRoom(c);
-    drawSunChart(c);
-    drawSignAndSpectrum(c);
+    drawSunChart(c, words);
+    drawSignAndSpectrum(c, words);
     drawWindow(c);
     drawBench(c);
     drawLamp(c);

@@ -29,7 +29,7 @@ void drawStars(Canvas& c, Point sun, float keepAway)
 
 } // namespace
 
-Canvas drawLogoScene()
+Canvas drawLogoScene(const TitleWords& words)
 {
     Canvas c(titleWidth, titleHeight);
     fillVerticalGradient(c, 0, 0, titleWidth, titleHeight, Rgb{3, 5, 26}, Rgb{22, 26, 78});
@@ -49,10 +49,15 @@ Canvas drawLogoScene()
     drawBlockTextCentred(c, textCentre, 182, "HELIOFLUX",
                          LetterStyle{5.5f, Rgb{215, 235, 255}, Rgb{130, 175, 240}, true, 3});
     drawLine(c, {textCentre - 140, 240}, {textCentre + 140, 240}, 2, Rgb{255, 175, 55});
-    drawBlockTextCentred(c, textCentre, 253, "SOLAR ENERGY FLOW",
-                         LetterStyle{2.8f, Rgb{255, 200, 100}, Rgb{255, 160, 60}, false, 0});
-    drawBlockTextCentred(c, titleWidth / 2.0f, 398, "A LABORATORY EXERCISE IN ASTRONOMY",
-                         LetterStyle{2.4f, Rgb{160, 180, 230}, Rgb{130, 150, 210}, false, 0});
+    // The two lines of words keep their centres and stay `margin` inside the
+    // picture; a smaller letter keeps its line's middle where it was.
+    const float margin = 12;
+    const float heading = blockToFit(words.heading, 2.8f, 2 * (titleWidth - margin - textCentre));
+    drawBlockTextCentred(c, textCentre, 253 + 3.5f * (2.8f - heading), words.heading,
+                         LetterStyle{heading, Rgb{255, 200, 100}, Rgb{255, 160, 60}, false, 0});
+    const float footer = blockToFit(words.footer, 2.4f, titleWidth - 2 * margin);
+    drawBlockTextCentred(c, titleWidth / 2.0f, 398 + 3.5f * (2.4f - footer), words.footer,
+                         LetterStyle{footer, Rgb{160, 180, 230}, Rgb{130, 150, 210}, false, 0});
     return c;
 }
 

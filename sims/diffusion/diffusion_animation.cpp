@@ -18,7 +18,10 @@ void DiffusionAnimation::reportMissingArrays()
 {
     // Before the pane's window exists the box has no owner.
     const Window* boxOwner = created() ? this : nullptr;
-    messageBox(boxOwner, "Cannot Allocate Photon Arrays.\r\nReduce the Number of Photons.", "** Out of Heap Space! **",
+    messageBox(boxOwner,
+               QCoreApplication::translate("DiffusionAnimation",
+                                           "Cannot Allocate Photon Arrays.\r\nReduce the Number of Photons."),
+               QCoreApplication::translate("DiffusionAnimation", "** Out of Heap Space! **"),
                QMessageBox::Critical);
 }
 

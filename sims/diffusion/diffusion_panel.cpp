@@ -35,14 +35,17 @@ void DiffusionWindow::paint(Dc& dc)
 std::vector<simframe::PanelText> DiffusionWindow::panelLabels() const
 {
     return {
-        {390, 90, "  # of Layers:", true},
-        {390, 110, "Pulse Photons:", true},
-        {390, 150, "Interactions:", true},
-        {390, 170, "   # Escaped:", true},
-        {390, 190, "   % Escaped:", true},
-        {415, 210, "Escaping Photons", true},
-        {470, 355, "Time ->", true},
-        {415, 365, "T(n )", true},
+        simframe::panelLabel(390, 90, tr("# of Layers:"), 14),
+        simframe::panelLabel(390, 110, tr("Pulse Photons:"), 14),
+        simframe::panelLabel(390, 150, tr("Interactions:"), 13),
+        simframe::panelLabel(390, 170, tr("# Escaped:"), 13),
+        simframe::panelLabel(390, 190, tr("% Escaped:"), 13),
+        //: The heading of the graph of photons escaping per interval of time
+        {415, 210, tr("Escaping Photons"), true},
+        //: Under the graph's time axis
+        {470, 355, tr("Time ->"), true},
+        //: The time n squared for n layers; the 2 is drawn raised into the gap
+        {415, 365, tr("T(n )"), true},
         {440, 360, "2", true},  // raised into the gap: T(n²)
         {428, 355, "^", true},  // under the marker line
     };
@@ -55,7 +58,7 @@ std::vector<simframe::PanelText> DiffusionWindow::panelValues() const
         {517, 110, numberField(pulsePhotons_, 4)},
         {509, 150, numberField(tally_.interactions(), 5)},
         {509, 170, numberField(tally_.escaped(), 4)},
-        {509, 190, percentField(tally_.percentEscaped())},
+        {509, 190, simframe::localDecimal(percentField(tally_.percentEscaped()))},
     };
 }
 

@@ -2,6 +2,8 @@
 
 #include "support/formatting.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <numeric>
 
@@ -18,9 +20,15 @@ sims::DiffusionTally::EscapeCounts intervalEscapes(const sims::DiffusionTally& t
 
 ResultsSection intervalSection(const sims::DiffusionTally& tally)
 {
-    ResultsSection section{"Escaping Photons", {}};
-    section.rows.push_back({"Ticks per Interval", support::formatInteger(tally.ticksPerInterval())});
-    section.rows.push_back({"Interval", "From Tick", "Escaped"});
+    const auto text = [](const char* source) {
+        return QCoreApplication::translate("DiffusionResults", source).toStdString();
+    };
+    ResultsSection section{text(QT_TRANSLATE_NOOP("DiffusionResults", "Escaping Photons")), {}};
+    section.rows.push_back({text(QT_TRANSLATE_NOOP("DiffusionResults", "Ticks per Interval")),
+                            support::formatInteger(tally.ticksPerInterval())});
+    section.rows.push_back({text(QT_TRANSLATE_NOOP("DiffusionResults", "Interval")),
+                            text(QT_TRANSLATE_NOOP("DiffusionResults", "From Tick")),
+                            text(QT_TRANSLATE_NOOP("DiffusionResults", "Escaped"))});
     const sims::DiffusionTally::EscapeCounts counts = intervalEscapes(tally);
     for (int i = 0; i < sims::DiffusionTally::intervalCount; ++i)
         section.rows.push_back({support::formatInteger(i), support::formatInteger(i * tally.ticksPerInterval()),

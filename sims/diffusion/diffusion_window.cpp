@@ -18,18 +18,20 @@ using simframe::ParameterEntry;
 
 namespace {
 
-const ParameterEntry photonsEntry{"Set # of Photons", "Enter Number of Photons for Pulse (%1 ... %2)",
-                                  "# of Photons (=%1) is Invalid or Out of Range!",
+const ParameterEntry photonsEntry{QT_TRANSLATE_NOOP("ParameterEntry", "Set # of Photons"),
+                                  QT_TRANSLATE_NOOP("ParameterEntry", "Enter Number of Photons for Pulse (%1 ... %2)"),
+                                  QT_TRANSLATE_NOOP("ParameterEntry", "# of Photons (=%1) is Invalid or Out of Range!"),
                                   DiffusionPulse::minPhotons, DiffusionPulse::maxPhotons, 5};
 
 } // namespace
 
-DiffusionWindow::DiffusionWindow(simframe::SimulationHost& host, const std::string& title,
+DiffusionWindow::DiffusionWindow(simframe::SimulationHost& host, const QString& title,
                                  sims::PhotonArrayAllocator allocate)
     : SimWindow(host, title),
       allocate_(std::move(allocate))
 {
-    setSimName("Diffusion");
+    //: The simulation's short name, in "Finished With %1 Simulation?" and in file names
+    setSimName(tr("Diffusion"));
     addRunStopButtons();
 }
 
@@ -48,10 +50,10 @@ void DiffusionWindow::setupWindow()
 
 void DiffusionWindow::createSimulationMenus(QMenuBar& bar)
 {
-    QMenu* parameters = bar.addMenu("&Parameters");
-    QObject::connect(parameters->addAction("# of &Layers..."), &QAction::triggered, parameters,
+    QMenu* parameters = bar.addMenu(tr("&Parameters"));
+    QObject::connect(parameters->addAction(tr("# of &Layers...")), &QAction::triggered, parameters,
                      [this] { changeParameter(layersEntry, layers_); });
-    QObject::connect(parameters->addAction("# of Pulse &Photons..."), &QAction::triggered, parameters,
+    QObject::connect(parameters->addAction(tr("# of Pulse &Photons...")), &QAction::triggered, parameters,
                      [this] { changeParameter(photonsEntry, pulsePhotons_); });
     greyWhileRunning(parameters);
 }
@@ -99,13 +101,13 @@ void DiffusionWindow::reconfigure()
 
 std::vector<results::ResultsSection> DiffusionWindow::resultSections() const
 {
-    return {{"Parameters",
-             {{"# of Layers", support::formatInteger(layers_)},
-              {"Pulse Photons", support::formatInteger(pulsePhotons_)}}},
-            {"Counts",
-             {{"Interactions", support::formatInteger(tally_.interactions())},
-              {"# Escaped", support::formatInteger(tally_.escaped())},
-              {"% Escaped", support::formatReal(tally_.percentEscaped(), 1)}}},
+    return {{parametersHeading(),
+             {{tr("# of Layers").toStdString(), support::formatInteger(layers_)},
+              {tr("Pulse Photons").toStdString(), support::formatInteger(pulsePhotons_)}}},
+            {countsHeading(),
+             {{tr("Interactions").toStdString(), support::formatInteger(tally_.interactions())},
+              {tr("# Escaped").toStdString(), support::formatInteger(tally_.escaped())},
+              {tr("% Escaped").toStdString(), support::formatReal(tally_.percentEscaped(), 1)}}},
             results::intervalSection(tally_)};
 }
 

@@ -14,9 +14,11 @@
 namespace sims {
 
 class DiffusionWindow : public simframe::SimWindow {
+    Q_DECLARE_TR_FUNCTIONS(DiffusionWindow)
+
 public:
     // `allocate` obtains the pane's photon arrays.
-    DiffusionWindow(simframe::SimulationHost& host, const std::string& title,
+    DiffusionWindow(simframe::SimulationHost& host, const QString& title,
                     sims::PhotonArrayAllocator allocate = sims::allocatePhotonArray);
     ~DiffusionWindow() override;
 

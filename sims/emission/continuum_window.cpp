@@ -4,7 +4,7 @@
 
 namespace sims {
 
-ContinuumWindow::ContinuumWindow(simframe::SimulationHost& host, const std::string& title)
+ContinuumWindow::ContinuumWindow(simframe::SimulationHost& host, const QString& title)
     : LineEmissionWindow(host, title, EmissionKind::Continuum, sims::continuumEmissionProbability, 0)
 {
 }

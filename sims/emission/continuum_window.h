@@ -6,7 +6,7 @@ namespace sims {
 
 class ContinuumWindow : public LineEmissionWindow {
 public:
-    ContinuumWindow(simframe::SimulationHost& host, const std::string& title);
+    ContinuumWindow(simframe::SimulationHost& host, const QString& title);
 };
 
 } // namespace sims

@@ -15,17 +15,15 @@ namespace sims {
 
 namespace {
 
-constexpr char context[] = "sims::LineEmissionWindow";
-
 QString gasName(int gas)
 {
     static const std::array<const char*, sims::gasCount> names = {
-        QT_TRANSLATE_NOOP("sims::LineEmissionWindow", "hydrogen (H)"),
-        QT_TRANSLATE_NOOP("sims::LineEmissionWindow", "oxygen (O)"),
-        QT_TRANSLATE_NOOP("sims::LineEmissionWindow", "magnesium (Mg)"),
-        QT_TRANSLATE_NOOP("sims::LineEmissionWindow", "sodium (Na)"),
-        QT_TRANSLATE_NOOP("sims::LineEmissionWindow", "calcium (Ca)")};
-    return QCoreApplication::translate(context, names.at(static_cast<std::size_t>(gas)));
+        QT_TRANSLATE_NOOP("LineEmissionWindow", "hydrogen (H)"),
+        QT_TRANSLATE_NOOP("LineEmissionWindow", "oxygen (O)"),
+        QT_TRANSLATE_NOOP("LineEmissionWindow", "magnesium (Mg)"),
+        QT_TRANSLATE_NOOP("LineEmissionWindow", "sodium (Na)"),
+        QT_TRANSLATE_NOOP("LineEmissionWindow", "calcium (Ca)")};
+    return QCoreApplication::translate("LineEmissionWindow", names.at(static_cast<std::size_t>(gas)));
 }
 
 } // namespace
@@ -34,17 +32,17 @@ QString describeEmission(const EmissionScene& scene)
 {
     using Lamp = EmissionScene::Lamp;
     QString words = scene.lamp == Lamp::Line
-                        ? QCoreApplication::translate(context, "Line photons from a lamp cross a tube of gas to a detector.")
+                        ? QCoreApplication::translate("LineEmissionWindow", "Line photons from a lamp cross a tube of gas to a detector.")
                     : scene.lamp == Lamp::Continuum
-                        ? QCoreApplication::translate(context,
+                        ? QCoreApplication::translate("LineEmissionWindow",
                                                       "Continuum photons from a lamp cross a tube of gas to a detector.")
-                        : QCoreApplication::translate(context,
+                        : QCoreApplication::translate("LineEmissionWindow",
                                                       "Photons of %1 eV (%2 nm) cross a tube of %3 gas to a detector.")
                               .arg(scene.energy, scene.wavelength, gasName(scene.gas));
-    if (scene.sent == 0) return words + ' ' + QCoreApplication::translate(context, "No photon has been sent yet.");
+    if (scene.sent == 0) return words + ' ' + QCoreApplication::translate("LineEmissionWindow", "No photon has been sent yet.");
     return words + ' ' +
-           simframe::counted(context, "%1 of %n photon(s) reached the detector;", scene.sent).arg(scene.detected) +
-           ' ' + QCoreApplication::translate(context, "%1 did not, absorbed and re-emitted by the gas.")
+           simframe::englishPlural(QCoreApplication::translate("LineEmissionWindow", "%1 of %n photon(s) reached the detector;", nullptr, scene.sent), scene.sent).arg(scene.detected) +
+           ' ' + QCoreApplication::translate("LineEmissionWindow", "%1 did not, absorbed and re-emitted by the gas.")
                      .arg(scene.notDetected);
 }
 
@@ -65,7 +63,7 @@ EmissionScene LineEmissionWindow::emissionScene() const
 EmissionScene ExperimentWindow::emissionScene() const
 {
     EmissionScene scene = LineEmissionWindow::emissionScene();
-    scene.energy = QString::fromStdString(support::formatReal(photonEnergy_, 1));
+    scene.energy = simframe::localDecimal(support::formatReal(photonEnergy_, 1));
     scene.wavelength = QString::fromStdString(support::formatReal(wavelength_, 0));
     scene.gas = gasIndex_;
     return scene;

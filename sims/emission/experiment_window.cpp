@@ -13,7 +13,7 @@ using namespace platform;
 using simframe::PanelText;
 using simframe::panelNumber;
 
-ExperimentWindow::ExperimentWindow(simframe::SimulationHost& host, const std::string& title)
+ExperimentWindow::ExperimentWindow(simframe::SimulationHost& host, const QString& title)
     : LineEmissionWindow(host, title, EmissionKind::Experiment,
                          sims::experimentProbability(0, sims::initialPhotonEnergy), 0),
       photonEnergy_(sims::initialPhotonEnergy), wavelength_(sims::wavelengthFor(photonEnergy_))
@@ -22,9 +22,9 @@ ExperimentWindow::ExperimentWindow(simframe::SimulationHost& host, const std::st
 
 void ExperimentWindow::addParameterItems(QMenu& parameters)
 {
-    QObject::connect(parameters.addAction("Change Photon &Energy..."), &QAction::triggered, &parameters,
+    QObject::connect(parameters.addAction(tr("Change Photon &Energy...")), &QAction::triggered, &parameters,
                      [this] { changePhotonEnergy(); });
-    QMenu* gases = parameters.addMenu("Select &Gas Atoms");
+    QMenu* gases = parameters.addMenu(tr("Select &Gas Atoms"));
     auto* choice = new QActionGroup(gases);
     const char* const items[] = {"&H", "&O", "&Mg", "&Na", "&Ca"};
     for (int gas = 0; gas < static_cast<int>(std::size(items)); ++gas) {
@@ -66,26 +66,27 @@ void ExperimentWindow::applyGasAndEnergy(int gas, long double energy)
 
 std::vector<results::ResultRow> ExperimentWindow::resultParameters() const
 {
-    return {{"Run Photons", support::formatInteger(session().runCount())},
-            {"Energy (eV)", support::formatReal(photonEnergy_, 1)},
-            {"Wavelength (nm)", support::formatReal(wavelength_, 0)},
-            {"Gas Atoms", sims::gasSymbols[static_cast<std::size_t>(gasIndex_)]}};
+    return {{tr("Run Photons").toStdString(), support::formatInteger(session().runCount())},
+            {tr("Energy (eV)").toStdString(), support::formatReal(photonEnergy_, 1)},
+            {tr("Wavelength (nm)").toStdString(), support::formatReal(wavelength_, 0)},
+            {tr("Gas Atoms").toStdString(), sims::gasSymbols[static_cast<std::size_t>(gasIndex_)]}};
 }
 
 std::vector<PanelText> ExperimentWindow::panelLabels() const
 {
-    return {{390, 90, "   Run Photons:", true},   {390, 110, "   Energy (EV):", true},
-            {390, 130, "Wavelength(NM):", true},  {390, 150, "     Gas Atoms:", true},
-            {406, 190, "Photons Sent:", true},    {406, 210, "    Detected:", true},
-            {406, 230, "Not Detected:", true}};
+    using simframe::panelLabel;
+    return {panelLabel(390, 90, tr("Run Photons:"), 15),     panelLabel(390, 110, tr("Energy (EV):"), 15),
+            panelLabel(390, 130, tr("Wavelength(NM):"), 15), panelLabel(390, 150, tr("Gas Atoms:"), 15),
+            panelLabel(406, 190, tr("Photons Sent:"), 13),   panelLabel(406, 210, tr("Detected:"), 13),
+            panelLabel(406, 230, tr("Not Detected:"), 13)};
 }
 
 std::vector<PanelText> ExperimentWindow::panelValues() const
 {
     return {{527, 90, panelNumber(session().runCount())},
-            {527, 110, " " + support::formatReal(photonEnergy_, 1) + " "},
-            {527, 130, " " + support::formatReal(wavelength_, 0) + " "},
-            {527, 150, sims::gasNames[static_cast<std::size_t>(gasIndex_)]},
+            {527, 110, " " + simframe::localDecimal(support::formatReal(photonEnergy_, 1)) + " "},
+            {527, 130, " " + simframe::localDecimal(support::formatReal(wavelength_, 0)) + " "},
+            {527, 150, QString::fromLatin1(sims::gasNames[static_cast<std::size_t>(gasIndex_)])},
             {525, 190, panelNumber(session().photonsSent())},
             {525, 210, panelNumber(session().detectedCount())},
             {525, 230, panelNumber(session().notDetectedCount())}};

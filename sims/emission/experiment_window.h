@@ -10,8 +10,10 @@ class QAction;
 namespace sims {
 
 class ExperimentWindow : public LineEmissionWindow {
+    Q_DECLARE_TR_FUNCTIONS(ExperimentWindow)
+
 public:
-    ExperimentWindow(simframe::SimulationHost& host, const std::string& title);
+    ExperimentWindow(simframe::SimulationHost& host, const QString& title);
 
     std::vector<simframe::PanelText> panelLabels() const override;
     std::vector<simframe::PanelText> panelValues() const override;

@@ -12,22 +12,29 @@ using namespace platform;
 using simframe::PanelText;
 using simframe::panelNumber;
 
-LineEmissionWindow::LineEmissionWindow(simframe::SimulationHost& host, const std::string& title)
+LineEmissionWindow::LineEmissionWindow(simframe::SimulationHost& host, const QString& title)
     : LineEmissionWindow(host, title, EmissionKind::Line, sims::lineEmissionProbability, 0)
 {
 }
 
-LineEmissionWindow::LineEmissionWindow(simframe::SimulationHost& host, const std::string& title, EmissionKind kind,
+LineEmissionWindow::LineEmissionWindow(simframe::SimulationHost& host, const QString& title, EmissionKind kind,
                                        long double interactionProbability, int gasIndex)
     : SimWindow(host, title), kind_(kind), session_(interactionProbability, gasIndex)
 {
-    setSimName(kind == EmissionKind::Line ? "Emission" : kind == EmissionKind::Continuum ? "Continuum" : "Experiment");
+    const char* const names[] = {
+        //: The simulation's short name, in "Finished With %1 Simulation?" and in file names
+        QT_TR_NOOP("Emission"),
+        //: The simulation's short name, in "Finished With %1 Simulation?" and in file names
+        QT_TR_NOOP("Continuum"),
+        //: The simulation's short name, in "Finished With %1 Simulation?" and in file names
+        QT_TR_NOOP("Experiment")};
+    setSimName(tr(names[static_cast<int>(kind)]));
     addStandardButtons();
 }
 
 void LineEmissionWindow::createSimulationMenus(QMenuBar& bar)
 {
-    QMenu* parameters = bar.addMenu("&Parameters");
+    QMenu* parameters = bar.addMenu(tr("&Parameters"));
     addParameterItems(*parameters);
     greyWhileRunning(parameters);
 }
@@ -36,7 +43,7 @@ void LineEmissionWindow::addParameterItems(QMenu& parameters) { addRunCountItem(
 
 void LineEmissionWindow::addRunCountItem(QMenu& parameters)
 {
-    QObject::connect(parameters.addAction("# of &Photons (for \"Run\")..."), &QAction::triggered, &parameters,
+    QObject::connect(parameters.addAction(tr("# of &Photons (for \"Run\")...")), &QAction::triggered, &parameters,
                      [this] { setRunCount(); });
 }
 
@@ -60,7 +67,9 @@ void LineEmissionWindow::onTimer(int id)
 void LineEmissionWindow::setRunCount()
 {
     static const simframe::ParameterEntry runCountEntry{
-        "Set # of Photons", "Enter Number of Photons for \"Run\" (%1..%2)", "# Entered (=%1) is Invalid or Out of Range!",
+        QT_TRANSLATE_NOOP("ParameterEntry", "Set # of Photons"),
+        QT_TRANSLATE_NOOP("ParameterEntry", "Enter Number of Photons for \"Run\" (%1..%2)"),
+        QT_TRANSLATE_NOOP("ParameterEntry", "# Entered (=%1) is Invalid or Out of Range!"),
         sims::EmissionSession::minRunCount, sims::EmissionSession::maxRunCount, 3};
     if (const auto value = askParameter(runCountEntry, session_.runCount())) session_.setRunCount(*value);
     updateValues();
@@ -102,24 +111,24 @@ void LineEmissionWindow::stop()
 void LineEmissionWindow::reset()
 {
     Dc dc = getDC();
-    dc.fillRect(525, 90, simframe::simClientWidth, simframe::simClientHeight, LTGRAY_BRUSH);
+    dc.fillRect(525 + simframe::labelOverrun(panelLabels()), 90, clientWidth(), simframe::simClientHeight, LTGRAY_BRUSH);
     session_.reset();
     updateValues();
 }
 
 std::vector<PanelText> LineEmissionWindow::panelLabels() const
 {
-    return {{406, 90, " Run Photons:", true},
-            {406, 190, "Photons Sent:", true},
-            {406, 210, "    Detected:", true},
-            {406, 230, "Not Detected:", true}};
+    return {simframe::panelLabel(406, 90, tr("Run Photons:"), 13),
+            simframe::panelLabel(406, 190, tr("Photons Sent:"), 13),
+            simframe::panelLabel(406, 210, tr("Detected:"), 13),
+            simframe::panelLabel(406, 230, tr("Not Detected:"), 13)};
 }
 
 std::vector<PanelText> LineEmissionWindow::panelValues() const
 {
     std::vector<PanelText> values{{525, 90, panelNumber(session_.runCount())}};
-    if (kind_ == EmissionKind::Line) values.push_back({406, 170, "** Line Photons **", false, true});
-    if (kind_ == EmissionKind::Continuum) values.push_back({390, 170, "* Continuum Photons *", false, true});
+    if (kind_ == EmissionKind::Line) values.push_back({406, 170, tr("** Line Photons **"), false, true});
+    if (kind_ == EmissionKind::Continuum) values.push_back({390, 170, tr("* Continuum Photons *"), false, true});
     values.push_back({525, 190, panelNumber(session_.photonsSent())});
     values.push_back({525, 210, panelNumber(session_.detectedCount())});
     values.push_back({525, 230, panelNumber(session_.notDetectedCount())});
@@ -128,17 +137,19 @@ std::vector<PanelText> LineEmissionWindow::panelValues() const
 
 std::vector<results::ResultRow> LineEmissionWindow::resultParameters() const
 {
-    return {{"Photon Type", kind_ == EmissionKind::Continuum ? "Continuum" : "Line"},
-            {"Run Photons", support::formatInteger(session_.runCount())}};
+    //: The photon type in the results
+    const QString type = kind_ == EmissionKind::Continuum ? tr("Continuum", "photon type") : tr("Line", "photon type");
+    return {{tr("Photon Type").toStdString(), type.toStdString()},
+            {tr("Run Photons").toStdString(), support::formatInteger(session_.runCount())}};
 }
 
 std::vector<results::ResultsSection> LineEmissionWindow::resultSections() const
 {
-    return {{"Parameters", resultParameters()},
-            {"Counts",
-             {{"Photons Sent", support::formatInteger(session_.photonsSent())},
-              {"Detected", support::formatInteger(session_.detectedCount())},
-              {"Not Detected", support::formatInteger(session_.notDetectedCount())}}}};
+    return {{parametersHeading(), resultParameters()},
+            {countsHeading(),
+             {{tr("Photons Sent").toStdString(), support::formatInteger(session_.photonsSent())},
+              {tr("Detected").toStdString(), support::formatInteger(session_.detectedCount())},
+              {tr("Not Detected").toStdString(), support::formatInteger(session_.notDetectedCount())}}}};
 }
 
 } // namespace sims

@@ -18,8 +18,10 @@ inline constexpr int emissionRunTimer = 102;
 enum class EmissionKind { Line, Continuum, Experiment };
 
 class LineEmissionWindow : public simframe::SimWindow {
+    Q_DECLARE_TR_FUNCTIONS(LineEmissionWindow)
+
 public:
-    LineEmissionWindow(simframe::SimulationHost& host, const std::string& title);
+    LineEmissionWindow(simframe::SimulationHost& host, const QString& title);
     ~LineEmissionWindow() override;
 
     void setupWindow() override;
@@ -37,7 +39,7 @@ public:
     EmissionAnimation& pane() const { return *pane_; }
 
 protected:
-    LineEmissionWindow(simframe::SimulationHost& host, const std::string& title, EmissionKind kind,
+    LineEmissionWindow(simframe::SimulationHost& host, const QString& title, EmissionKind kind,
                        long double interactionProbability, int gasIndex);
     // The items of the Parameters menu; the experiment adds its own before the photons of a Run.
     virtual void addParameterItems(QMenu& parameters);

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QLocale>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -35,7 +36,7 @@ PhotonEnergyDialog::PhotonEnergyDialog(const Window* parent, long double& energy
                                        long double maximum, int decimals)
     : ModalDialog(parent, QPoint(36, 36)), energy_(energy), scale_(minimum, maximum, decimals)
 {
-    setWindowTitle(QStringLiteral("Set Photon Energy"));
+    setWindowTitle(tr("Set Photon Energy"));
     // The bar moves itself as a scroll bar does (arrows by a line step, the
     // trough by a page step, the thumb where it is dragged, never outside the
     // range); the read-outs follow, also while the thumb is dragged. It takes
@@ -50,17 +51,17 @@ PhotonEnergyDialog::PhotonEnergyDialog(const Window* parent, long double& energy
     bar_->setMinimumWidth(232);
     connect(bar_, &QScrollBar::valueChanged, this, &PhotonEnergyDialog::showReadouts);
     // The dialog opens on the bar; Tab goes on to the buttons as they stand.
-    auto* ok = addButton(QStringLiteral("&Ok"), "ok", true);
-    auto* cancel = addButton(QStringLiteral("Cancel"), "cancel", false);
+    auto* ok = addButton(tr("&Ok"), "ok", true);
+    auto* cancel = addButton(tr("Cancel"), "cancel", false);
     connect(ok, &QPushButton::clicked, this, &PhotonEnergyDialog::takeEnergy);
     connect(cancel, &QPushButton::clicked, this, &PhotonEnergyDialog::reject);
 
     auto* scale = new QGridLayout;
-    QLabel* caption = addLabel(QStringLiteral("Electron Volts"), bar_);
+    QLabel* caption = addLabel(tr("Electron Volts"), bar_);
     bar_->setAccessibleName(caption->text());
     scale->addWidget(caption, 0, 0, 1, 3, Qt::AlignHCenter);
-    scale->addWidget(addLabel(QStringLiteral("Min"), bar_), 1, 0, Qt::AlignLeft);
-    scale->addWidget(addLabel(QStringLiteral("Max"), bar_), 1, 2, Qt::AlignRight);
+    scale->addWidget(addLabel(tr("Min"), bar_), 1, 0, Qt::AlignLeft);
+    scale->addWidget(addLabel(tr("Max"), bar_), 1, 2, Qt::AlignRight);
     scale->addWidget(bar_, 2, 0, 1, 3);
     scale->setColumnStretch(1, 1);
 
@@ -69,10 +70,10 @@ PhotonEnergyDialog::PhotonEnergyDialog(const Window* parent, long double& energy
     auto* readouts = new QHBoxLayout;
     readouts->addStretch();
     readouts->addWidget(electronVolts_);
-    readouts->addWidget(addLabel(QStringLiteral("Ev")));
+    readouts->addWidget(addLabel(tr("Ev")));
     readouts->addSpacing(16);
     readouts->addWidget(nanometres_);
-    readouts->addWidget(addLabel(QStringLiteral("NM")));
+    readouts->addWidget(addLabel(tr("NM")));
     readouts->addStretch();
 
     auto* buttons = new QHBoxLayout;
@@ -103,7 +104,7 @@ void PhotonEnergyDialog::loadFields()
 void PhotonEnergyDialog::showReadouts()
 {
     const long double energy = scale_.energyAt(bar_->value());
-    electronVolts_->setText(QString::fromStdString(support::formatReal(energy, 1)));
+    electronVolts_->setText(QString::fromStdString(support::formatReal(energy, 1)).replace(QLatin1Char('.'), locale().decimalPoint()));
     nanometres_->setText(QString::fromStdString(support::formatReal(sims::wavelengthFor(energy), 0)));
     bar_->reportValue();
 }

@@ -8,20 +8,15 @@
 
 namespace sims {
 
-namespace {
-constexpr char context[] = "sims::FlowWindow";
-}
-
 QString describeFlow(const FlowScene& scene)
 {
-    const QString disc = simframe::counted(context, "A disc of %n layer(s).", scene.layers);
+    const QString disc = simframe::englishPlural(QCoreApplication::translate("FlowWindow", "A disc of %n layer(s).", nullptr, scene.layers), scene.layers);
     if (scene.interactions == 0)
-        return disc + ' ' + QCoreApplication::translate(context, "The photon is at its centre.");
+        return disc + ' ' + QCoreApplication::translate("FlowWindow", "The photon is at its centre.");
     if (scene.percentOut >= 100)
-        return disc + ' ' + simframe::counted(context, "The photon got out after %n interaction(s).", scene.interactions);
+        return disc + ' ' + simframe::englishPlural(QCoreApplication::translate("FlowWindow", "The photon got out after %n interaction(s).", nullptr, scene.interactions), scene.interactions);
     return disc + ' ' +
-           simframe::counted(context, "The photon is %1 percent of the way out after %n interaction(s).",
-                             scene.interactions)
+           simframe::englishPlural(QCoreApplication::translate("FlowWindow", "The photon is %1 percent of the way out after %n interaction(s).", nullptr, scene.interactions), scene.interactions)
                .arg(scene.percentOut);
 }
 

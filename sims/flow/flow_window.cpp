@@ -14,9 +14,10 @@ using namespace platform;
 using simframe::idStop;
 using simframe::numberField;
 
-FlowWindow::FlowWindow(simframe::SimulationHost& host, const std::string& title) : SimWindow(host, title)
+FlowWindow::FlowWindow(simframe::SimulationHost& host, const QString& title) : SimWindow(host, title)
 {
-    setSimName("Flow");
+    //: The simulation's short name, in "Finished With %1 Simulation?" and in file names
+    setSimName(tr("Flow"));
     addRunStopButtons();
 }
 
@@ -34,13 +35,13 @@ void FlowWindow::setupWindow()
 
 void FlowWindow::createSimulationMenus(QMenuBar& bar)
 {
-    QMenu* parameters = bar.addMenu("&Parameters");
-    QObject::connect(parameters->addAction("# of &Layers..."), &QAction::triggered, parameters,
+    QMenu* parameters = bar.addMenu(tr("&Parameters"));
+    QObject::connect(parameters->addAction(tr("# of &Layers...")), &QAction::triggered, parameters,
                      [this] { layersDialog(); });
-    QMenu* trails = parameters->addMenu("&Trails");
+    QMenu* trails = parameters->addMenu(tr("&Trails"));
     auto* choice = new QActionGroup(trails);
-    trailsOff_ = choice->addAction(trails->addAction("&No"));
-    trailsOn_ = choice->addAction(trails->addAction("&Yes"));
+    trailsOff_ = choice->addAction(trails->addAction(tr("&No")));
+    trailsOn_ = choice->addAction(trails->addAction(tr("&Yes")));
     for (QAction* item : choice->actions()) item->setCheckable(true);
     trailsOff_->setChecked(true);
     QObject::connect(trailsOff_, &QAction::triggered, trails, [this] { setTrails(false); });
@@ -93,13 +94,19 @@ void FlowWindow::updateValues()
     if (animation_->finished()) stop();
 }
 
+QString FlowWindow::trailsText(bool on)
+{
+    //: Whether trails are shown, in the panel and the results
+    return on ? tr("YES") : tr("NO");
+}
+
 std::vector<simframe::PanelText> FlowWindow::panelLabels() const
 {
     return {
-        {390, 90, "  # of Layers:", true},
-        {390, 110, "  Show Trails:", true},
-        {390, 150, "Interactions:", true},
-        {390, 170, " Percent Out:", true},
+        simframe::panelLabel(390, 90, tr("# of Layers:"), 14),
+        simframe::panelLabel(390, 110, tr("Show Trails:"), 14),
+        simframe::panelLabel(390, 150, tr("Interactions:"), 13),
+        simframe::panelLabel(390, 170, tr("Percent Out:"), 13),
     };
 }
 
@@ -107,7 +114,7 @@ std::vector<simframe::PanelText> FlowWindow::panelValues() const
 {
     return {
         {517, 90, numberField(layers_, 2)},
-        {517, 110, showTrails_ ? " YES " : " NO  "},
+        {517, 110, simframe::wordField(trailsText(showTrails_), {trailsText(false), trailsText(true)})},
         {509, 150, numberField(counts_.interactions, 5)},
         {509, 170, numberField(counts_.percentOut, 3)},
     };
@@ -115,11 +122,12 @@ std::vector<simframe::PanelText> FlowWindow::panelValues() const
 
 std::vector<results::ResultsSection> FlowWindow::resultSections() const
 {
-    return {{"Parameters",
-             {{"# of Layers", support::formatInteger(layers_)}, {"Show Trails", showTrails_ ? "YES" : "NO"}}},
-            {"Counts",
-             {{"Interactions", support::formatInteger(counts_.interactions)},
-              {"Percent Out", support::formatInteger(counts_.percentOut)}}}};
+    return {{parametersHeading(),
+             {{tr("# of Layers").toStdString(), support::formatInteger(layers_)},
+              {tr("Show Trails").toStdString(), trailsText(showTrails_).toStdString()}}},
+            {countsHeading(),
+             {{tr("Interactions").toStdString(), support::formatInteger(counts_.interactions)},
+              {tr("Percent Out").toStdString(), support::formatInteger(counts_.percentOut)}}}};
 }
 
 } // namespace sims

@@ -16,8 +16,10 @@ class QAction;
 namespace sims {
 
 class FlowWindow : public simframe::SimWindow {
+    Q_DECLARE_TR_FUNCTIONS(FlowWindow)
+
 public:
-    FlowWindow(simframe::SimulationHost& host, const std::string& title);
+    FlowWindow(simframe::SimulationHost& host, const QString& title);
     ~FlowWindow() override;
 
     void setupWindow() override;
@@ -38,6 +40,7 @@ public:
     FlowAnimation& animation() const { return *animation_; }
 
 private:
+    static QString trailsText(bool on);
     void createSimulationMenus(QMenuBar& bar) override;
     void run() override;
     void stop() override;

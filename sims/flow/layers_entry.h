@@ -5,8 +5,10 @@
 
 namespace sims {
 
-inline const simframe::ParameterEntry layersEntry{"Set # of Layers", "Enter Number of Layers for Simulation (%1 ... %2)",
-                                                  "# of Layers (=%1) is Invalid or Out of Range!",
+inline const simframe::ParameterEntry layersEntry{
+    QT_TRANSLATE_NOOP("ParameterEntry", "Set # of Layers"),
+    QT_TRANSLATE_NOOP("ParameterEntry", "Enter Number of Layers for Simulation (%1 ... %2)"),
+    QT_TRANSLATE_NOOP("ParameterEntry", "# of Layers (=%1) is Invalid or Out of Range!"),
                                                   sims::FlowWalk::minLayers, sims::FlowWalk::maxLayers, 3};
 
 } // namespace sims

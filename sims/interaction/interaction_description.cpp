@@ -8,22 +8,18 @@
 
 namespace sims {
 
-namespace {
-constexpr char context[] = "sims::InteractionWindow";
-}
-
 QString describeInteraction(const InteractionScene& scene)
 {
-    QString words = scene.continuum ? QCoreApplication::translate(context, "Continuum photons cross a gas,")
-                                    : QCoreApplication::translate(context, "Line photons cross a gas,");
+    QString words = scene.continuum ? QCoreApplication::translate("InteractionWindow", "Continuum photons cross a gas,")
+                                    : QCoreApplication::translate("InteractionWindow", "Line photons cross a gas,");
     words += ' ';
-    words += scene.closeUp ? QCoreApplication::translate(context, "seen close up.")
-                           : QCoreApplication::translate(context, "seen at large scale.");
-    if (scene.sent == 0) return words + ' ' + QCoreApplication::translate(context, "No photon has been sent yet.");
-    words += ' ' + simframe::counted(context, "%n photon(s) sent,", scene.sent) + ' ' +
-             simframe::counted(context, "%n scattered.", scene.scattered);
-    words += ' ' + simframe::counted(context, "The last one interacted %n time(s),", scene.lastInteractions) + ' ' +
-             simframe::counted(context, "the most for one photon is %n.", scene.maxInteractions);
+    words += scene.closeUp ? QCoreApplication::translate("InteractionWindow", "seen close up.")
+                           : QCoreApplication::translate("InteractionWindow", "seen at large scale.");
+    if (scene.sent == 0) return words + ' ' + QCoreApplication::translate("InteractionWindow", "No photon has been sent yet.");
+    words += ' ' + simframe::englishPlural(QCoreApplication::translate("InteractionWindow", "%n photon(s) sent,", nullptr, scene.sent), scene.sent) + ' ' +
+             simframe::englishPlural(QCoreApplication::translate("InteractionWindow", "%n scattered.", nullptr, scene.scattered), scene.scattered);
+    words += ' ' + simframe::englishPlural(QCoreApplication::translate("InteractionWindow", "The last one interacted %n time(s),", nullptr, scene.lastInteractions), scene.lastInteractions) + ' ' +
+             simframe::englishPlural(QCoreApplication::translate("InteractionWindow", "the most for one photon is %n.", nullptr, scene.maxInteractions), scene.maxInteractions);
     return words;
 }
 

@@ -20,18 +20,27 @@ using simframe::PanelText;
 namespace {
 
 // A count in the panel: blank, number, blank, at most 15 characters.
-std::string countText(int value) { return simframe::panelNumber(value).substr(0, 15); }
-
-std::string photonTypeText(PhotonType type) { return type == PhotonType::Line ? "  Line   " : "Continuum"; }
-std::string viewText(ViewScale view) { return view == ViewScale::LargeScale ? " Large Scale " : "  Close-Up   "; }
+QString countText(int value) { return simframe::panelNumber(value).left(15); }
 
 } // namespace
 
-InteractionWindow::InteractionWindow(simframe::SimulationHost& host, const std::string& title)
+QString InteractionWindow::photonTypeText(PhotonType type)
+{
+    return type == PhotonType::Line ? tr("Line") : tr("Continuum");
+}
+
+QString InteractionWindow::viewText(ViewScale view)
+{
+    return view == ViewScale::LargeScale ? tr("Large Scale") : tr("Close-Up");
+}
+
+InteractionWindow::InteractionWindow(simframe::SimulationHost& host, const QString& title)
     : SimWindow(host, title)
 {
-    setSimName("Interaction");
+    //: The simulation's short name, in "Finished With %1 Simulation?" and in file names
+    setSimName(tr("Interaction"));
     addStandardButtons();
+    session_.emplace(random());
 }
 
 InteractionWindow::~InteractionWindow()
@@ -42,14 +51,13 @@ InteractionWindow::~InteractionWindow()
 // Opens on a Large Scale pane with line photons.
 void InteractionWindow::setupWindow()
 {
-    session_.emplace(random());
     makePane();
 }
 
 namespace {
 
 // Two checkable items of which one is checked, each running its own action.
-std::pair<QAction*, QAction*> choiceOfTwo(QMenu& menu, const char* first, const char* second,
+std::pair<QAction*, QAction*> choiceOfTwo(QMenu& menu, const QString& first, const QString& second,
                                           std::function<void()> onFirst, std::function<void()> onSecond)
 {
     auto* group = new QActionGroup(&menu);
@@ -67,12 +75,12 @@ std::pair<QAction*, QAction*> choiceOfTwo(QMenu& menu, const char* first, const 
 // The view and the photon type, each greyed while a run lasts.
 void InteractionWindow::createSimulationMenus(QMenuBar& bar)
 {
-    QMenu* view = bar.addMenu("&View");
-    std::tie(largeScale_, closeUp_) = choiceOfTwo(*view, "&Large Scale", "&Close-Up",
+    QMenu* view = bar.addMenu(tr("&View"));
+    std::tie(largeScale_, closeUp_) = choiceOfTwo(*view, tr("&Large Scale"), tr("&Close-Up"),
                                                   [this] { setView(ViewScale::LargeScale); },
                                                   [this] { setView(ViewScale::CloseUp); });
-    QMenu* type = bar.addMenu("&Photon Type");
-    std::tie(linePhotons_, continuumPhotons_) = choiceOfTwo(*type, "&Line", "&Continuum",
+    QMenu* type = bar.addMenu(tr("&Photon Type"));
+    std::tie(linePhotons_, continuumPhotons_) = choiceOfTwo(*type, tr("&Line"), tr("&Continuum"),
                                                             [this] { setPhotonType(PhotonType::Line); },
                                                             [this] { setPhotonType(PhotonType::Continuum); });
     greyWhileRunning(view);
@@ -143,16 +151,23 @@ void InteractionWindow::reset()
 
 std::vector<PanelText> InteractionWindow::panelLabels() const
 {
-    return {{390, 90, "Photon Type:", true},   {390, 110, "View:", true},
-            {390, 150, "Photons Sent:", true}, {390, 170, "   Scattered:", true},
-            {390, 190, "Interactions:", true}, {390, 210, "Max    \"    :", true}};
+    return {simframe::panelLabel(390, 90, tr("Photon Type:"), 12),
+            simframe::panelLabel(390, 110, tr("View:"), 5),
+            simframe::panelLabel(390, 150, tr("Photons Sent:"), 13),
+            simframe::panelLabel(390, 170, tr("Scattered:"), 13),
+            simframe::panelLabel(390, 190, tr("Interactions:"), 13),
+            //: The most interactions of one photon; the ditto mark repeats "Interactions" above
+            simframe::panelLabel(390, 210, tr("Max    \"    :"), 13)};
 }
 
 std::vector<PanelText> InteractionWindow::panelValues() const
 {
     const sims::InteractionModel& pane = session_->pane();
-    return {{500, 90, photonTypeText(session_->photonType())},
-            {440, 110, viewText(session_->view())},
+    using simframe::centredField;
+    return {{500, 90, centredField(photonTypeText(session_->photonType()),
+                                   {photonTypeText(PhotonType::Line), photonTypeText(PhotonType::Continuum)}, 0)},
+            {440, 110, centredField(viewText(session_->view()),
+                                    {viewText(ViewScale::LargeScale), viewText(ViewScale::CloseUp)}, 1)},
             {517, 150, countText(session_->photonsSent())},
             {517, 170, countText(pane.scatteredCount())},
             {517, 190, countText(pane.lastInteractions())},
@@ -162,14 +177,14 @@ std::vector<PanelText> InteractionWindow::panelValues() const
 std::vector<results::ResultsSection> InteractionWindow::resultSections() const
 {
     const sims::InteractionModel& pane = session_->pane();
-    return {{"Parameters",
-             {{"Photon Type", results::withoutBlanks(photonTypeText(session_->photonType()))},
-              {"View", results::withoutBlanks(viewText(session_->view()))}}},
-            {"Counts",
-             {{"Photons Sent", support::formatInteger(session_->photonsSent())},
-              {"Scattered", support::formatInteger(pane.scatteredCount())},
-              {"Interactions", support::formatInteger(pane.lastInteractions())},
-              {"Max Interactions", support::formatInteger(pane.maxInteractions())}}}};
+    return {{parametersHeading(),
+             {{tr("Photon Type").toStdString(), photonTypeText(session_->photonType()).toStdString()},
+              {tr("View").toStdString(), viewText(session_->view()).toStdString()}}},
+            {countsHeading(),
+             {{tr("Photons Sent").toStdString(), support::formatInteger(session_->photonsSent())},
+              {tr("Scattered").toStdString(), support::formatInteger(pane.scatteredCount())},
+              {tr("Interactions").toStdString(), support::formatInteger(pane.lastInteractions())},
+              {tr("Max Interactions").toStdString(), support::formatInteger(pane.maxInteractions())}}}};
 }
 
 } // namespace sims

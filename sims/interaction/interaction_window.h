@@ -19,8 +19,10 @@ namespace sims {
 
 inline constexpr int interactionRunTimer = 101;
 class InteractionWindow : public simframe::SimWindow {
+    Q_DECLARE_TR_FUNCTIONS(InteractionWindow)
+
 public:
-    InteractionWindow(simframe::SimulationHost& host, const std::string& title);
+    InteractionWindow(simframe::SimulationHost& host, const QString& title);
     ~InteractionWindow() override;
 
     void setupWindow() override;
@@ -37,6 +39,9 @@ public:
     InteractionAnimation& pane() const { return *pane_; }
 
 private:
+    // The words the panel and the results show for a photon type and a view.
+    static QString photonTypeText(sims::PhotonType type);
+    static QString viewText(sims::ViewScale view);
     void createSimulationMenus(QMenuBar& bar) override;
     void makePane();
     void setView(sims::ViewScale view);

@@ -49,7 +49,9 @@ export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/home
 export XDG_DATA_HOME="$work/home/.local/share" XDG_CACHE_HOME="$work/home/.cache"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR LANGUAGE
+# The checks name the English texts.
+export LC_ALL=C.UTF-8
 
 # The display, on a number the X server chooses, and the window manager.
 exec 3<> <(:)

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 using namespace support;
 
 TEST(Formatting, IntegerTexts)
@@ -40,4 +43,15 @@ TEST(Formatting, RealTexts)
 TEST(Formatting, ResultsAreCutAt255)
 {
     EXPECT_EQ(formatReal(1e300L, 0).size(), maxTextLength);
+}
+
+// A program with windows runs in the desktop's locale, where a comma may be
+// the decimal separator; the numbers of files and results keep their point.
+TEST(Formatting, RealsKeepTheirPointInACommaLocale)
+{
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no German locale; scripts/install-deps.sh makes one";
+    EXPECT_EQ(formatReal(2.5L, 1), "2.5");
+    EXPECT_EQ(formatReal(-1234.25L, 2), "-1234.25");
+    std::setlocale(LC_NUMERIC, before.c_str());
 }

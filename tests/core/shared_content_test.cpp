@@ -62,3 +62,27 @@ TEST_F(SharedContentTest, WithoutASharedFolderNamesStayAsConfigured)
     EXPECT_EQ(locateContent("Shared.bmp"), "Shared.bmp");
     EXPECT_EQ(locateContent("Here.bmp"), "Here.bmp");
 }
+
+TEST_F(SharedContentTest, TheLanguagesFolderComesFirstBesideTheFileThenInTheSharedFolder)
+{
+    for (const char* folder : {"lab/de", "share/de"}) fs::create_directories(root_ / folder);
+    for (const char* name : {"lab/Own.hlp", "lab/de/Own.hlp", "lab/Plain.hlp", "share/de/Shared.bmp", "share/de/Here.bmp", "share/Both.hlp",
+                             "share/de/Both.hlp"})
+        std::ofstream(root_ / name) << "x";
+    support::setContentLanguage("de");
+    const std::string share = (root_ / "share").string();
+    struct Case { const char* name; std::string configured; std::string expected; };
+    const Case cases[] = {
+        {"a translation beside the configured file", "Own.hlp", "de/Own.hlp"},
+        {"the installed translation before the configured file", "Here.bmp", share + "/de/Here.bmp"},
+        {"the installed translation before the installed original", "Both.hlp", share + "/de/Both.hlp"},
+        {"no translation: the configured file", "Plain.hlp", "Plain.hlp"},
+        {"nowhere: the configured place is reported", "Missing.bmp", "Missing.bmp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(locateContent(c.configured), c.expected) << c.configured;
+    }
+    support::setContentLanguage({});
+    EXPECT_EQ(locateContent("Own.hlp"), "Own.hlp");
+}

@@ -10,13 +10,17 @@
 # simulations, runs and stops one, copies its results (read back with xclip),
 # saves them through the save dialog (also into another folder, where the next
 # dialog then opens), cancels a diffusion parameter and checks that the counts
-# stay, reads a help text, closes them all and quits. With VALGRIND=1 the whole session runs once more under memcheck
+# stay, reads a help text, closes them all and quits. A shorter session runs
+# the exercise in German, its screenshots kept in HELIOFLUX_PICTURES when set.
+# With VALGRIND=1 the whole session runs once more under memcheck
 # (without the diffusion pulse, whose extended reals valgrind cannot compute),
 # and any invalid read, write or free fails the test.
 set -uo pipefail
 
-# The real window system, whatever the other tests use.
-export QT_QPA_PLATFORM=xcb
+# The real window system, whatever the other tests use, and English unless
+# a session asks for another language.
+export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+unset LANGUAGE
 app=$(realpath "$1")
 content=$(realpath "$2")
 rounds=${3:-3}
@@ -25,6 +29,9 @@ work=$(mktemp -d /tmp/helioflux-desktop-XXXXXX)
 main_title="TAVI Exercise - Helioflux"
 step_timeout=20     # seconds to wait for a window or for the program to end
 runner=()           # what the program is started under (valgrind in its pass)
+launch_args=()      # the program's options (the language of the German session)
+translations="$(dirname "$(realpath "$0")")/../../resources/translations"
+pictures=${HELIOFLUX_PICTURES:-}  # where the German session keeps its screenshots
 failures=0
 pid=""
 
@@ -142,11 +149,11 @@ launch() {
     lab="$work/$scenario"
     rm -rf "$lab"
     mkdir -p "$lab"
-    cp "$content"/* "$lab"/
+    find "$content" -maxdepth 1 -type f -exec cp {} "$lab"/ \;
     # A home of its own, with the documents folder that saving opens in.
     mkdir -p "$lab/home/Documents/kept"
     (cd "$lab" && HOME="$lab/home" XDG_CONFIG_HOME="$lab/home/.config" \
-        exec "${runner[@]}" "$app" >"$lab/out.log" 2>&1) &
+        exec "${runner[@]}" "$app" "${launch_args[@]}" >"$lab/out.log" 2>&1) &
     pid=$!
     focus "$main_title"
     # The options file as the program found or made it at start-up.
@@ -413,6 +420,68 @@ whole_session() {
     quit_and_check
 }
 
+# --- In German --------------------------------------------------------------
+
+# The German text of an English one, as the shipped translation has it.
+de() {
+    python3 - "$translations/helioflux_de.ts" "$1" "$2" <<'PY'
+import sys, xml.etree.ElementTree as ET
+ts, context, source = sys.argv[1:]
+for c in ET.parse(ts).getroot().iter("context"):
+    if c.findtext("name") != context:
+        continue
+    for m in c.iter("message"):
+        if m.findtext("source") == source:
+            print(m.findtext("translation") or "")
+            sys.exit(0)
+sys.exit(1)
+PY
+}
+
+# The key of a menu item or label: the letter after its '&', as xdotool names it.
+mnemonic() { sed -n 's/^[^&]*&\([^&]\).*/\1/p' <<<"$1" | tr '[:upper:]' '[:lower:]'; }
+
+shot() { [ -n "$pictures" ] && mkdir -p "$pictures" && import -window root "$pictures/$1.png"; }
+
+# The exercise with --language de, as a German class meets it: the log-in,
+# the experiment with its help text, and its results copied with the German
+# labels and decimal comma. The screenshots are kept for a person to look at.
+german_session() {
+    local main_en=$main_title
+    main_title=$(de MainWindow "TAVI Exercise - Helioflux")
+    launch_args=(--language de)
+    launch german
+    local accounting experiment help energy
+    accounting=$(de config::LoginDialog "Student Accounting")
+    experiment=$(de Simulations "Experiment Simulation")
+    help=$(de SimWindow "Help for Simulation")
+    energy=$(de ExperimentWindow "Energy (eV)")
+    shot german-title
+    keys "$main_title" alt+"$(mnemonic "$(de MainWindow "&Log In...")")"
+    type_in "$accounting" "Ada Lovelace"
+    shot german-login
+    keys "$accounting" Return
+    # Qt's own German buttons: "&Ja".
+    keys "$(de config::LoginDialog "Login Complete")" alt+j
+    keys "$main_title" alt+"$(mnemonic "$(de MainWindow "&Simulation")")" \
+        "$(mnemonic "$(de Simulations "E&Xperiment")")"
+    window "$experiment" || fail "no window \"$experiment\""
+    shot german-experiment
+    keys "$experiment" ctrl+c
+    await clipboard_holds "$experiment" || fail "the clipboard holds \"${clip:0:80}\", not the German results"
+    grep -q "^$energy"$'\t''2,0$' <<<"$clip" || fail "the copied results lack \"$energy\" with a decimal comma: $clip"
+    keys "$experiment" alt+"$(mnemonic "$(de SimWindow "&Help")")"
+    window "$help" || fail "no German help viewer \"$help\""
+    shot german-help
+    keys "$help" Escape
+    gone "$help"
+    keys "$main_title" alt+"$(mnemonic "$(de MainWindow "&Quit")")"
+    keys "$(de MainWindow "** Exercise Finished? **")" Return
+    end_program
+    launch_args=()
+    main_title=$main_en
+}
+
 # --- The runs --------------------------------------------------------------
 
 start_display
@@ -427,6 +496,9 @@ done
 before=$failures
 whole_session
 [ "$failures" = "$before" ] && say "ok   whole session" || say "FAIL whole session"
+before=$failures
+german_session
+[ "$failures" = "$before" ] && say "ok   German session" || say "FAIL German session"
 
 if [ "${VALGRIND:-0}" = 1 ]; then
     step_timeout=90

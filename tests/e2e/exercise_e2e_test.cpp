@@ -176,8 +176,8 @@ TEST_F(ExerciseEndToEnd, LogInOpenEverySimulationAndQuit)
             EXPECT_EQ(item->isChecked(), window != nullptr);
             if (window) {
                 EXPECT_TRUE(window->visible());
-                EXPECT_FALSE(window->title().empty());
-                EXPECT_EQ(window->widget()->windowTitle().toStdString(), window->title());
+                EXPECT_FALSE(window->title().isEmpty());
+                EXPECT_EQ(window->widget()->windowTitle(), window->title());
             }
         }
         EXPECT_EQ(main.titleState, app::TitleScreenState::Blank);
@@ -197,6 +197,10 @@ TEST_F(ExerciseEndToEnd, LogInOpenEverySimulationAndQuit)
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // English, whatever the desktop of the machine running the tests speaks;
+    // a test of another language installs it itself.
+    setenv("LC_ALL", "C.UTF-8", 1);
+    unsetenv("LANGUAGE");
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -168,7 +168,7 @@ TEST_F(AccessibleWindowTest, AfterARunThePanelTextsAreTheCopiedCountsAndTheDescr
     QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(flow.widget());
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->role(), QAccessible::Window);
-    EXPECT_EQ(frame->text(QAccessible::Name).toStdString(), flow.title());
+    EXPECT_EQ(frame->text(QAccessible::Name), flow.title());
     QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(flow.clientWidget());
     ASSERT_NE(canvas, nullptr);
     std::vector<std::string> children;

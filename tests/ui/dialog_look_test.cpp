@@ -9,6 +9,8 @@
 #include "config/options_dialog.h"
 #include "config/password_dialogs.h"
 #include "sims/emission/photon_energy_dialog.h"
+#include "ui/large_font.h"
+#include "ui/pseudo_language.h"
 #include "ui/ui_fixture.h"
 
 #include <QAbstractButton>
@@ -48,7 +50,8 @@ std::vector<std::string> tabOrder(QDialog& dialog)
     return names;
 }
 
-void checkLook(QDialog& dialog, const Look& look)
+// In a translation the texts are the translator's: order and sizes are checked, not the words.
+void checkLook(QDialog& dialog, const Look& look, bool english)
 {
     dialog.show();
     if (const char* folder = std::getenv("HELIOFLUX_DIALOG_PICTURES"))
@@ -94,13 +97,19 @@ void checkLook(QDialog& dialog, const Look& look)
     }
 
     EXPECT_EQ(tabOrder(dialog), look.tabOrder);
-    for (const auto& [field, label] : look.labels) EXPECT_EQ(labelOf(dialog, field), label) << field;
+    for (const auto& [field, label] : look.labels) {
+        if (english) {
+            EXPECT_EQ(labelOf(dialog, field), label) << field;
+        } else {
+            EXPECT_FALSE(labelOf(dialog, field).empty()) << field;
+        }
+    }
 }
 
 class DialogLookTest : public MainWindowFixture {
 protected:
     // Opens each dialog once and checks how it looks.
-    void checkEveryDialog()
+    void checkEveryDialog(bool english = true)
     {
         const Look login{"login",
                          {440, 308},
@@ -122,10 +131,10 @@ protected:
         const Look about{"about", {372, 184}, {"ok"}, {}};
         const Look energy{"photon-energy", {284, 184}, {"energy", "cancel", "ok"}, {}};
 
-        const auto run = [](platform::ModalDialog& dialog, const Look& look) {
+        const auto run = [english](platform::ModalDialog& dialog, const Look& look) {
             SCOPED_TRACE(look.name);
-            onDialog([&look](QDialog& d) {
-                checkLook(d, look);
+            onDialog([&look, english](QDialog& d) {
+                checkLook(d, look, english);
                 escape(d);
             });
             dialog.execute();
@@ -162,10 +171,12 @@ TEST_F(DialogLookTest, AtTheDefaultFontEveryTextIsShownWhole) { checkEveryDialog
 
 TEST_F(DialogLookTest, AtALargeFontTheDialogsGrowWithTheirTexts)
 {
-    const QFont before = QApplication::font();
-    QFont large = before;
-    large.setPointSizeF(before.pointSizeF() * 1.75);
-    QApplication::setFont(large);
+    const testing_support::LargeFont large;
     checkEveryDialog();
-    QApplication::setFont(before);
+}
+
+TEST_F(DialogLookTest, InTheLongerPseudoLanguageEveryTextIsShownWhole)
+{
+    const testing_support::PseudoLanguage pseudo;
+    checkEveryDialog(false);
 }

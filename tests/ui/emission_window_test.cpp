@@ -21,9 +21,9 @@ constexpr std::string_view lineKey = "emission";
 constexpr std::string_view continuumKey = "continuum";
 
 // The panel's values: Run Photons, Photons Sent, Detected, Not Detected.
-std::vector<std::string> counts(const LineEmissionWindow& w)
+std::vector<QString> counts(const LineEmissionWindow& w)
 {
-    std::vector<std::string> texts;
+    std::vector<QString> texts;
     for (const PanelText& t : w.panelValues())
         if (!t.transparent && !t.onPanel) texts.push_back(t.text);
     return texts;
@@ -80,10 +80,10 @@ TEST_F(EmissionWindowTest, LineAndContinuumOpenAlikeButForTheirGasAndHeading)
                                                            {525, 190, " 0 "},
                                                            {525, 210, " 0 "},
                                                            {525, 230, " 0 "}}));
-        EXPECT_EQ(w.panelLabels(), (std::vector<PanelText>{{406, 90, " Run Photons:", true},
-                                                           {406, 190, "Photons Sent:", true},
-                                                           {406, 210, "    Detected:", true},
-                                                           {406, 230, "Not Detected:", true}}));
+        EXPECT_EQ(w.shownLabels(), (std::vector<PanelText>{{414, 90, "Run Photons:", true, false, 13},
+                                                           {406, 190, "Photons Sent:", true, false, 13},
+                                                           {438, 210, "Detected:", true, false, 13},
+                                                           {406, 230, "Not Detected:", true, false, 13}}));
         EXPECT_TRUE(w.buttonEnabled(simframe::idStep));
         EXPECT_TRUE(w.buttonEnabled(simframe::idRun));
         EXPECT_TRUE(w.buttonEnabled(simframe::idReset));
@@ -136,7 +136,7 @@ TEST_F(EmissionWindowTest, AnUntouchedPhotonCrossesOnTheCentreLineAndIsDetected)
     auto& w = open(*main, continuumKey, seed);
     ASSERT_TRUE(w.pressButton(simframe::idStep));
     EXPECT_EQ(ui().beeps, 1);
-    EXPECT_EQ(counts(w), (std::vector<std::string>{" 15 ", " 1 ", " 0 ", " 0 "}));  // Detected waits for the end
+    EXPECT_EQ(counts(w), (std::vector<QString>{" 15 ", " 1 ", " 0 ", " 0 "}));  // Detected waits for the end
     // The photon is on the screen at the lamp, never in the picture.
     EXPECT_TRUE(photonShown(w.pane(), 12, 192));
 
@@ -154,7 +154,7 @@ TEST_F(EmissionWindowTest, AnUntouchedPhotonCrossesOnTheCentreLineAndIsDetected)
     EXPECT_FALSE(w.pane().timerActive(sims::emissionPaneTimer));
     EXPECT_EQ(ui().beeps, 2);
     EXPECT_EQ(main->random.seed(), testing_support::seedAfter(seed, 3));
-    EXPECT_EQ(counts(w), (std::vector<std::string>{" 15 ", " 1 ", " 1 ", " 0 "}));
+    EXPECT_EQ(counts(w), (std::vector<QString>{" 15 ", " 1 ", " 1 ", " 0 "}));
     EXPECT_EQ(w.pane().snapshot(), paneView(w.pane().picture()));
 }
 
@@ -170,8 +170,8 @@ TEST_F(EmissionWindowTest, TheWindowsFlightsAreTheToolsForTheSameSeed)
         const std::vector<sims::EmissionPhotonRecord> seen = testing_support::stepPhotons(w, photons);
         support::RandomSource twin(seed);
         const sims::EmissionRunResult tool = sims::runEmission(twin, c.type, photons);
-        EXPECT_TRUE(seen == tool.photons) << w.title();
-        EXPECT_EQ(counts(w), (std::vector<std::string>{" 15 ", " 30 ", simframe::panelNumber(tool.detected),
+        EXPECT_TRUE(seen == tool.photons) << w.title().toStdString();
+        EXPECT_EQ(counts(w), (std::vector<QString>{" 15 ", " 30 ", simframe::panelNumber(tool.detected),
                                                        simframe::panelNumber(tool.notDetected)}));
         EXPECT_EQ(main->random.seed(), twin.seed());
         main->closeSimulation(c.key);
@@ -286,9 +286,9 @@ TEST_F(EmissionWindowTest, ResetDuringAFlightLeavesThatPhotonOutOfTheCounts)
     EXPECT_EQ(ui().beeps, 2);
 
     ASSERT_TRUE(w.pressButton(simframe::idReset));
-    EXPECT_EQ(counts(w), (std::vector<std::string>{" 15 ", " 0 ", " 0 ", " 0 "}));
+    EXPECT_EQ(counts(w), (std::vector<QString>{" 15 ", " 0 ", " 0 ", " 0 "}));
     flyOut(w.pane(), sims::emissionPaneTimer);
-    EXPECT_EQ(counts(w), (std::vector<std::string>{" 15 ", " 0 ", " 0 ", " 0 "}));  // never -1 detected
+    EXPECT_EQ(counts(w), (std::vector<QString>{" 15 ", " 0 ", " 0 ", " 0 "}));  // never -1 detected
 }
 
 TEST_F(EmissionWindowTest, HelpUsesEachWindowsOwnFileAndQuitClosesAFlyingPane)

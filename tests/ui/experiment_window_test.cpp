@@ -60,13 +60,13 @@ TEST_F(ExperimentWindowTest, OpensWithHydrogenAtTwoElectronVolts)
                                                        {525, 190, " 0 "},
                                                        {525, 210, " 0 "},
                                                        {525, 230, " 0 "}}));
-    EXPECT_EQ(w.panelLabels(), (std::vector<PanelText>{{390, 90, "   Run Photons:", true},
-                                                       {390, 110, "   Energy (EV):", true},
-                                                       {390, 130, "Wavelength(NM):", true},
-                                                       {390, 150, "     Gas Atoms:", true},
-                                                       {406, 190, "Photons Sent:", true},
-                                                       {406, 210, "    Detected:", true},
-                                                       {406, 230, "Not Detected:", true}}));
+    EXPECT_EQ(w.shownLabels(), (std::vector<PanelText>{{414, 90, "Run Photons:", true, false, 15},
+                                                       {414, 110, "Energy (EV):", true, false, 15},
+                                                       {390, 130, "Wavelength(NM):", true, false, 15},
+                                                       {430, 150, "Gas Atoms:", true, false, 15},
+                                                       {406, 190, "Photons Sent:", true, false, 13},
+                                                       {438, 210, "Detected:", true, false, 13},
+                                                       {406, 230, "Not Detected:", true, false, 13}}));
 }
 
 TEST_F(ExperimentWindowTest, EachGasAbsorbsAtItsOwnLinesAndColoursTheTube)

@@ -202,7 +202,7 @@ TEST_F(FlowWindowTest, RunWalksToTheRimThenStopsWithASecondBeep)
 
     const QImage panel = window.snapshot();
     EXPECT_TRUE(showsText(panel, 509, 150, simframe::numberField(steps, 5)));
-    EXPECT_TRUE(showsText(panel, 509, 170, " " + std::to_string(window.counts().percentOut)));
+    EXPECT_TRUE(showsText(panel, 509, 170, " " + QString::number(window.counts().percentOut)));
     // The escaped photon stays on view, on the screen only.
     EXPECT_TRUE(dotAt(pane.snapshot(), photonPixel(pane), red));
     EXPECT_EQ(countColour(pane.picture(), red), 0);

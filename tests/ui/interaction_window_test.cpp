@@ -34,9 +34,9 @@ COLORREF pixel(const QImage& image, int x, int y)
 }
 
 // The panel's six values: type, view, Photons Sent, Scattered, Interactions, Max.
-std::vector<std::string> values(const InteractionWindow& w)
+std::vector<QString> values(const InteractionWindow& w)
 {
-    std::vector<std::string> texts;
+    std::vector<QString> texts;
     for (const PanelText& t : w.panelValues()) texts.push_back(t.text);
     return texts;
 }
@@ -71,12 +71,12 @@ TEST_F(InteractionWindowTest, OpensOnFiveHundredDotsWithLinePhotons)
                                                        {517, 170, " 0 "},
                                                        {517, 190, " 0 "},
                                                        {517, 210, " 0 "}}));
-    EXPECT_EQ(w.panelLabels(), (std::vector<PanelText>{{390, 90, "Photon Type:", true},
-                                                       {390, 110, "View:", true},
-                                                       {390, 150, "Photons Sent:", true},
-                                                       {390, 170, "   Scattered:", true},
-                                                       {390, 190, "Interactions:", true},
-                                                       {390, 210, "Max    \"    :", true}}));
+    EXPECT_EQ(w.shownLabels(), (std::vector<PanelText>{{390, 90, "Photon Type:", true, false, 12},
+                                                       {390, 110, "View:", true, false, 5},
+                                                       {390, 150, "Photons Sent:", true, false, 13},
+                                                       {414, 170, "Scattered:", true, false, 13},
+                                                       {390, 190, "Interactions:", true, false, 13},
+                                                       {390, 210, "Max    \"    :", true, false, 13}}));
 
     // Each dot's 15 x 15 image is ORed in from (x - 8, y - 8), its disc
     // around (x - 1, y - 1); outside the images the pane stays black.
@@ -111,7 +111,7 @@ TEST_F(InteractionWindowTest, CloseUpMakesFifteenAtomsThatHoldAndReleaseThePhoto
     EXPECT_TRUE(isChecked(w, menus::linePhotons));
     EXPECT_EQ(w.session().pane().interactionProbability(), 0.9L);
     EXPECT_FALSE(w.pane().timerActive(sims::interactionPaneTimer));
-    EXPECT_EQ(values(w), (std::vector<std::string>{"  Line   ", "  Close-Up   ", " 0 ", " 0 ", " 0 ", " 0 "}));
+    EXPECT_EQ(values(w), (std::vector<QString>{"  Line   ", "  Close-Up   ", " 0 ", " 0 ", " 0 ", " 0 "}));
     w.pane().updateWindow();
     const auto& atoms = w.session().pane().atoms();
     ASSERT_EQ(atoms.size(), 15u);
@@ -162,7 +162,7 @@ TEST_F(InteractionWindowTest, PanelCountsScatteredPhotonsAndTheMostInteractions)
         }
         scattered += interactions > 0;
         most = std::max(most, interactions);
-        EXPECT_EQ(values(w), (std::vector<std::string>{"  Line   ", " Large Scale ", simframe::panelNumber(i),
+        EXPECT_EQ(values(w), (std::vector<QString>{"  Line   ", " Large Scale ", simframe::panelNumber(i),
                                                        simframe::panelNumber(scattered),
                                                        simframe::panelNumber(interactions),
                                                        simframe::panelNumber(most)}));
@@ -186,8 +186,8 @@ TEST_F(InteractionWindowTest, ResetAndTypeChangesCountAFlyingPhotonInTheNewTotal
     EXPECT_TRUE(isChecked(w, menus::continuumPhotons));
     EXPECT_FALSE(isChecked(w, menus::linePhotons));
     flyPhoton(w);
-    const std::string interactions = simframe::panelNumber(w.session().pane().lastInteractions());
-    EXPECT_EQ(values(w), (std::vector<std::string>{"Continuum", " Large Scale ", " 0 ", " 1 ", interactions,
+    const QString interactions = simframe::panelNumber(w.session().pane().lastInteractions());
+    EXPECT_EQ(values(w), (std::vector<QString>{"Continuum", " Large Scale ", " 0 ", " 1 ", interactions,
                                                    interactions}));
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/qt_printers.h"
 // Reading what a window or pane shows: colours of pixels, and panel texts,
 // which are drawn the way panels draw them into a scratch picture and
 // compared cell by cell.
@@ -39,7 +40,7 @@ inline QRect colourBounds(const QImage& image, platform::COLORREF colour)
 
 // Whether `shot` shows `text` at (x, y) in the fixed-pitch font: opaque (white
 // behind it) or transparent over the light grey panel.
-inline ::testing::AssertionResult showsText(const QImage& shot, int x, int y, const std::string& text,
+inline ::testing::AssertionResult showsText(const QImage& shot, int x, int y, const QString& text,
                                             platform::BkMode mode = platform::BkMode::OPAQUE)
 {
     using namespace platform;
@@ -51,7 +52,7 @@ inline ::testing::AssertionResult showsText(const QImage& shot, int x, int y, co
     dc.setBkMode(mode);
     dc.textOut(x, y, text);
     const QRect cells(x, y, width, fixedCellHeight);
-    if (!shot.rect().contains(cells)) return ::testing::AssertionFailure() << "\"" << text << "\" would not fit";
+    if (!shot.rect().contains(cells)) return ::testing::AssertionFailure() << "\"" << text.toStdString() << "\" would not fit";
     if (shot.copy(cells) == expected.copy(cells)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "\"" << text << "\" is not drawn at (" << x << ", " << y << ")";
+    return ::testing::AssertionFailure() << "\"" << text.toStdString() << "\" is not drawn at (" << x << ", " << y << ")";
 }

@@ -167,7 +167,7 @@ std::string valueIn(const Rows& rows, const std::string& section, const std::str
 std::string shownAt(const std::vector<PanelText>& panel, int x, int y)
 {
     for (const PanelText& t : panel)
-        if (t.x == x && t.y == y) return results::withoutBlanks(t.text);
+        if (t.x == x && t.y == y) return t.text.trimmed().toStdString();
     ADD_FAILURE() << "the panel shows no value at (" << x << ", " << y << ")";
     return {};
 }
@@ -234,7 +234,7 @@ TEST_F(ResultsTest, CopyHoldsThePanelsParametersAndCountsAndThePaneAsShown)
         const Clipboard copied = clipboard();
         const Rows rows = readTabs(copied.text);
         ASSERT_GE(rows.size(), 2u);
-        EXPECT_EQ(rows[0][0], w.title());
+        EXPECT_EQ(rows[0][0], w.title().toStdString());
         EXPECT_TRUE(std::regex_match(rows[0].at(1), timeStamp)) << rows[0][1];
         const std::vector<PanelText> panel = c.panel(w);
         std::map<std::string, std::string> fieldShowing;
@@ -408,5 +408,5 @@ TEST_F(ResultsTest, TheKeysAreTheDesktopsCopyAndSave)
 
     QGuiApplication::clipboard()->clear();
     emit keys[copy]->activated();
-    EXPECT_EQ(clipboard().text.substr(0, w.title().size()), w.title());
+    EXPECT_EQ(QString::fromStdString(clipboard().text).left(w.title().size()), w.title());
 }

@@ -2,6 +2,7 @@
 #include "ui/ui_fixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -144,4 +145,30 @@ TEST_F(TextViewTest, KeysAndTheWheelScrollTheText)
     EXPECT_EQ(down->value(), 3);
     wheel(QPoint(0, 120));
     EXPECT_EQ(down->value(), 0);
+}
+
+// Every shipped help text is read without scrolling sideways: an English one
+// in the viewer's usual width, a translated one in a viewer widened for it.
+TEST_F(TextViewTest, EveryShippedHelpTextFitsItsWidth)
+{
+    owner.create();
+    const QDir content(QStringLiteral(HELIOFLUX_CONTENT_DIR));
+    QStringList texts;
+    for (const QString& language : content.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const QString& name : QDir(content.filePath(language)).entryList({"*.hlp"}))
+            texts.append(language + '/' + name);
+    const QStringList english = content.entryList({"*.hlp"});
+    texts.append(english);
+    EXPECT_GE(texts.size(), 4 * english.size());  // English and three languages
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        TextViewWindow* viewer = viewers.open(owner, "Help", content.filePath(text).toStdString());
+        ASSERT_NE(viewer, nullptr);
+        QApplication::processEvents();
+        EXPECT_FALSE(viewer->view()->horizontalScrollBar()->isVisible());
+        if (!text.contains('/')) {
+            EXPECT_EQ(viewer->widget()->width(), 550);
+        }
+        viewers.close(viewer);
+    }
 }

@@ -9,6 +9,10 @@
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // English, whatever the desktop of the machine running the tests speaks;
+    // a test of another language installs it itself.
+    setenv("LC_ALL", "C.UTF-8", 1);
+    unsetenv("LANGUAGE");
     QApplication application(argc, argv);
     testing_support::automation().scripted = true;
     testing_support::automation().manualTimersOn = true;

@@ -25,7 +25,8 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*"; [ -f "$work/weston.log" ] && tail -n 20 "$work/weston.log"; exit 1; }
 
 # The compositor, with its X11 server; screenshots need --debug.
-export XDG_RUNTIME_DIR="$work"
+export XDG_RUNTIME_DIR="$work" LC_ALL=C.UTF-8
+unset LANGUAGE
 unset QT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY
 weston --backend=headless-backend.so --use-pixman --xwayland --socket=wayland-helioflux --idle-time=0 \
     --width=1024 --height=768 --debug >"$work/weston.log" 2>&1 &
@@ -45,7 +46,7 @@ eval "$(dbus-launch --sh-syntax)"
 pids+=($!)
 
 mkdir -p "$work/lab"
-cp "$content"/* "$work/lab/"
+find "$content" -maxdepth 1 -type f -exec cp {} "$work/lab/" \;
 (cd "$work/lab" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$app" >"$work/app.log" 2>&1) &
 app_pid=$!
 pids+=($app_pid)
