@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <vector>
@@ -191,6 +192,56 @@ QAccessibleInterface* factory(const QString& key, QObject* object)
     return nullptr;
 }
 
+// Qt tells the bus what is typed into a password field, character by
+// character, as into any other field; the events leave with stars instead.
+QAccessible::UpdateHandler qtHandler = nullptr;
+void updateWithoutSecrets(QAccessibleEvent* event);
+
+void forward(QAccessibleEvent* event)
+{
+    if (qtHandler) {
+        qtHandler(event);
+        return;
+    }
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(updateWithoutSecrets);
+}
+
+void updateWithoutSecrets(QAccessibleEvent* event)
+{
+    const auto* field = qobject_cast<const QLineEdit*>(event->object());
+    if (!field || field->echoMode() == QLineEdit::Normal) {
+        forward(event);
+        return;
+    }
+    const auto stars = [](const QString& text) { return QString(text.size(), QLatin1Char('*')); };
+    QObject* object = event->object();
+    switch (event->type()) {
+    case QAccessible::TextInserted: {
+        const auto* inserted = static_cast<QAccessibleTextInsertEvent*>(event);
+        QAccessibleTextInsertEvent masked(object, inserted->changePosition(), stars(inserted->textInserted()));
+        forward(&masked);
+        return;
+    }
+    case QAccessible::TextRemoved: {
+        const auto* removed = static_cast<QAccessibleTextRemoveEvent*>(event);
+        QAccessibleTextRemoveEvent masked(object, removed->changePosition(), stars(removed->textRemoved()));
+        forward(&masked);
+        return;
+    }
+    case QAccessible::TextUpdated: {
+        const auto* updated = static_cast<QAccessibleTextUpdateEvent*>(event);
+        QAccessibleTextUpdateEvent masked(object, updated->changePosition(), stars(updated->textRemoved()),
+                                          stars(updated->textInserted()));
+        forward(&masked);
+        return;
+    }
+    default:
+        forward(event);
+    }
+}
+
 CanvasAccessible* canvasOf(QWidget* client)
 {
     if (!client || !QAccessible::isActive()) return nullptr;
@@ -205,6 +256,7 @@ void installAccessibility()
     if (installed) return;
     installed = true;
     QAccessible::installFactory(factory);
+    qtHandler = QAccessible::installUpdateHandler(updateWithoutSecrets);
 }
 
 void markAsFrame(QWidget& frame) { frame.setProperty(frameProperty, true); }

@@ -18,7 +18,9 @@ struct AccessibleText {
     bool operator==(const AccessibleText&) const = default;
 };
 
-// Puts our accessible objects in place of Qt's plain widget ones; once, any time after the application is made.
+// Puts our accessible objects in place of Qt's plain widget ones, and keeps
+// what is typed into password fields off the bus; once, any time after the
+// application is made.
 void installAccessibility();
 // Marks a widget as a window's frame, which the bus sees as a frame with its title.
 void markAsFrame(QWidget& frame);

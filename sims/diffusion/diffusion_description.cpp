@@ -13,14 +13,24 @@ namespace sims {
 
 QString describeDiffusion(const DiffusionScene& scene)
 {
-    QString words = simframe::englishPlural(QCoreApplication::translate("DiffusionWindow", "A pulse of %n photon(s) in a disc of %1 layers.", nullptr, scene.pulsePhotons), scene.pulsePhotons)
+    QString words = simframe::englishPlural(QCoreApplication::translate(
+                                                "DiffusionWindow", "A pulse of %n photon(s) in a disc of %1 layers.",
+                                                nullptr, scene.pulsePhotons),
+                                            scene.pulsePhotons)
                         .arg(scene.layers);
-    if (scene.ticks == 0) return words + ' ' + QCoreApplication::translate("DiffusionWindow", "The pulse has not started.");
-    words += ' ' + simframe::englishPlural(QCoreApplication::translate("DiffusionWindow", "After %n tick(s),", nullptr, scene.ticks), scene.ticks) + ' ';
+    if (scene.ticks == 0)
+        return words + ' ' + QCoreApplication::translate("DiffusionWindow", "The pulse has not started.");
+    words +=
+        ' ' +
+        simframe::englishPlural(
+            QCoreApplication::translate("DiffusionWindow", "After %n tick(s),", nullptr, scene.ticks), scene.ticks) +
+        ' ';
     if (scene.escaped == 0) return words + QCoreApplication::translate("DiffusionWindow", "no photon has escaped yet.");
-    words += simframe::englishPlural(QCoreApplication::translate("DiffusionWindow", "%n photon(s) escaped", nullptr, scene.escaped), scene.escaped);
+    words += simframe::englishPlural(
+        QCoreApplication::translate("DiffusionWindow", "%n photon(s) escaped", nullptr, scene.escaped), scene.escaped);
     if (scene.busiestInterval)
-        words += QCoreApplication::translate("DiffusionWindow", "; most escaped in interval %1").arg(*scene.busiestInterval);
+        words +=
+            QCoreApplication::translate("DiffusionWindow", "; most escaped in interval %1").arg(*scene.busiestInterval);
     return words + '.';
 }
 

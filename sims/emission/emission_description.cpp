@@ -18,8 +18,7 @@ namespace {
 QString gasName(int gas)
 {
     static const std::array<const char*, sims::gasCount> names = {
-        QT_TRANSLATE_NOOP("LineEmissionWindow", "hydrogen (H)"),
-        QT_TRANSLATE_NOOP("LineEmissionWindow", "oxygen (O)"),
+        QT_TRANSLATE_NOOP("LineEmissionWindow", "hydrogen (H)"), QT_TRANSLATE_NOOP("LineEmissionWindow", "oxygen (O)"),
         QT_TRANSLATE_NOOP("LineEmissionWindow", "magnesium (Mg)"),
         QT_TRANSLATE_NOOP("LineEmissionWindow", "sodium (Na)"),
         QT_TRANSLATE_NOOP("LineEmissionWindow", "calcium (Ca)")};
@@ -32,28 +31,38 @@ QString describeEmission(const EmissionScene& scene)
 {
     using Lamp = EmissionScene::Lamp;
     QString words = scene.lamp == Lamp::Line
-                        ? QCoreApplication::translate("LineEmissionWindow", "Line photons from a lamp cross a tube of gas to a detector.")
-                    : scene.lamp == Lamp::Continuum
                         ? QCoreApplication::translate("LineEmissionWindow",
-                                                      "Continuum photons from a lamp cross a tube of gas to a detector.")
+                                                      "Line photons from a lamp cross a tube of gas to a detector.")
+                    : scene.lamp == Lamp::Continuum
+                        ? QCoreApplication::translate(
+                              "LineEmissionWindow", "Continuum photons from a lamp cross a tube of gas to a detector.")
                         : QCoreApplication::translate("LineEmissionWindow",
                                                       "Photons of %1 eV (%2 nm) cross a tube of %3 gas to a detector.")
                               .arg(scene.energy, scene.wavelength, gasName(scene.gas));
-    if (scene.sent == 0) return words + ' ' + QCoreApplication::translate("LineEmissionWindow", "No photon has been sent yet.");
+    if (scene.sent == 0)
+        return words + ' ' + QCoreApplication::translate("LineEmissionWindow", "No photon has been sent yet.");
     return words + ' ' +
-           simframe::englishPlural(QCoreApplication::translate("LineEmissionWindow", "%1 of %n photon(s) reached the detector;", nullptr, scene.sent), scene.sent).arg(scene.detected) +
-           ' ' + QCoreApplication::translate("LineEmissionWindow", "%1 did not, absorbed and re-emitted by the gas.")
-                     .arg(scene.notDetected);
+           simframe::englishPlural(
+               QCoreApplication::translate("LineEmissionWindow", "%1 of %n photon(s) reached the detector;", nullptr,
+                                           scene.sent),
+               scene.sent)
+               .arg(scene.detected) +
+           ' ' +
+           QCoreApplication::translate("LineEmissionWindow", "%1 did not, absorbed and re-emitted by the gas.")
+               .arg(scene.notDetected);
 }
 
-QString LineEmissionWindow::sceneDescription() const { return describeEmission(emissionScene()); }
+QString LineEmissionWindow::sceneDescription() const
+{
+    return describeEmission(emissionScene());
+}
 
 EmissionScene LineEmissionWindow::emissionScene() const
 {
     EmissionScene scene;
-    scene.lamp = kind_ == EmissionKind::Continuum ? EmissionScene::Lamp::Continuum
-               : kind_ == EmissionKind::Experiment ? EmissionScene::Lamp::Experiment
-                                                   : EmissionScene::Lamp::Line;
+    scene.lamp = kind_ == EmissionKind::Continuum    ? EmissionScene::Lamp::Continuum
+                 : kind_ == EmissionKind::Experiment ? EmissionScene::Lamp::Experiment
+                                                     : EmissionScene::Lamp::Line;
     scene.sent = session_.photonsSent();
     scene.detected = session_.detectedCount();
     scene.notDetected = session_.notDetectedCount();

@@ -10,13 +10,21 @@ namespace sims {
 
 QString describeFlow(const FlowScene& scene)
 {
-    const QString disc = simframe::englishPlural(QCoreApplication::translate("FlowWindow", "A disc of %n layer(s).", nullptr, scene.layers), scene.layers);
+    const QString disc = simframe::englishPlural(
+        QCoreApplication::translate("FlowWindow", "A disc of %n layer(s).", nullptr, scene.layers), scene.layers);
     if (scene.interactions == 0)
         return disc + ' ' + QCoreApplication::translate("FlowWindow", "The photon is at its centre.");
     if (scene.percentOut >= 100)
-        return disc + ' ' + simframe::englishPlural(QCoreApplication::translate("FlowWindow", "The photon got out after %n interaction(s).", nullptr, scene.interactions), scene.interactions);
+        return disc + ' ' +
+               simframe::englishPlural(
+                   QCoreApplication::translate("FlowWindow", "The photon got out after %n interaction(s).", nullptr,
+                                               scene.interactions),
+                   scene.interactions);
     return disc + ' ' +
-           simframe::englishPlural(QCoreApplication::translate("FlowWindow", "The photon is %1 percent of the way out after %n interaction(s).", nullptr, scene.interactions), scene.interactions)
+           simframe::englishPlural(QCoreApplication::translate(
+                                       "FlowWindow", "The photon is %1 percent of the way out after %n interaction(s).",
+                                       nullptr, scene.interactions),
+                                   scene.interactions)
                .arg(scene.percentOut);
 }
 

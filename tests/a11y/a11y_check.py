@@ -225,6 +225,12 @@ def check_dialogs(events, password, spoken):
     field = find_in(dialog, "password text", "Enter Password:")
     check(wait_for(lambda: field.getState().contains(pyatspi.STATE_FOCUSED), 5),
           "the password dialog opens with the focus on its field")
+    start = time.monotonic()
+    keys("Password Required!", *[c if c.isalnum() else hex(ord(c)) for c in password])
+    typed = wait_for(lambda: [e for e in events.since(start, "object:text-changed") if e["role"] == "password text"]
+                     if len(events.since(start, "object:text-changed")) >= len(password) else None, 10) or []
+    check(len(typed) >= len(password) and all(set(e["data"] or "") <= {"*"} for e in typed),
+          "what is typed into the password field reaches the bus as stars only: %s" % [e["data"] for e in typed])
     field.queryEditableText().setTextContents(password)
     act("push button", "Ok", "Password Required!")
 

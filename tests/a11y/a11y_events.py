@@ -12,7 +12,7 @@ import pyatspi
 
 EVENTS = ["object:state-changed:focused", "object:property-change:accessible-name",
           "object:property-change:accessible-description", "object:property-change:accessible-value",
-          "object:value-changed"]
+          "object:value-changed", "object:text-changed"]
 
 
 def main(path):
