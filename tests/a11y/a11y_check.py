@@ -6,10 +6,11 @@ against the Ctrl+C text, the panes' descriptions, focus events on a Tab walk
 of the login, the help viewer's text, Escape and Alt+F4. Keys go through the
 X server (xdotool); the events come from a11y_events.py's file.
 
-    a11y_check.py EVENTS_FILE PASSWORD [SPEECH_FILE]
+    a11y_check.py EVENTS_FILE PASSWORD [ORCA_DEBUG_FILE]
 
-With SPEECH_FILE, the text a screen reader (Orca) spoke, it also checks what
-was heard on the Tab walk of the login and on F2 after the flow's run.
+With the debug file of a screen reader (Orca) running beside the program, it
+also checks what was said on the Tab walk of the login and on F2 after the
+flow's run.
 """
 import json
 import re
@@ -106,15 +107,16 @@ def press_in(window, role, name):
             return
 
 
-def keys(title, *names):
-    """Keys pressed in the window with this title, brought to the front first."""
+def keys(title, *names, delay=150):
+    """Keys pressed in the window with this title, brought to the front first,
+    `delay` milliseconds apart."""
     wid = wait_for(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % re.escape(title)],
                                           capture_output=True, text=True).stdout.split())
     if not wid:
         return check(False, "a window '%s' for the keys %s" % (title, names))
     subprocess.run(["xdotool", "windowactivate", "--sync", wid[-1]], capture_output=True)
     time.sleep(0.3)
-    subprocess.run(["xdotool", "key", "--delay", "150", *names], check=True)
+    subprocess.run(["xdotool", "key", "--delay", str(delay), *names], check=True)
     return True
 
 
@@ -195,7 +197,8 @@ def check_dialogs(events, password, spoken):
           "the login opens with the focus on its first field")
 
     start = time.monotonic()
-    keys("Student Accounting", "Tab", "Tab", "Tab", "Tab", "Tab")
+    # As slowly as a listener goes: a key cuts short what is still being said.
+    keys("Student Accounting", "Tab", "Tab", "Tab", "Tab", "Tab", delay=800)
     expected = ["Student # 2:", "Student # 3:", "Student # 4:", "Laboratory Table Number:", "OK"]
 
     def focused():
@@ -380,13 +383,17 @@ def check_help_and_closing():
 
 
 class Spoken:
-    """What the screen reader said, from its speech file."""
+    """What the screen reader said: the SPEECH OUTPUT lines of Orca's debug
+    file, which keep all it sent to speech, also what a later key cut short
+    before it reached the speech file."""
+    LINE = re.compile(r"SPEECH OUTPUT: '(.*)'(\{.*\})?$")
+
     def __init__(self, path):
         self.path = path
 
     def text(self):
         with open(self.path, errors="replace") as f:
-            return f.read()
+            return "\n".join(m.group(1) for m in map(self.LINE.search, f) if m) + "\n"
 
 
 def main(events_path, password, spoken_path=None):

@@ -110,7 +110,7 @@ cp "$content"/* "$work/lab/"
 app_pid=$!
 pids+=($app_pid)
 
-timeout 240 /usr/bin/python3 "$here/a11y_check.py" "$events" "$password" "$spoken"
+timeout 240 /usr/bin/python3 "$here/a11y_check.py" "$events" "$password" "$work/orca.debug"
 status=$?
 kill -0 "$app_pid" 2>/dev/null || { echo "the program ended: $(cat "$work/app.log")"; status=1; }
 if [ "$status" -ne 0 ]; then
