@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QTranslator>
 #include <QApplication>
 #include <QPushButton>
 #include <QStyle>
@@ -211,4 +213,20 @@ TEST_F(AccessibleWindowTest, AtALargeDesktopFontTheWindowButtonsShowTheirTextsWh
         }
     }
     QApplication::setFont(before);
+}
+
+// In another language the sentences take the translation's forms for each
+// count, with no English "(s)" left over.
+TEST(SceneDescriptionTest, ATranslationGivesItsOwnFormsForEachCount)
+{
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(HELIOFLUX_BUILD_DATA_DIR "/de/helioflux_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    EXPECT_EQ(sims::describeFlow({20, 1, 5}).toStdString(),
+              "Eine Scheibe aus 20 Schichten. Das Photon hat nach 1 Wechselwirkung 5 Prozent des Weges nach außen "
+              "zurückgelegt.");
+    EXPECT_EQ(sims::describeDiffusion({1, 5, 30, 1, 0}).toStdString(),
+              "Ein Puls aus 1 Photon in einer Scheibe aus 5 Schichten. Nach 30 Takten ist 1 Photon entkommen; die "
+              "meisten entkamen im Intervall 0.");
+    QCoreApplication::removeTranslator(&german);
 }
