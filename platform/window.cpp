@@ -117,7 +117,8 @@ void Window::create()
         if (style_.minimizeBox) flags |= Qt::WindowMinimizeButtonHint;
         if (style_.maximizeBox) flags |= Qt::WindowMaximizeButtonHint;
         if (style_.sysMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if (style_.closeBox) flags |= Qt::WindowCloseButtonHint;
+        // The window menu stays beside the close button, as on any desktop window.
+        if (style_.closeBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         frame->setWindowFlags(flags);
         if (!style_.sysMenu) {
             // Qt adds a system menu to any window with a frame button; ask the
