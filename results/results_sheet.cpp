@@ -112,11 +112,4 @@ std::string pictureFileName(std::string_view sheetPath)
     return path + ".png";
 }
 
-std::string withoutBlanks(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 } // namespace results

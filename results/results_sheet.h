@@ -52,7 +52,4 @@ std::string proposedFileName(std::string_view simName, const std::tm& time);
 // ".png", otherwise ".png" added.
 std::string pictureFileName(std::string_view sheetPath);
 
-// A panel text without its leading and trailing blanks.
-std::string withoutBlanks(std::string_view text);
-
 } // namespace results

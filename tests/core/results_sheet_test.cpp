@@ -74,7 +74,4 @@ TEST(ResultsSheet, TimesAndFileNames)
         SCOPED_TRACE(c.sheet);
         EXPECT_EQ(pictureFileName(c.sheet), c.picture) << c.sheet;
     }
-
-    EXPECT_EQ(withoutBlanks("   5.0 "), "5.0");
-    EXPECT_EQ(withoutBlanks("    "), "");
 }
