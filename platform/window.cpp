@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -277,6 +279,13 @@ void Window::makeButton(int id, Button& button)
     QObject::connect(widget, &QPushButton::clicked, widget, [this, id] { pressButton(id); });
     widget->show();
     button.widget = widget;
+}
+
+int Window::buttonsRight() const
+{
+    int right = 0;
+    for (const auto& [id, button] : buttons_) right = std::max(right, button.x + button.width);
+    return right;
 }
 
 void Window::enableButton(int id, bool enabled)

@@ -87,6 +87,8 @@ public:
     // made with the native window if there is none yet.
     void addButton(int id, const QString& text, int x, int y, int width, int height,
                    std::function<void()> clicked);
+    // The rightmost pixel of the push buttons; 0 without any.
+    int buttonsRight() const;
     void enableButton(int id, bool enabled);
     bool buttonEnabled(int id) const;
     // As a click: only an enabled button runs its action.

@@ -8,9 +8,6 @@ namespace simframe {
 
 namespace {
 
-// The panel's fixed-pitch font: a character's cell.
-constexpr int cellWidth = 8, cellHeight = 13;
-
 QString trimmed(const QString& text)
 {
     QString words = text.simplified();
@@ -48,8 +45,8 @@ std::vector<platform::AccessibleText> accessiblePanel(const std::vector<PanelTex
         shown = shown.simplified();
         const QString name = label ? labelWords(labels, *label) + ' ' + shown : shown;
         const int left = label ? labels[*label].x : value.x;
-        const int width = value.x + static_cast<int>(value.text.size()) * cellWidth - left;
-        texts.push_back({name, QRect(left, value.y, width, cellHeight)});
+        const int width = value.x + static_cast<int>(value.text.size()) * platform::fixedCellWidth - left;
+        texts.push_back({name, QRect(left, value.y, width, platform::fixedCellHeight)});
     }
     return texts;
 }

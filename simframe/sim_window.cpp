@@ -51,13 +51,13 @@ int buttonWidth(const QStringList& texts, int usual)
     return width;
 }
 
-constexpr int panelMargin = 10;
+constexpr int panelMargin = 10;   // right of the panel's texts
+constexpr int buttonMargin = 20;  // right of its buttons
 
 } // namespace
 
 void SimWindow::addStandardButtons()
 {
-    buttonSet_ = ButtonSet::Standard;
     const int width = buttonWidth({tr("Step"), tr("Run"), tr("Stop"), tr("Reset")}, 70);
     const int right = 405 + width + 20;
     addButton(idStep, tr("Step"), 405, 10, width, 25, [this] { step(); });
@@ -68,7 +68,6 @@ void SimWindow::addStandardButtons()
 
 void SimWindow::addRunStopButtons()
 {
-    buttonSet_ = ButtonSet::RunStop;
     const int width = buttonWidth({tr("Run Simulation"), tr("Stop Simulation")}, 140);
     addButton(idRun, tr("Run Simulation"), 415, 10, width, 25, [this] { run(); });
     addButton(idStop, tr("Stop Simulation"), 415, 45, width, 25, [this] { stop(); });
@@ -93,11 +92,8 @@ void SimWindow::prepareCreate()
 {
     // The panel is as wide as its longest text or button needs; in English,
     // and in any language whose texts fit, it keeps its usual width.
-    int right = std::max(rightEdge(shownLabels()), rightEdge(shownValues())) + panelMargin;
-    const int buttonRight = buttonSet_ == ButtonSet::Standard  ? buttonWidth({tr("Step"), tr("Run"), tr("Stop"), tr("Reset")}, 70) * 2 + 445
-                            : buttonSet_ == ButtonSet::RunStop ? buttonWidth({tr("Run Simulation"), tr("Stop Simulation")}, 140) + 430
-                                                               : 0;
-    right = std::max({right, buttonRight, simClientWidth});
+    const int right = std::max({rightEdge(shownLabels()) + panelMargin, rightEdge(shownValues()) + panelMargin,
+                                buttonsRight() + buttonMargin, simClientWidth});
     setPlacement(x(), y(), right, simClientHeight);
 }
 

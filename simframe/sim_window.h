@@ -133,7 +133,6 @@ private:
     SimulationHost& host_;
     support::WindowSlotList& slotList_;
     QString simName_;
-    enum class ButtonSet { None, Standard, RunStop } buttonSet_ = ButtonSet::None;
     std::int16_t slotNumber_;
     std::vector<QPointer<QMenu>> parameterMenus_;
     std::unique_ptr<HelpViewers> viewers_;
