@@ -22,10 +22,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const DibHeader& h = image.header;
     FUZZ_REQUIRE(image.ioResult == ioresult::ok);
-    FUZZ_REQUIRE((h.headerSize == 40 || h.headerSize == 108 || h.headerSize == 124) && h.planes == 1 &&
-                 h.compression == 0);
-    const bool trueColour = h.bitCount == 24 || h.bitCount == 32;
-    FUZZ_REQUIRE(h.bitCount == 1 || h.bitCount == 4 || h.bitCount == 8 || trueColour);
+    FUZZ_REQUIRE((h.headerSize == 12 || h.headerSize == 40 || h.headerSize == 108 || h.headerSize == 124) &&
+                 h.planes == 1);
+    const bool trueColour = h.bitCount > 8;
+    const bool masked = h.bitCount == 16 || h.bitCount == 32;
+    FUZZ_REQUIRE(h.bitCount == 1 || h.bitCount == 4 || h.bitCount == 8 || h.bitCount == 24 || masked);
+    // Only the uncompressed kinds: bit-fields place the colours of 16- and 32-bit pixels.
+    FUZZ_REQUIRE(h.compression == 0 || (h.compression == 3 && masked && h.headerSize != 12));
+    if (trueColour)
+        FUZZ_REQUIRE(h.redMask != 0 && h.greenMask != 0 && h.blueMask != 0 &&
+                     ((h.redMask & h.greenMask) | (h.redMask & h.blueMask) | (h.greenMask & h.blueMask)) == 0);
     const std::int64_t rows = std::llabs(static_cast<long long>(h.height));
     FUZZ_REQUIRE(h.width > 0 && h.width <= maxDibSide && rows > 0 && rows <= maxDibSide);
     const std::size_t entries = trueColour ? 0 : std::size_t{1} << h.bitCount;

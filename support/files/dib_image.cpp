@@ -4,6 +4,7 @@
 #include "support/files/io_result.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -17,10 +18,12 @@ namespace {
 constexpr std::uint64_t pixelOffsetField = 10;  // file offset of the stored offset to the pixel rows
 constexpr std::uint64_t infoHeaderStart = 14;
 constexpr std::uint32_t infoHeaderSize = 40;  // the fields read; later versions of the header add to them
+constexpr std::uint32_t os2HeaderSize = 12;   // OS/2's (and Windows 2's) header: 16-bit sides, 3-byte colours
+constexpr std::uint32_t maskBytes = 12;       // red, green and blue bit-fields
 
-// The information headers read: Windows 3's, and the version 4 and 5 headers
-// that today's editors write, which begin with the same 40 bytes.
-bool knownHeaderSize(std::uint32_t size) { return size == 40 || size == 108 || size == 124; }
+// The information headers read: OS/2's, Windows 3's, and the version 4 and 5
+// headers that today's editors write, which begin with Windows 3's 40 bytes.
+bool knownHeaderSize(std::uint32_t size) { return size == os2HeaderSize || size == 40 || size == 108 || size == 124; }
 
 // Colours of a table stored before the pixels of a true-colour picture: a hint
 // for palette screens, read past and never used. More is no picture's.
@@ -64,10 +67,36 @@ std::uint32_t le32(const std::uint8_t* p)
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
+constexpr std::uint32_t uncompressed = 0;  // BI_RGB
+constexpr std::uint32_t bitFields = 3;     // BI_BITFIELDS: uncompressed, with colour masks; RLE, JPEG and PNG are not decoded
+
+// The masks of true-colour pixels without bit-fields: 5-5-5 in 16 bits, 8-8-8 in 24 and 32.
+void setDefaultMasks(DibHeader& h)
+{
+    if (h.bitCount == 16) {
+        h.redMask = 0x7C00;
+        h.greenMask = 0x03E0;
+        h.blueMask = 0x001F;
+    } else if (h.bitCount == 24 || h.bitCount == 32) {
+        h.redMask = 0x00FF0000;
+        h.greenMask = 0x0000FF00;
+        h.blueMask = 0x000000FF;
+    }
+}
+
+// The fixed fields; the masks are read by the caller where they are stored.
 DibHeader parseHeader(const std::uint8_t* p)
 {
     DibHeader h;
     h.headerSize = le32(p);
+    if (h.headerSize == os2HeaderSize) {
+        // Unsigned 16-bit sides: always bottom row first.
+        h.width = le16(p + 4);
+        h.height = le16(p + 6);
+        h.planes = le16(p + 8);
+        h.bitCount = le16(p + 10);
+        return h;
+    }
     h.width = static_cast<std::int32_t>(le32(p + 4));
     h.height = static_cast<std::int32_t>(le32(p + 8));
     h.planes = le16(p + 12);
@@ -86,20 +115,64 @@ std::int64_t rowCount(const DibHeader& h)
     return h.height < 0 ? -static_cast<std::int64_t>(h.height) : h.height;
 }
 
-constexpr std::uint32_t uncompressed = 0;  // BI_RGB; RLE8, RLE4 and bit-fields are not decoded
-
-bool trueColour(const DibHeader& h) { return h.bitCount == 24 || h.bitCount == 32; }
+// Colours in the pixels rather than in a table.
+bool trueColour(const DibHeader& h) { return h.bitCount > 8; }
 
 // Entries of the colour table that pixels index: 2^bitCount, none for true colour.
 std::uint32_t indexedEntries(const DibHeader& h) { return trueColour(h) ? 0u : 1u << h.bitCount; }
 
+// Bytes of one colour-table entry.
+std::uint32_t entrySize(const DibHeader& h) { return h.headerSize == os2HeaderSize ? 3u : 4u; }
+
+// Where the colour table begins: after the header, and after the masks that
+// follow a 40-byte header with bit-fields.
+std::uint64_t colourTableStart(const DibHeader& h)
+{
+    const bool masksFollow = h.compression == bitFields && h.headerSize == infoHeaderSize;
+    return infoHeaderStart + h.headerSize + (masksFollow ? maskBytes : 0u);
+}
+
+// A mask is one run of set bits inside the pixel.
+bool maskUsable(std::uint32_t mask, std::uint16_t bitCount)
+{
+    if (mask == 0 || (bitCount < 32 && (mask >> bitCount) != 0))
+        return false;
+    const std::uint32_t run = mask >> std::countr_zero(mask);
+    return (run & (run + 1)) == 0;
+}
+
+bool masksUsable(const DibHeader& h)
+{
+    return maskUsable(h.redMask, h.bitCount) && maskUsable(h.greenMask, h.bitCount) &&
+           maskUsable(h.blueMask, h.bitCount) && (h.redMask & h.greenMask) == 0 && (h.redMask & h.blueMask) == 0 &&
+           (h.greenMask & h.blueMask) == 0;
+}
+
 // Whether the loader can honour the header without reading beyond reason.
 bool headerSupported(const DibHeader& h)
 {
-    if (!knownHeaderSize(h.headerSize) || h.compression != uncompressed || h.planes != 1)
+    if (!knownHeaderSize(h.headerSize) || h.planes != 1)
         return false;
-    if (h.bitCount != 1 && h.bitCount != 4 && h.bitCount != 8 && !trueColour(h))
+    switch (h.bitCount) {
+    case 1:
+    case 4:
+    case 8:
+        if (h.compression != uncompressed)
+            return false;
+        break;
+    case 24:
+        if (h.compression != uncompressed || !masksUsable(h))
+            return false;
+        break;
+    case 16:
+    case 32:
+        if (h.headerSize == os2HeaderSize || (h.compression != uncompressed && h.compression != bitFields) ||
+            !masksUsable(h))
+            return false;
+        break;
+    default:
         return false;
+    }
     if (h.width <= 0 || h.width > maxDibSide)
         return false;
     if (h.height == 0 || rowCount(h) > maxDibSide)
@@ -107,27 +180,52 @@ bool headerSupported(const DibHeader& h)
     return h.coloursUsed <= (trueColour(h) ? maxOptionalColours : 1u << h.bitCount);
 }
 
+// The header with its colour masks: from the version 4 and 5 headers, from the
+// 12 bytes after a 40-byte header, or the defaults without bit-fields.
+bool readHeader(FileReader& file, DibHeader& header)
+{
+    std::uint8_t raw[124];
+    if (!file.readAt(infoHeaderStart, raw, 4))
+        return false;
+    const std::uint32_t size = le32(raw);
+    if (!knownHeaderSize(size)) {
+        header.headerSize = size;
+        return true;  // not a bitmap this loader knows
+    }
+    if (!file.readAt(infoHeaderStart, raw, size))
+        return false;
+    header = parseHeader(raw);
+    if (header.compression != bitFields) {
+        setDefaultMasks(header);
+        return true;
+    }
+    const std::uint8_t* masks = raw + infoHeaderSize;
+    if (size == infoHeaderSize) {
+        if (!file.readAt(infoHeaderStart + infoHeaderSize, raw, maskBytes))
+            return false;
+        masks = raw;
+    }
+    header.redMask = le32(masks);
+    header.greenMask = le32(masks + 4);
+    header.blueMask = le32(masks + 8);
+    return true;
+}
+
 // The image with everything read. Sets `ioResult` and leaves `loaded` false on failure.
 void readBitmap(FileReader& file, DibImage& image)
 {
-    std::uint8_t raw[infoHeaderSize];
-    if (!file.readAt(infoHeaderStart, raw, 4)) {
+    DibHeader header;
+    if (!readHeader(file, header)) {
         image.ioResult = ioresult::readPastEnd;
         return;
     }
-    if (!knownHeaderSize(le32(raw)))
-        return;  // an OS/2 bitmap or not a bitmap at all
-    if (!file.readAt(infoHeaderStart, raw, sizeof raw)) {
-        image.ioResult = ioresult::readPastEnd;
-        return;
-    }
-    DibHeader header = parseHeader(raw);
     if (!headerSupported(header))
-        return;
+        return;  // a compressed picture, a header of another kind, or not a bitmap at all
 
-    // The colour table follows the whole header. A true-colour picture's pixels
-    // carry their colours; a table before them, if any, is skipped.
-    const std::uint64_t colourTableStart = infoHeaderStart + header.headerSize;
+    // The colour table follows the header (and its masks). A true-colour
+    // picture's pixels carry their colours; a table before them, if any, is skipped.
+    const std::uint64_t tableStart = colourTableStart(header);
+    const std::uint32_t entryBytes = entrySize(header);
     const std::uint32_t tableEntries = indexedEntries(header);
     const std::uint32_t storedTable = trueColour(header) ? header.coloursUsed : tableEntries;
     const std::uint32_t paletteSize = trueColour(header) ? 0u : header.coloursUsed != 0 ? header.coloursUsed : tableEntries;
@@ -136,7 +234,7 @@ void readBitmap(FileReader& file, DibImage& image)
 
     // Prefer the stored pixel offset when it is consistent with the file; a
     // shorter colour table then ends where the pixels begin.
-    std::uint64_t pixelStart = colourTableStart + 4u * std::uint64_t{storedTable};
+    std::uint64_t pixelStart = tableStart + entryBytes * std::uint64_t{storedTable};
     std::uint64_t storedEntries = tableEntries;
     std::uint8_t offsetBytes[4];
     if (!file.readAt(pixelOffsetField, offsetBytes, sizeof offsetBytes)) {
@@ -144,20 +242,22 @@ void readBitmap(FileReader& file, DibImage& image)
         return;
     }
     const std::uint64_t storedOffset = le32(offsetBytes);
-    if (storedOffset >= colourTableStart + 4u * paletteSize && storedOffset <= file.size() &&
+    if (storedOffset >= tableStart + entryBytes * std::uint64_t{paletteSize} && storedOffset <= file.size() &&
         imageSize <= file.size() - storedOffset) {
         pixelStart = storedOffset;
-        storedEntries = std::min<std::uint64_t>(tableEntries, (storedOffset - colourTableStart) / 4u);
+        storedEntries = std::min<std::uint64_t>(tableEntries, (storedOffset - tableStart) / entryBytes);
     }
 
     std::vector<DibColour> table(tableEntries);
-    std::vector<std::uint8_t> tableBytes(static_cast<std::size_t>(storedEntries) * 4u);
-    if (!file.readAt(colourTableStart, tableBytes.data(), tableBytes.size())) {
+    std::vector<std::uint8_t> tableBytes(static_cast<std::size_t>(storedEntries) * entryBytes);
+    if (!file.readAt(tableStart, tableBytes.data(), tableBytes.size())) {
         image.ioResult = ioresult::readPastEnd;
         return;
     }
-    for (std::size_t i = 0; i < storedEntries; ++i)
-        table[i] = DibColour{tableBytes[4 * i], tableBytes[4 * i + 1], tableBytes[4 * i + 2], tableBytes[4 * i + 3]};
+    for (std::size_t i = 0; i < storedEntries; ++i) {
+        const std::uint8_t* entry = tableBytes.data() + entryBytes * i;
+        table[i] = DibColour{entry[0], entry[1], entry[2], entryBytes == 4 ? entry[3] : std::uint8_t{0}};
+    }
 
     // Checked before allocating, so a header that claims more than the file holds costs nothing.
     if (pixelStart > file.size() || imageSize > file.size() - pixelStart) {
@@ -178,6 +278,16 @@ void readBitmap(FileReader& file, DibImage& image)
     image.colourTable = std::move(table);
     image.bits = std::move(bits);
     image.loaded = true;
+}
+
+// The colour under `mask` in `pixel`, from 0 to 255 whatever the mask's width:
+// a 5-bit 31 is 255, as a 6-bit 63 is.
+std::uint32_t channel(std::uint32_t pixel, std::uint32_t mask)
+{
+    const int shift = std::countr_zero(mask);
+    const std::uint64_t full = mask >> shift;
+    const std::uint64_t value = (pixel & mask) >> shift;
+    return static_cast<std::uint32_t>((value * 255u + full / 2u) / full);
 }
 
 // Whether the image's data is complete enough to read pixels from.
@@ -264,11 +374,15 @@ DibPixels dibPixels(const DibImage& image, int maxWidth, int maxHeight)
         const std::uint8_t* row = image.bits.data() + static_cast<std::size_t>(stored) * rowSize;
         std::uint32_t* target = out.rgb.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width);
         if (trueColour(h)) {
-            // Blue, green, red, and in 32 bits a fourth byte that is not drawn.
+            // 16, 24 or 32 bits, little-endian, each colour where its mask says;
+            // the rest (alpha) is not drawn.
             const std::size_t bytesPerPixel = bitsPerPixel / 8u;
             for (int x = 0; x < out.width; ++x) {
                 const std::uint8_t* p = row + static_cast<std::size_t>(x) * bytesPerPixel;
-                target[x] = 0xFF000000u | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
+                std::uint32_t pixel = 0;
+                for (std::size_t i = 0; i < bytesPerPixel; ++i) pixel |= std::uint32_t{p[i]} << (8u * i);
+                target[x] = 0xFF000000u | (channel(pixel, h.redMask) << 16) | (channel(pixel, h.greenMask) << 8) |
+                            channel(pixel, h.blueMask);
             }
             continue;
         }

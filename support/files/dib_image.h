@@ -5,9 +5,10 @@
 
 namespace support {
 
-// The first 40 bytes of the information header of a Windows bitmap file, as
-// stored: all of Windows 3's header, the part of the version 4 and 5 headers
-// (108 and 124 bytes) that this loader reads.
+// The information header of a Windows bitmap file: the 40 bytes of Windows 3's
+// header, which begin the version 4 and 5 headers (108 and 124 bytes) too, and
+// the colour masks of true-colour pixels. An OS/2 header (12 bytes) fills
+// its width, height, planes and bit count, and leaves the rest 0.
 struct DibHeader {
     std::uint32_t headerSize = 0;
     std::int32_t width = 0;
@@ -20,6 +21,12 @@ struct DibHeader {
     std::int32_t yPixelsPerMetre = 0;
     std::uint32_t coloursUsed = 0;
     std::uint32_t coloursImportant = 0;
+    // Where each colour lies in a true-colour pixel: the bit-fields of a 16- or
+    // 32-bit picture, stored in or after the 40 bytes, or without them 5-5-5
+    // (16 bits) and 8-8-8 (24 and 32 bits). A fourth byte or bit (alpha) is not drawn.
+    std::uint32_t redMask = 0;
+    std::uint32_t greenMask = 0;
+    std::uint32_t blueMask = 0;
 };
 
 // One colour-table entry, in the file's byte order.
@@ -39,14 +46,14 @@ struct DibPaletteEntry {
 };
 
 // A bitmap read from a file with 1, 4 or 8 bits per pixel (colours from its
-// table) or 24 or 32 (colours in the pixels). It owns all its data; freeDib
+// table) or 16, 24 or 32 (colours in the pixels). It owns all its data; freeDib
 // releases it early.
 struct DibImage {
     bool loaded = false;  // the file was read completely and can be drawn
     int ioResult = 0;     // I/O result of the load (see loadDib)
     DibHeader header;
-    std::vector<DibColour> colourTable;     // 2^bitCount entries, black where the file has fewer; none for 24 and 32 bits
-    std::vector<DibPaletteEntry> palette;   // colours-used entries, or 2^bitCount when that is 0; none for 24 and 32 bits
+    std::vector<DibColour> colourTable;     // 2^bitCount entries, black where the file has fewer; none above 8 bits
+    std::vector<DibPaletteEntry> palette;   // colours-used entries, or 2^bitCount when that is 0; none above 8 bits
     std::vector<std::uint8_t> bits;         // pixel rows as in the file, each padded to 4 bytes
 };
 
@@ -60,10 +67,12 @@ std::uint32_t dibRowSize(std::int32_t width, std::uint16_t bitCount);
 // into `image`, replacing what it held. Afterwards `loaded` tells whether it
 // can be drawn, and `ioResult` is:
 //   0    opened; if not loaded, the header is not one this loader can decode
-//        (header size other than 40, 108 or 124, a compression other than
-//        none (RLE4, RLE8, bit-fields), planes other than 1, bit count other
-//        than 1, 4, 8, 24 or 32, width or height out of range, colours-used
-//        above 2^bitCount, or above 256 for 24 and 32 bits)
+//        (header size other than 12, 40, 108 or 124; compressed pixels (RLE4,
+//        RLE8, JPEG, PNG); bit-fields other than three separate runs of bits
+//        in a 16- or 32-bit pixel; planes other than 1; bit count other than
+//        1, 4, 8, 16, 24 or 32 (1, 4, 8 or 24 in an OS/2 header); width or
+//        height out of range; colours-used above 2^bitCount, or above 256
+//        for 16, 24 and 32 bits)
 //   2, 3, 5 ...  the open failed (file not found, path not found, access
 //        denied, also for anything but a regular file: a folder, FIFO or
 //        device is refused at once, without waiting for a writer)
@@ -71,8 +80,10 @@ std::uint32_t dibRowSize(std::int32_t width, std::uint16_t bitCount);
 //   100  the file ends inside its header, colour table or pixel rows
 // The pixel rows are read from the offset stored in the file header when that
 // offset lies after the colours in use and the rows fit in the file from
-// there; otherwise they are taken to follow a full colour table (for 24 and 32
-// bits, the colours-used entries that may stand before the pixels).
+// there; otherwise they are taken to follow a full colour table (above 8 bits,
+// the colours-used entries that may stand before the pixels). The colour table
+// follows the header, and the bit-fields after a 40-byte header; an OS/2
+// header's table has 3 bytes an entry (blue, green, red).
 void loadDib(const std::string& path, DibImage& image);
 
 // Releases the data of a loaded image, which is then no longer loaded.

@@ -3,6 +3,10 @@
 // and the fuzz targets' seeds.
 #include "support/files/dib_image.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -18,31 +22,60 @@ struct BmpFile {
     std::int32_t width = 4;
     std::int32_t height = 3;
     std::uint16_t bitCount = 8;
-    std::uint32_t headerSize = 40;              // 108 and 124 write the fields of those headers too
+    std::uint32_t headerSize = 40;              // 108 and 124 write the fields of those headers too; 12 an OS/2 header
     std::uint32_t coloursUsed = 0;
-    std::uint32_t compression = 0;
+    std::uint32_t compression = 0;              // 3: bit-fields, written after a 40-byte header or inside a longer one
+    std::array<std::uint32_t, 3> masks{};       // red, green, blue; all 0: those of the bit count without bit-fields
     std::uint16_t planes = 1;
     std::optional<std::uint32_t> tableEntries;  // default 2^bitCount
     std::uint32_t gap = 0;                      // bytes between colour table and pixels
     std::optional<std::uint32_t> pixelOffset;   // default: where the pixels really start
     std::optional<std::uint32_t> storedRows;    // rows written; default all of them
-    // Colour index of picture pixel (x, row stored at position `stored`); for
-    // 24 and 32 bits, the number of its colour (see trueColour).
+    // Colour index of picture pixel (x, row stored at position `stored`); above
+    // 8 bits, the number of its colour (see trueColour).
     std::function<unsigned(int x, int stored)> index = [](int x, int stored) { return unsigned(x + 3 * stored); };
 
     std::uint32_t entries() const { return tableEntries.value_or(bitCount <= 8 ? 1u << bitCount : coloursUsed); }
-    // The bytes of the information header written: the size field says 12 for an OS/2 header, but 40 are written.
-    std::uint32_t headerBytes() const { return headerSize == 108 || headerSize == 124 ? headerSize : 40; }
+    // The bytes of the information header written: 40 for a size field the writer does not know.
+    std::uint32_t headerBytes() const { return headerSize == 12 || headerSize == 108 || headerSize == 124 ? headerSize : 40; }
+    bool os2() const { return headerSize == 12; }
+    // The masks that place each colour in a pixel.
+    std::array<std::uint32_t, 3> pixelMasks() const
+    {
+        if (masks != std::array<std::uint32_t, 3>{}) return masks;
+        if (bitCount == 16) return {0x7C00, 0x03E0, 0x001F};
+        return {0x00FF0000, 0x0000FF00, 0x000000FF};
+    }
     std::uint32_t rows() const { return height < 0 ? 0u - std::uint32_t(height) : std::uint32_t(height); }
     std::uint32_t rowSize() const { return (std::uint32_t(width) * bitCount + 31) / 32 * 4; }
 
     // Table entry i: a colour that tells every entry apart.
     static support::DibColour colour(unsigned i) { return support::DibColour{std::uint8_t(i), std::uint8_t(255 - i), std::uint8_t(i * 7), 0}; }
-    // Colour number i of a true-colour picture: blue, green and red all differ, and
-    // the fourth byte of a 32-bit pixel is not zero, so that a reader that draws it shows.
+    // Colour number i of a true-colour picture: blue, green and red all differ.
     static support::DibColour trueColour(unsigned i)
     {
         return support::DibColour{std::uint8_t(i * 5 + 1), std::uint8_t(250 - i * 3), std::uint8_t((i * 11) ^ 0x5A), 0x77};
+    }
+    // An 8-bit colour value in the bits of `mask`: its top bits when the mask is narrower.
+    static std::uint32_t placed(std::uint8_t value, std::uint32_t mask)
+    {
+        const int width = std::popcount(mask);
+        const std::uint32_t v = width >= 8 ? std::uint32_t(value) << (width - 8) : std::uint32_t(value) >> (8 - width);
+        return v << std::countr_zero(mask);
+    }
+    // What a reader shows for the value `placed` put under `mask`: the range of the mask stretched to 0-255.
+    static std::uint8_t shownValue(std::uint8_t value, std::uint32_t mask)
+    {
+        const std::uint32_t full = mask >> std::countr_zero(mask);
+        return std::uint8_t(std::lround(double(placed(value, mask) >> std::countr_zero(mask)) * 255.0 / double(full)));
+    }
+    // The pixel of colour number i; the bits outside the masks (alpha, or unused) are set, so that a reader that draws them shows.
+    std::uint32_t pixel(unsigned i) const
+    {
+        const support::DibColour c = trueColour(i);
+        const auto [r, g, b] = pixelMasks();
+        const std::uint32_t pixelBits = bitCount == 32 ? 0xFFFFFFFFu : (1u << bitCount) - 1u;
+        return placed(c.red, r) | placed(c.green, g) | placed(c.blue, b) | (0x5A5A5A5Au & pixelBits & ~(r | g | b));
     }
 
     Bytes bytes() const
@@ -50,7 +83,8 @@ struct BmpFile {
         Bytes b;
         auto put16 = [&](std::uint32_t v) { b.push_back(std::uint8_t(v)); b.push_back(std::uint8_t(v >> 8)); };
         auto put32 = [&](std::uint32_t v) { put16(v & 0xFFFF); put16(v >> 16); };
-        const std::uint32_t pixelStart = 14 + headerBytes() + 4 * entries() + gap;
+        const bool masksAfterHeader = compression == 3 && headerBytes() == 40;
+        const std::uint32_t pixelStart = 14 + headerBytes() + (masksAfterHeader ? 12 : 0) + (os2() ? 3 : 4) * entries() + gap;
         const std::uint32_t imageSize = rowSize() * rows();
         b.push_back('B');
         b.push_back('M');
@@ -58,19 +92,33 @@ struct BmpFile {
         put32(0);
         put32(pixelOffset.value_or(pixelStart));
         put32(headerSize);
-        put32(std::uint32_t(width));
-        put32(std::uint32_t(height));
-        put16(planes);
-        put16(bitCount);
-        put32(compression);
-        put32(imageSize);
-        put32(2835);
-        put32(2835);
-        put32(coloursUsed);
-        put32(0);
+        if (os2()) {
+            put16(std::uint32_t(width));
+            put16(std::uint32_t(height));
+            put16(planes);
+            put16(bitCount);
+        } else {
+            put32(std::uint32_t(width));
+            put32(std::uint32_t(height));
+            put16(planes);
+            put16(bitCount);
+            put32(compression);
+            put32(imageSize);
+            put32(2835);
+            put32(2835);
+            put32(coloursUsed);
+            put32(0);
+        }
+        const auto [red, green, blue] = pixelMasks();
+        if (masksAfterHeader)
+            for (std::uint32_t mask : {red, green, blue}) put32(mask);
         if (headerBytes() >= 108) {
             // Version 4: the masks of bit-fields (not used without them), sRGB, no end points or gamma.
-            for (std::uint32_t mask : {0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u}) put32(mask);
+            const std::uint32_t alpha = bitCount == 32 ? ~(red | green | blue) : 0u;
+            if (compression == 3)
+                for (std::uint32_t mask : {red, green, blue, alpha}) put32(mask);
+            else
+                for (std::uint32_t mask : {0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u}) put32(mask);
             put32(0x73524742);  // 'sRGB'
             b.insert(b.end(), 36 + 12, 0);
         }
@@ -82,7 +130,8 @@ struct BmpFile {
         }
         for (unsigned i = 0; i < entries(); ++i) {
             const support::DibColour c = colour(i);
-            b.insert(b.end(), {c.blue, c.green, c.red, c.reserved});
+            b.insert(b.end(), {c.blue, c.green, c.red});
+            if (!os2()) b.push_back(c.reserved);
         }
         b.insert(b.end(), gap, 0xEE);
         const unsigned mask = bitCount <= 8 ? (1u << bitCount) - 1 : 0u;
@@ -92,13 +141,10 @@ struct BmpFile {
                 const unsigned bit = unsigned(x) * bitCount;
                 row[bit / 8] |= std::uint8_t((index(x, int(s)) & mask) << (8 - bitCount - bit % 8));
             }
-            for (int x = 0; x < width && (bitCount == 24 || bitCount == 32); ++x) {
-                const support::DibColour c = trueColour(index(x, int(s)));
-                const std::size_t at = std::size_t(x) * (bitCount / 8u);
-                row[at] = c.blue;
-                row[at + 1] = c.green;
-                row[at + 2] = c.red;
-                if (bitCount == 32) row[at + 3] = c.reserved;
+            for (int x = 0; x < width && bitCount > 8; ++x) {
+                const std::uint32_t value = pixel(index(x, int(s)));
+                for (unsigned byte = 0; byte < bitCount / 8u; ++byte)
+                    row[std::size_t(x) * (bitCount / 8u) + byte] = std::uint8_t(value >> (8 * byte));
             }
             b.insert(b.end(), row.begin(), row.end());
         }
@@ -109,7 +155,12 @@ struct BmpFile {
     std::uint32_t shown(int x, int y) const
     {
         const int stored = height > 0 ? int(rows()) - 1 - y : y;
-        const support::DibColour c = bitCount > 8 ? trueColour(index(x, stored)) : colour(index(x, stored) & ((1u << bitCount) - 1));
+        support::DibColour c = colour(index(x, stored) & ((1u << std::min<unsigned>(bitCount, 8)) - 1));
+        if (bitCount > 8) {
+            const support::DibColour value = trueColour(index(x, stored));
+            const auto [r, g, b] = pixelMasks();
+            c = {shownValue(value.blue, b), shownValue(value.green, g), shownValue(value.red, r), 0};
+        }
         return 0xFF000000u | (std::uint32_t(c.red) << 16) | (std::uint32_t(c.green) << 8) | c.blue;
     }
 };

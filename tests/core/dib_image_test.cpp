@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -128,6 +129,83 @@ TEST_F(DibImageTest, TodaysHeadersAndTrueColourLoadPixelForPixel)
     EXPECT_EQ(dibRowSize(5, 32), 20u);
 }
 
+TEST_F(DibImageTest, EveryUncompressedKindEditorsWriteLoadsPixelForPixel)
+{
+    using Masks = std::array<std::uint32_t, 3>;
+    const Masks none{}, rgb565{0xF800, 0x07E0, 0x001F}, rgb555{0x7C00, 0x03E0, 0x001F}, argb4444{0x0F00, 0x00F0, 0x000F},
+                xrgb8888{0x00FF0000, 0x0000FF00, 0x000000FF}, abgr8888{0x000000FF, 0x0000FF00, 0x00FF0000},
+                rgb101010{0x3FF00000, 0x000FFC00, 0x000003FF};
+    struct Case {
+        const char* name;
+        std::uint32_t headerSize;
+        std::uint16_t bits;
+        std::uint32_t compression;
+        Masks masks;
+        std::int32_t height;
+    };
+    const Case cases[] = {
+        {"16 bits 5-5-5", 40, 16, 0, none, 3},
+        {"16 bits 5-5-5, top down", 124, 16, 0, none, -3},
+        {"16 bits 5-5-5 bit-fields", 40, 16, 3, rgb555, 3},
+        {"16 bits 5-6-5 bit-fields", 40, 16, 3, rgb565, 3},
+        {"16 bits 5-6-5 bit-fields, 108-byte header", 108, 16, 3, rgb565, -3},
+        {"16 bits 5-6-5 bit-fields, 124-byte header", 124, 16, 3, rgb565, 3},
+        {"16 bits 4-4-4 with alpha", 124, 16, 3, argb4444, 3},
+        {"32 bits with alpha", 124, 32, 3, xrgb8888, 3},
+        {"32 bits with alpha, 108-byte header", 108, 32, 3, xrgb8888, -3},
+        {"32 bits, red in the low byte", 40, 32, 3, abgr8888, 3},
+        {"32 bits, 10 bits a colour", 124, 32, 3, rgb101010, 3},
+        {"32 bits, no bit-fields", 40, 32, 0, none, 3},
+        {"OS/2 1 bit", 12, 1, 0, none, 3},
+        {"OS/2 4 bits", 12, 4, 0, none, 3},
+        {"OS/2 8 bits", 12, 8, 0, none, 3},
+        {"OS/2 24 bits", 12, 24, 0, none, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BmpFile file;
+        file.headerSize = c.headerSize;
+        file.bitCount = c.bits;
+        file.compression = c.compression;
+        file.masks = c.masks;
+        file.width = 5;  // 10 bytes a row in 16 bits: two bytes of padding
+        file.height = c.height;
+        file.index = [](int x, int stored) { return unsigned(x * 13 + stored * 29); };
+        const DibImage image = load(file.bytes());
+        ASSERT_TRUE(image.loaded);
+        EXPECT_EQ(image.ioResult, 0);
+        EXPECT_EQ(image.header.headerSize, c.headerSize);
+        EXPECT_EQ(image.bits.size(), std::size_t(dibRowSize(5, c.bits)) * 3);
+        EXPECT_EQ(image.colourTable.size(), c.bits <= 8 ? std::size_t(1) << c.bits : 0u);
+        expectShowsWholePicture(file, image);
+    }
+    EXPECT_EQ(dibRowSize(5, 16), 12u);
+
+    // Each mask's full range is 0 to 255, whatever its width, and bits outside the masks are not drawn.
+    struct Raw { Masks masks; std::uint16_t bits; std::uint32_t pixel; std::uint32_t shown; };
+    const Raw raws[] = {
+        {rgb565, 16, 0xFFFF, 0xFFFFFFFF},   {rgb565, 16, 0xF800, 0xFFFF0000},   {rgb565, 16, 0x07E0, 0xFF00FF00},
+        {rgb565, 16, 0x0000, 0xFF000000},   {rgb555, 16, 0x801F, 0xFF0000FF},   {rgb555, 16, 0x4210, 0xFF848484},
+        {argb4444, 16, 0xF0F0, 0xFF00FF00}, {rgb101010, 32, 0xC00FFC00, 0xFF00FF00},
+        {xrgb8888, 32, 0x00123456, 0xFF123456}, {abgr8888, 32, 0x80123456, 0xFF563412},
+    };
+    for (const Raw& r : raws) {
+        SCOPED_TRACE(testing::Message() << std::hex << r.pixel << " under " << r.masks[0] << ' ' << r.masks[1] << ' ' << r.masks[2]);
+        BmpFile file;
+        file.headerSize = 124;
+        file.bitCount = r.bits;
+        file.compression = 3;
+        file.masks = r.masks;
+        file.width = 1;
+        file.height = 1;
+        Bytes bytes = file.bytes();
+        for (unsigned i = 0; i < r.bits / 8u; ++i) bytes[14 + 124 + i] = std::uint8_t(r.pixel >> (8 * i));
+        const DibPixels pixels = dibPixels(load(bytes), 10, 10);
+        ASSERT_EQ(pixels.rgb.size(), 1u);
+        EXPECT_EQ(pixels.rgb[0], r.shown);
+    }
+}
+
 TEST_F(DibImageTest, PaletteSizeFollowsColoursUsed)
 {
     struct Case { std::uint16_t bits; std::uint32_t coloursUsed; std::size_t paletteSize; };
@@ -237,7 +315,10 @@ TEST_F(DibImageTest, DamagedOrUnsupportedFilesAreNotLoaded)
         {"ends inside the header", same, 30, ioresult::readPastEnd},
         {"ends inside the colour table", same, 54 + 100, ioresult::readPastEnd},
         {"ends inside the pixels", same, fullSize - 1, ioresult::readPastEnd},
-        {"header size 12", [](BmpFile& f) { f.headerSize = 12; }, fullSize, ioresult::ok},
+        {"OS/2 header, 16 bits", [](BmpFile& f) { f.headerSize = 12; f.bitCount = 16; }, fullSize, ioresult::ok},
+        {"OS/2 header, 2 planes", [](BmpFile& f) { f.headerSize = 12; f.planes = 2; }, fullSize, ioresult::ok},
+        {"OS/2 header, ends inside it", [](BmpFile& f) { f.headerSize = 12; }, 14 + 10, ioresult::readPastEnd},
+        {"OS/2 header, ends inside the colour table", [](BmpFile& f) { f.headerSize = 12; }, 14 + 12 + 3 * 100, ioresult::readPastEnd},
         {"width 0", [](BmpFile& f) { f.width = 0; }, fullSize, ioresult::ok},
         {"negative width", [](BmpFile& f) { f.width = -4; f.storedRows = 0; }, fullSize, ioresult::ok},
         {"width beyond a screen", [](BmpFile& f) { f.width = maxDibSide + 1; }, fullSize, ioresult::ok},
@@ -246,16 +327,22 @@ TEST_F(DibImageTest, DamagedOrUnsupportedFilesAreNotLoaded)
         {"lowest height", [](BmpFile& f) { f.height = std::numeric_limits<std::int32_t>::min(); f.storedRows = 0; }, fullSize, ioresult::ok},
         {"8-bit colours used 257", [](BmpFile& f) { f.coloursUsed = 257; }, fullSize, ioresult::ok},
         {"1-bit colours used 3", [](BmpFile& f) { f.bitCount = 1; f.coloursUsed = 3; }, fullSize, ioresult::ok},
-        {"16 bits per pixel", [](BmpFile& f) { f.bitCount = 16; }, fullSize, ioresult::ok},
+        {"16 bits, bit-fields without red", [](BmpFile& f) { f.bitCount = 16; f.compression = 3; f.masks = {0, 0x03E0, 0x001F}; }, fullSize, ioresult::ok},
+        {"16 bits, bit-fields overlap", [](BmpFile& f) { f.bitCount = 16; f.compression = 3; f.masks = {0xF800, 0x0FE0, 0x001F}; }, fullSize, ioresult::ok},
+        {"16 bits, a bit-field in two runs", [](BmpFile& f) { f.bitCount = 16; f.compression = 3; f.masks = {0xF001, 0x07E0, 0x001E}; }, fullSize, ioresult::ok},
+        {"16 bits, a bit-field beyond the pixel", [](BmpFile& f) { f.bitCount = 16; f.compression = 3; f.masks = {0x1F0000, 0x07E0, 0x001F}; }, fullSize, ioresult::ok},
+        {"32 bits, bit-fields after the 40 bytes cut off", [](BmpFile& f) { f.bitCount = 32; f.compression = 3; }, 14 + 40 + 6, ioresult::readPastEnd},
+        {"24 bits with bit-fields", [](BmpFile& f) { f.bitCount = 24; f.compression = 3; }, fullSize, ioresult::ok},
+        {"PNG inside", [](BmpFile& f) { f.bitCount = 32; f.compression = 5; }, fullSize, ioresult::ok},
+        {"alpha bit-fields", [](BmpFile& f) { f.bitCount = 32; f.compression = 6; }, fullSize, ioresult::ok},
         {"header size 64", [](BmpFile& f) { f.headerSize = 64; }, fullSize, ioresult::ok},
-        {"bit-fields in a 124-byte header", [](BmpFile& f) { f.headerSize = 124; f.bitCount = 32; f.compression = 3; }, fullSize, ioresult::ok},
         {"24 bits, colours used 257", [](BmpFile& f) { f.bitCount = 24; f.coloursUsed = 257; }, fullSize, ioresult::ok},
         {"24 bits, ends inside the pixels", [](BmpFile& f) { f.bitCount = 24; }, 54 + 12 * 2 + 5, ioresult::readPastEnd},
         {"124-byte header, ends inside it", [](BmpFile& f) { f.headerSize = 124; }, 14 + 100, ioresult::readPastEnd},
         {"2 bits per pixel", [](BmpFile& f) { f.bitCount = 2; }, fullSize, ioresult::ok},
         {"RLE8", [](BmpFile& f) { f.compression = 1; }, fullSize, ioresult::ok},
         {"RLE4", [](BmpFile& f) { f.bitCount = 4; f.compression = 2; }, fullSize, ioresult::ok},
-        {"bit-fields", [](BmpFile& f) { f.compression = 3; }, fullSize, ioresult::ok},
+        {"8 bits with bit-fields", [](BmpFile& f) { f.compression = 3; }, fullSize, ioresult::ok},
         {"RLE8, cut short", [](BmpFile& f) { f.compression = 1; }, fullSize / 2, ioresult::ok},
         {"JPEG inside", [](BmpFile& f) { f.compression = 4; }, fullSize, ioresult::ok},
         {"no planes", [](BmpFile& f) { f.planes = 0; }, fullSize, ioresult::ok},
