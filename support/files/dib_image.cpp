@@ -281,13 +281,19 @@ void readBitmap(FileReader& file, DibImage& image)
 }
 
 // The colour under `mask` in `pixel`, from 0 to 255 whatever the mask's width:
-// a 5-bit 31 is 255, as a 6-bit 63 is.
+// a narrower value's bits repeated below it (5-bit 10000 is 10000100), a wider
+// one's top 8 bits, as editors read them back.
 std::uint32_t channel(std::uint32_t pixel, std::uint32_t mask)
 {
     const int shift = std::countr_zero(mask);
-    const std::uint64_t full = mask >> shift;
-    const std::uint64_t value = (pixel & mask) >> shift;
-    return static_cast<std::uint32_t>((value * 255u + full / 2u) / full);
+    const int width = std::popcount(mask);
+    const std::uint32_t value = (pixel & mask) >> shift;
+    if (width >= 8)
+        return value >> (width - 8);
+    std::uint32_t out = 0;
+    for (int at = 8 - width; at > -width; at -= width)
+        out |= at >= 0 ? value << at : value >> -at;
+    return out;
 }
 
 // Whether the image's data is complete enough to read pixels from.

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -63,11 +62,19 @@ struct BmpFile {
         const std::uint32_t v = width >= 8 ? std::uint32_t(value) << (width - 8) : std::uint32_t(value) >> (8 - width);
         return v << std::countr_zero(mask);
     }
-    // What a reader shows for the value `placed` put under `mask`: the range of the mask stretched to 0-255.
+    // What a reader shows for the value `placed` put under `mask`: 8 bits made
+    // by repeating a narrower value's bits from the top, or a wider one's top 8.
     static std::uint8_t shownValue(std::uint8_t value, std::uint32_t mask)
     {
-        const std::uint32_t full = mask >> std::countr_zero(mask);
-        return std::uint8_t(std::lround(double(placed(value, mask) >> std::countr_zero(mask)) * 255.0 / double(full)));
+        const int width = std::popcount(mask);
+        const std::uint32_t stored = placed(value, mask) >> std::countr_zero(mask);
+        if (width >= 8) return std::uint8_t(stored >> (width - 8));
+        unsigned out = 0;
+        for (int bit = 7; bit >= 0; --bit) {
+            const int from = width - 1 - (7 - bit) % width;
+            out |= ((stored >> from) & 1u) << bit;
+        }
+        return std::uint8_t(out);
     }
     // The pixel of colour number i; the bits outside the masks (alpha, or unused) are set, so that a reader that draws them shows.
     std::uint32_t pixel(unsigned i) const
