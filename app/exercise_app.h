@@ -14,6 +14,8 @@ public:
     // Returns the program's exit status; 0 also when the start was declined.
     // With a `snapshotFile`, the main window's first picture is written there
     // as PNG and the run ends at once (for checks of an installed program).
+    // Such a run waits for no answer: a box that comes up is written to
+    // standard error, drawn into the picture, and makes the status 1.
     int run(const QString& snapshotFile = {});
 
 private:

@@ -4,6 +4,7 @@
 #include "app/lab_preset.h"
 #include "app/start_error.h"
 #include "app/start_options.h"
+#include "app/unattended_ui.h"
 #include "app/window_system.h"
 #include "support/files/shared_content.h"
 
@@ -106,6 +107,7 @@ int main(int argc, char** argv)
     case app::StartOptions::Action::Run:
         break;
     }
+    if (!start.snapshotFile.isEmpty()) app::startUnattended();  // no box waits in a run for a picture
     if (!app::settleInLabFolder(start, QString::fromStdString(contentFolder), app::showStartError)) return 1;
     support::setSharedContentFolder(contentFolder);
     // A lab folder without options of its own starts from the administrator's preset.

@@ -29,7 +29,7 @@ if [ "$quick" -eq 1 ]; then
   # what the tests run is built.
   cmake -S "$root" -B "$root/build-quick" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
     -DHELIOFLUX_WERROR=ON -DHELIOFLUX_BENCH=OFF "${launcher[@]}" >/dev/null
-  cmake --build "$root/build-quick" -j"$jobs" --target helioflux_core_tests helioflux_ui_tests \
+  cmake --build "$root/build-quick" -j"$jobs" --target helioflux_core_tests helioflux_ui_tests helioflux \
     helioflux_batch_tests helioflux_e2e_tests helioflux-sim
   # Everything but the desktop, Wayland and accessibility tests, which start display servers.
   ctest --test-dir "$root/build-quick" --output-on-failure -j"$jobs" -E '^(desktop|wayland|a11y)_e2e$'
