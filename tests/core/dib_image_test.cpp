@@ -14,6 +14,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -142,6 +143,7 @@ TEST_F(DibImageTest, EveryUncompressedKindEditorsWriteLoadsPixelForPixel)
         std::uint32_t compression;
         Masks masks;
         std::int32_t height;
+        bool storedOffset = true;  // false: the offset field points nowhere sane
     };
     const Case cases[] = {
         {"16 bits 5-5-5", 40, 16, 0, none, 3},
@@ -154,11 +156,14 @@ TEST_F(DibImageTest, EveryUncompressedKindEditorsWriteLoadsPixelForPixel)
         {"32 bits with alpha", 124, 32, 3, xrgb8888, 3},
         {"32 bits with alpha, 108-byte header", 108, 32, 3, xrgb8888, -3},
         {"32 bits, red in the low byte", 40, 32, 3, abgr8888, 3},
+        {"32 bits, bit-fields after the 40 bytes, no pixel offset", 40, 32, 3, abgr8888, 3, false},
+        {"16 bits 5-6-5, bit-fields after the 40 bytes, no pixel offset", 40, 16, 3, rgb565, -3, false},
         {"32 bits, 10 bits a colour", 124, 32, 3, rgb101010, 3},
         {"32 bits, no bit-fields", 40, 32, 0, none, 3},
         {"OS/2 1 bit", 12, 1, 0, none, 3},
         {"OS/2 4 bits", 12, 4, 0, none, 3},
         {"OS/2 8 bits", 12, 8, 0, none, 3},
+        {"OS/2 8 bits, no pixel offset", 12, 8, 0, none, 3, false},
         {"OS/2 24 bits", 12, 24, 0, none, 3},
     };
     for (const auto& c : cases) {
@@ -171,12 +176,18 @@ TEST_F(DibImageTest, EveryUncompressedKindEditorsWriteLoadsPixelForPixel)
         file.width = 5;  // 10 bytes a row in 16 bits: two bytes of padding
         file.height = c.height;
         file.index = [](int x, int stored) { return unsigned(x * 13 + stored * 29); };
+        if (!c.storedOffset) file.pixelOffset = 0;
         const DibImage image = load(file.bytes());
         ASSERT_TRUE(image.loaded);
         EXPECT_EQ(image.ioResult, 0);
         EXPECT_EQ(image.header.headerSize, c.headerSize);
         EXPECT_EQ(image.bits.size(), std::size_t(dibRowSize(5, c.bits)) * 3);
-        EXPECT_EQ(image.colourTable.size(), c.bits <= 8 ? std::size_t(1) << c.bits : 0u);
+        ASSERT_EQ(image.colourTable.size(), c.bits <= 8 ? std::size_t(1) << c.bits : 0u);
+        for (std::size_t i = 0; i < image.colourTable.size(); ++i) {
+            const DibColour stored = image.colourTable[i], written = BmpFile::colour(unsigned(i));
+            ASSERT_EQ(std::tuple(stored.blue, stored.green, stored.red, stored.reserved),
+                      std::tuple(written.blue, written.green, written.red, std::uint8_t{0})) << "entry " << i;
+        }
         expectShowsWholePicture(file, image);
     }
     EXPECT_EQ(dibRowSize(5, 16), 12u);
