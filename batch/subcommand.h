@@ -21,6 +21,8 @@ struct Subcommand {
     // Instead of `run`, for a subcommand that may print something other than
     // one JSON object: checks the options and returns the whole output.
     std::function<std::string(const Arguments&, std::uint32_t seed)> write = {};
+    // What it prints on standard output, for its help.
+    std::string output = "one JSON object";
 };
 
 // Every subcommand, in the order help lists them.

@@ -133,6 +133,8 @@ Subcommand sweepCommand()
          {"jobs", "an integer from 1 to 256 (default: every core)", false},
          {"format", "json or csv (default json)", false}},
         {}};
+    command.output = "one JSON object, or with --format csv comma-separated values for a spreadsheet: a heading "
+                     "and a row for each layer count, a blank line, then a heading and the row of the fit";
     command.write = [](const Arguments& args, std::uint32_t seed) {
         sims::SweepPlan plan;
         plan.layers = layerCounts(args);

@@ -18,7 +18,7 @@ std::string helpText(const Subcommand& c)
     text += " [--seed N]\n" + c.summary + "\n";
     for (const OptionSpec& o : c.options) text += "  --" + o.name + ": " + o.accepts + "\n";
     text += "  --seed: " + seedOption.accepts + " (default: from the time of day)\n";
-    text += "Output: one JSON object on standard output.\n";
+    text += "Output on standard output: " + c.output + ".\n";
     return text;
 }
 
@@ -26,7 +26,8 @@ std::string toolHelp()
 {
     std::string text = "usage: helioflux-sim SUBCOMMAND [options]   (helioflux-sim SUBCOMMAND --help)\n"
                        "       helioflux-sim --help | --version\n"
-                       "Runs the exercise's models without windows and prints one JSON object.\n";
+                       "Runs the exercise's models without windows and prints one JSON object, or a CSV table\n"
+                       "where a subcommand's --format csv asks for one.\n";
     for (const Subcommand& c : subcommands()) text += "  " + c.name + ": " + c.summary + "\n";
     return text;
 }

@@ -87,7 +87,8 @@ int main(int argc, char** argv)
     page += ".SH NAME\nhelioflux\\-sim \\- run the Helioflux exercise's models without windows\n";
     page += ".SH SYNOPSIS\n" + synopsis();
     page += ".SH DESCRIPTION\nThe exercise's simulations run on the same code as its windows, for homework "
-            "data and for checking the models.\nEach run prints one JSON object; the same seed repeats a run "
+            "data and for checking the models.\nEach run prints one JSON object (or comma-separated values, where "
+            "a subcommand's \\-\\-format csv asks for them); the same seed repeats a run "
             "exactly, and every output carries the seed it started from.\n";
     page += "This is what\n.B helioflux\\-sim \\-\\-help\nprints:\n.PP\n" + verbatim(helpOf({"--help"}));
     page += ".SH SUBCOMMANDS\n";
