@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Checks an install and the Debian package: the desktop entry and metainfo
-# validate; the manual pages say what the programs' --help says, name the data
-# folder the install has, and every example on them runs; the installed
-# program started as the desktop entry starts it works in the per-user lab
-# folder with the installed content; the source package builds, twice from
+# validate; the manual pages say what the programs' --help says and name the
+# data folder the install has; the package's autopkgtest
+# (debian/tests/installed-programs: a start as the desktop entry starts it, a
+# preset, batch runs, every example of the manual pages) passes on the
+# install; the installed program started as the desktop entry starts it works
+# in the per-user lab folder with the installed content; the install reads
+# nothing from debian/; the source package builds, twice from
 # copies of the tree in different folders, into byte-identical packages that
 # hold what an install holds, depend on what they link and pass lintian without
 # warnings or hardening tags.
@@ -15,6 +18,8 @@ scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
 echo "== install into a scratch DESTDIR"
+# The install takes nothing from debian/: the package's files come from the build alone.
+if grep -rlF "$root/debian" "$build" --include=cmake_install.cmake; then echo "the install reads debian/"; exit 1; fi
 DESTDIR="$scratch/dest" cmake --install "$build" --prefix /usr >/dev/null
 prefix="$scratch/dest/usr"
 
@@ -46,44 +51,14 @@ check_data_folder() {
   grep -qF /usr/share/helioflux <<<"$(page helioflux "$1")" || { echo "helioflux.1 names no data folder"; exit 1; }
 }
 check_data_folder "$scratch/dest"
-# The examples of a page, as typed, separated by a NUL.
-examples() {
-  zcat "$prefix/share/man/man1/$1.1.gz" |
-    awk '/^\.SH /{inside = ($2 == "EXAMPLES")} inside && /^\.fi/{printf "%c", 0; block = 0} inside && block {print} inside && /^\.nf/{block = 1}' |
-    sed 's/\\-/-/g; s/\\e/\\/g; s/\\&//g'
-}
-count=0
-while IFS= read -r -d '' example; do
-  out=$(cd "$scratch" && PATH="$prefix/bin:$PATH" bash -euo pipefail -c "$example") ||
-    { echo "helioflux-sim.1 example fails: $example"; exit 1; }
-  [ -n "$out" ] || { echo "helioflux-sim.1 example prints nothing: $example"; exit 1; }
-  count=$((count + 1))
-done < <(examples helioflux-sim)
-[ "$count" -gt 0 ] || { echo "helioflux-sim.1 has no examples"; exit 1; }
-# helioflux's examples run offscreen in a scratch world: absolute paths under
-# $world, the exercise ending after its first picture (--write-snapshot).
-world="$scratch/world"
-mkdir -p "$world/start" "$world/home" "$world/root"
-echo 'Example-Pass' >"$world/root/lab-password"
-count=0
-while IFS= read -r -d '' example; do
-  moved=$(sed "s#\([ =]\)/#\1$world/#g" <<<"$example")
-  env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$world/home" XDG_DATA_HOME="$world/home/.local/share" \
-    XDG_CONFIG_DIRS="$world/etc/xdg" XDG_RUNTIME_DIR="$world" QT_QPA_PLATFORM=offscreen \
-    bash -euo pipefail -c "
-      helioflux() {
-        case \" \$* \" in
-          *' --write-preset '*) command helioflux \"\$@\" ;;
-          *) command helioflux \"\$@\" --write-snapshot '$world/snapshot.png' ;;
-        esac
-      }
-      cd '$world/start'
-      $moved" >"$scratch/example.log" 2>&1 ||
-    { cat "$scratch/example.log"; echo "helioflux.1 example fails: $example"; exit 1; }
-  count=$((count + 1))
-done < <(examples helioflux)
-[ "$count" -gt 0 ] || { echo "helioflux.1 has no examples"; exit 1; }
-[ "$(stat -c %s "$world/etc/xdg/helioflux/sunopts.ini")" = 298 ] || { echo "the preset example wrote no preset"; exit 1; }
+# The window is tied to its launcher: X11 window managers match the window's
+# class (the application name, which --version prints first) to StartupWMClass.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$prefix"/share/applications/*.desktop)
+[ "$wm_class" = "$("$prefix/bin/helioflux" --version | head -n1 | cut -d' ' -f1)" ] ||
+  { echo "the desktop entry's StartupWMClass is '$wm_class'"; exit 1; }
+
+echo "== the installed programs as a user runs them (the package's autopkgtest, on this install)"
+HELIOFLUX_PREFIX="$prefix" "$root/debian/tests/installed-programs"
 
 echo "== the installed program, started as the desktop entry starts it"
 HELIOFLUX_INSTALLED_PREFIX="$prefix" "$build/tests/helioflux_install_check"
@@ -116,8 +91,9 @@ for deb in "$scratch"/one/*.deb; do
   }
 done
 deb="$scratch/one/helioflux_${version}_amd64.deb"
-# The package holds exactly the files of the install.
-diff <(cd "$scratch/dest" && find . -type f | sed 's|^\./|/|' | sort) \
+# The package holds exactly the files of the install, and debhelper's copyright and change log.
+docs=/usr/share/doc/helioflux
+diff <( (cd "$scratch/dest" && find . -type f | sed 's|^\./|/|'; echo "$docs/copyright"; echo "$docs/changelog.gz") | sort) \
      <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./|/|' | sort)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
