@@ -10,11 +10,11 @@
 
 namespace app {
 
-int ExerciseApp::run(const QString& snapshotFile)
+int ExerciseApp::run(const QString& snapshotFile, const Preset& preset)
 {
     platform::setProgramIcon(resources::TAVIICON());
     try {
-        mainWindow_ = std::make_unique<MainWindow>();
+        mainWindow_ = std::make_unique<MainWindow>(std::string(), preset);
     } catch (const StartCancelled&) {
         return 0;
     }

@@ -14,7 +14,8 @@ public:
     // Returns the program's exit status; 0 also when the start was declined.
     // With a `snapshotFile`, the main window's first picture is written there
     // as PNG and the run ends at once (for checks of an installed program).
-    int run(const QString& snapshotFile = {});
+    // A lab folder without sunopts.ini starts from `preset` (see firstLabOptions).
+    int run(const QString& snapshotFile = {}, const Preset& preset = {});
 
 private:
     std::unique_ptr<MainWindow> mainWindow_;
