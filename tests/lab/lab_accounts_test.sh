@@ -102,6 +102,11 @@ install -d -o "$supervisor" -g "$supervisor" -m 0755 "$shared"
 start_in "$supervisor" "$shared"
 check "the supervisor's first start takes the preset" cmp -s "$preset" "$shared/sunopts.ini"
 check "the file is the supervisor's" [ "$(stat -c %u "$shared/sunopts.ini")" = "$supervisor" ]
+# The README's recipe: the supervisor sets the password, read from root's file on standard input.
+as "$supervisor" -- "$app" --write-preset "$shared" --password-file - <"$work/password" 2>"$work/stderr"
+check "the supervisor's --write-preset there works, silently" [ $? -eq 0 ] && [ ! -s "$work/stderr" ]
+check "and leaves the file the supervisor's, readable by all" \
+    [ "$(stat -c '%u %a' "$shared/sunopts.ini")" = "$supervisor 644" ]
 before=$(listing "$shared")
 start_in "$student" "$shared"
 check "a student's start reads it and writes nothing" [ "$(listing "$shared")" = "$before" ]
