@@ -1,6 +1,11 @@
 #include "app/command_line_text.h"
 
+#include "config/options_file.h"
+
+#include <QCoreApplication>
+
 #include <cstdio>
+#include <cstring>
 
 namespace app {
 
@@ -77,6 +82,13 @@ QString shownValue(const QString& value)
         else shown += c;
     }
     return shown;
+}
+
+QString systemErrorText(int systemError)
+{
+    if (systemError == config::notARegularFile)
+        return QCoreApplication::translate("SystemError", "it is not a regular file but a FIFO, a device or a socket");
+    return QString::fromLocal8Bit(std::strerror(systemError));
 }
 
 std::string standardErrorLine(const QString& text)

@@ -18,6 +18,10 @@ std::string encodeFileName(const QString& name);
 // read reaches the terminal or a box as a control.
 QString shownValue(const QString& value);
 
+// The system's reason for an errno, as a message gives it (strerror), or for
+// config::notARegularFile what the file is.
+QString systemErrorText(int systemError);
+
 // "helioflux: TEXT" and a line feed, TEXT made one line: the line breaks of
 // the program's own text become blanks.
 std::string standardErrorLine(const QString& text);

@@ -16,14 +16,6 @@ namespace app {
 
 namespace {
 
-// The system's reason for an error number, as a message shows it.
-QString reasonText(int systemError)
-{
-    if (systemError == config::notARegularFile)
-        return QCoreApplication::translate("LabOptions", "it is not a regular file but a FIFO, a device or a socket");
-    return QString::fromLocal8Bit(std::strerror(systemError));
-}
-
 QString shownFile(const std::string& path) { return shownValue(decodeFileName(path)); }
 
 // Tells what the start cannot do, in a box and on standard error.
@@ -98,7 +90,8 @@ QString presetProblemText(const PresetProblem& problem)
         return QCoreApplication::translate("LabOptions", "The preset %1 is not an options file of version %2.")
             .arg(shownFile(problem.file), QLatin1String(config::optionsVersion));
     //: %1 is the preset's file, %2 the system's reason.
-    return QCoreApplication::translate("LabOptions", "The preset %1 cannot be read: %2.").arg(shownFile(problem.file), reasonText(problem.systemError));
+    return QCoreApplication::translate("LabOptions", "The preset %1 cannot be read: %2.")
+        .arg(shownFile(problem.file), systemErrorText(problem.systemError));
 }
 
 config::OptionsRecord presetOrDefaults(const Preset& preset)
@@ -124,7 +117,7 @@ config::OptionsRecord firstLabOptions(const std::string& labFolder, const Preset
     if (!made.ok()) {
         //: %1 is the lab folder, %2 the system's reason.
         const QString cannot = QCoreApplication::translate("LabOptions", "Cannot save sunopts.ini in the lab folder %1: %2.")
-                                   .arg(shownFolder(labFolder), reasonText(made.systemError));
+                                   .arg(shownFolder(labFolder), systemErrorText(made.systemError));
         tell(cannot + "\n" +
              (preset.record ? QCoreApplication::translate("LabOptions", "The exercise runs on the preset's settings; "
                                                                         "the options dialog cannot save them here.")

@@ -127,13 +127,6 @@ std::string pictureFolderField(const QString& folder)
     return path + "\\";
 }
 
-QString reasonText(int systemError)
-{
-    if (systemError == config::notARegularFile)
-        return QCoreApplication::translate("PresetWriter", "it is not a regular file but a FIFO, a device or a socket");
-    return QString::fromLocal8Bit(std::strerror(systemError));
-}
-
 // The first line that `nextByte` gives (a byte, or -1 at the end), without
 // its line end, read up to passwordLineLimit bytes: a longer line is refused,
 // so that /dev/zero or an endless stream without a line break ends at once.
@@ -159,7 +152,7 @@ QString readFirstLine(const std::function<int()>& nextByte, const QString& name)
 //: %1 names where the password is read from: --password-file and the file; %2 is the system's reason.
 Refusal cannotRead(const QString& name, int systemError)
 {
-    return {QCoreApplication::translate("PresetWriter", "%1: cannot read it: %2").arg(name, reasonText(systemError))};
+    return {QCoreApplication::translate("PresetWriter", "%1: cannot read it: %2").arg(name, systemErrorText(systemError))};
 }
 
 // The first line of the password file or of standard input, without its line end.
@@ -209,8 +202,9 @@ QString readPassword(const QString& file, std::istream& standardInput)
 
 // Makes `folder` and its missing parents readable by every account (0755,
 // whatever the umask); false with errno set when one cannot be made.
-bool makeFolders(const std::string& folder)
+bool makeFolders(std::string folder)
 {
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     struct stat st {};
     if (::stat(folder.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) return true;
@@ -218,11 +212,15 @@ bool makeFolders(const std::string& folder)
         return false;
     }
     if (errno != ENOENT) return false;
-    const std::size_t slash = folder.find_last_not_of('/') == std::string::npos ? std::string::npos
-                                                                                : folder.rfind('/', folder.find_last_not_of('/'));
+    const std::size_t slash = folder.rfind('/');
     if (slash != std::string::npos && slash > 0 && !makeFolders(folder.substr(0, slash))) return false;
     if (::mkdir(folder.c_str(), 0755) != 0) return errno == EEXIST;
-    return ::chmod(folder.c_str(), 0755) == 0;
+    // The folder just made, not whatever may have been put under its name since.
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool changed = ::fchmod(fd, 0755) == 0;
+    ::close(fd);
+    return changed;
 }
 
 // The first folder on the way to `folder` (itself included) that other
@@ -277,7 +275,7 @@ int writePreset(const PresetRequest& request, std::istream& standardInput, std::
             tell(QCoreApplication::translate("PresetWriter",
                                              "cannot read %1: %2; nothing was written. Give --start-over to replace "
                                              "it with one made from the defaults")
-                     .arg(optionsFile, reasonText(systemError)));
+                     .arg(optionsFile, systemErrorText(systemError)));
             return 1;
         }
     }
@@ -305,7 +303,7 @@ int writePreset(const PresetRequest& request, std::istream& standardInput, std::
     if (!makeFolders(folder)) {
         //: %1 is the folder, %2 the system's reason.
         tell(QCoreApplication::translate("PresetWriter", "cannot make the folder %1: %2")
-                 .arg(shownValue(request.folder), reasonText(errno)));
+                 .arg(shownValue(request.folder), systemErrorText(errno)));
         return 1;
     }
     // Every account that starts the exercise reads the preset, whatever the umask.
@@ -314,11 +312,11 @@ int writePreset(const PresetRequest& request, std::istream& standardInput, std::
         if (written.backupFailed)
             //: %1 is the options file, %2 the system's reason.
             tell(QCoreApplication::translate("PresetWriter", "cannot write %1: %2; the previous file could not be kept")
-                     .arg(optionsFile, reasonText(written.systemError)));
+                     .arg(optionsFile, systemErrorText(written.systemError)));
         else
             //: %1 is the options file, %2 the system's reason.
             tell(QCoreApplication::translate("PresetWriter", "cannot write %1: %2")
-                     .arg(optionsFile, reasonText(written.systemError)));
+                     .arg(optionsFile, systemErrorText(written.systemError)));
         return 1;
     }
     if (const std::string closed = closedFolderAbove(folder); !closed.empty())

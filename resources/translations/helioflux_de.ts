@@ -468,10 +468,6 @@ IOResult = %2</translation>
 <context>
     <name>LabOptions</name>
     <message>
-        <source>it is not a regular file but a FIFO, a device or a socket</source>
-        <translation>sie ist keine gewöhnliche Datei, sondern ein FIFO, ein Gerät oder ein Socket</translation>
-    </message>
-    <message>
         <source>Lab Folder</source>
         <extracomment>The caption of the boxes about the lab folder&apos;s first options.</extracomment>
         <translation>Laborordner</translation>
@@ -882,10 +878,6 @@ IOResult = %2</translation>
         <translation>Warnung: %1 behält das eingebaute Passwort der Praktikumsbetreuung; geben Sie mit --password-file ein anderes an</translation>
     </message>
     <message>
-        <source>it is not a regular file but a FIFO, a device or a socket</source>
-        <translation>sie ist keine gewöhnliche Datei, sondern ein FIFO, ein Gerät oder ein Socket</translation>
-    </message>
-    <message>
         <source>%1 holds no password line</source>
         <extracomment>%1 names where the password is read from: --password-file and the file.</extracomment>
         <translation>%1 enthält keine Passwortzeile</translation>
@@ -1217,6 +1209,13 @@ Mit --help werden die Optionen angezeigt.</translation>
     <message>
         <source>With --write-preset: start from the defaults, not from the file already there; without it, a file that cannot be read or is of another version is refused.</source>
         <translation>Mit --write-preset: von den Standardwerten ausgehen, nicht von der vorhandenen Datei; ohne diese Option wird eine Datei, die nicht gelesen werden kann oder eine andere Version hat, abgelehnt.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>it is not a regular file but a FIFO, a device or a socket</source>
+        <translation>sie ist keine gewöhnliche Datei, sondern ein FIFO, ein Gerät oder ein Socket</translation>
     </message>
 </context>
 <context>

@@ -468,10 +468,6 @@ IOResult = %2</translation>
 <context>
     <name>LabOptions</name>
     <message>
-        <source>it is not a regular file but a FIFO, a device or a socket</source>
-        <translation>no es un archivo normal, sino un FIFO, un dispositivo o un socket</translation>
-    </message>
-    <message>
         <source>Lab Folder</source>
         <extracomment>The caption of the boxes about the lab folder&apos;s first options.</extracomment>
         <translation>Carpeta del laboratorio</translation>
@@ -882,10 +878,6 @@ IOResult = %2</translation>
         <translation>aviso: %1 conserva la contraseña de supervisor incorporada; indica otra con --password-file</translation>
     </message>
     <message>
-        <source>it is not a regular file but a FIFO, a device or a socket</source>
-        <translation>no es un archivo normal, sino un FIFO, un dispositivo o un socket</translation>
-    </message>
-    <message>
         <source>%1 holds no password line</source>
         <extracomment>%1 names where the password is read from: --password-file and the file.</extracomment>
         <translation>%1 no contiene ninguna línea de contraseña</translation>
@@ -1217,6 +1209,13 @@ Prueba --help para ver las opciones.</translation>
     <message>
         <source>With --write-preset: start from the defaults, not from the file already there; without it, a file that cannot be read or is of another version is refused.</source>
         <translation>Con --write-preset: partir de los valores predeterminados, no del archivo existente; sin esta opción, se rechaza un archivo que no se puede leer o que es de otra versión.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>it is not a regular file but a FIFO, a device or a socket</source>
+        <translation>no es un archivo normal, sino un FIFO, un dispositivo o un socket</translation>
     </message>
 </context>
 <context>

@@ -468,10 +468,6 @@ IOResult = %2</translation>
 <context>
     <name>LabOptions</name>
     <message>
-        <source>it is not a regular file but a FIFO, a device or a socket</source>
-        <translation>ce n’est pas un fichier ordinaire, mais un FIFO, un périphérique ou un socket</translation>
-    </message>
-    <message>
         <source>Lab Folder</source>
         <extracomment>The caption of the boxes about the lab folder&apos;s first options.</extracomment>
         <translation>Dossier du labo</translation>
@@ -882,10 +878,6 @@ IOResult = %2</translation>
         <translation>avertissement : %1 conserve le mot de passe enseignant intégré au programme ; indiquez-en un autre avec --password-file</translation>
     </message>
     <message>
-        <source>it is not a regular file but a FIFO, a device or a socket</source>
-        <translation>ce n’est pas un fichier ordinaire, mais un FIFO, un périphérique ou un socket</translation>
-    </message>
-    <message>
         <source>%1 holds no password line</source>
         <extracomment>%1 names where the password is read from: --password-file and the file.</extracomment>
         <translation>%1 ne contient aucune ligne de mot de passe</translation>
@@ -1217,6 +1209,13 @@ Essayez --help pour voir les options.</translation>
     <message>
         <source>With --write-preset: start from the defaults, not from the file already there; without it, a file that cannot be read or is of another version is refused.</source>
         <translation>Avec --write-preset : partir des valeurs par défaut, et non du fichier déjà présent ; sans cette option, un fichier illisible ou d’une autre version est refusé.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>it is not a regular file but a FIFO, a device or a socket</source>
+        <translation>ce n’est pas un fichier ordinaire, mais un FIFO, un périphérique ou un socket</translation>
     </message>
 </context>
 <context>
