@@ -11,13 +11,13 @@
 
 namespace app {
 
-int ExerciseApp::run(const QString& snapshotFile)
+int ExerciseApp::run(const QString& snapshotFile, const Preset& preset)
 {
     platform::setProgramIcon(resources::TAVIICON());
     // A run for a picture waits for nobody: its boxes go to standard error and into the picture.
     UnattendedUi* unattended = snapshotFile.isEmpty() ? nullptr : &startUnattended();
     try {
-        mainWindow_ = std::make_unique<MainWindow>();
+        mainWindow_ = std::make_unique<MainWindow>(std::string(), preset);
     } catch (const StartCancelled&) {
         return unattended ? 1 : 0;
     }

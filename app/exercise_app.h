@@ -16,7 +16,8 @@ public:
     // as PNG and the run ends at once (for checks of an installed program).
     // Such a run waits for no answer: a box that comes up is written to
     // standard error, drawn into the picture, and makes the status 1.
-    int run(const QString& snapshotFile = {});
+    // A lab folder without sunopts.ini starts from `preset` (see firstLabOptions).
+    int run(const QString& snapshotFile = {}, const Preset& preset = {});
 
 private:
     std::unique_ptr<MainWindow> mainWindow_;

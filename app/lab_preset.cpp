@@ -1,43 +1,43 @@
 #include "app/lab_preset.h"
 
+#include "app/command_line_text.h"
+#include "app/unattended_ui.h"
 #include "config/options_file.h"
+#include "platform/message_box.h"
 #include "support/files/dos_path.h"
+
+#include <QCoreApplication>
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace app {
 
 namespace {
 
-std::string inFolder(const std::string& folder, const std::string& name)
+QString shownFile(const std::string& path) { return shownValue(decodeFileName(path)); }
+
+// Tells what the start cannot do, in a box and on standard error (a run that
+// nobody watches writes its boxes there already).
+void tell(const QString& text)
 {
-    return folder.empty() ? name : folder + "/" + name;
+    if (!runsUnattended()) tellOnStandardError(text);
+    //: The caption of the boxes about the lab folder's first options.
+    platform::messageBox(nullptr, text, QCoreApplication::translate("LabOptions", "Lab Folder"), QMessageBox::Warning);
 }
 
-// Whether `folder` has an entry named sunopts.ini in any letter case; a
-// dangling link counts, since a save writes through it.
-bool hasOptionsFile(const std::string& folder)
+// The folder a lab folder name stands for, absolute, as a message names it.
+QString shownFolder(const std::string& labFolder)
 {
-    const std::string path = inFolder(folder, support::findDirectoryEntry(folder, config::optionsFileName));
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0;
-}
-
-bool writeAll(int fd, const void* data, std::size_t size)
-{
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    while (size > 0) {
-        const ssize_t n = ::write(fd, bytes, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path absolute = labFolder.empty() ? fs::current_path(error) : fs::absolute(labFolder, error);
+    if (error) return shownFile(labFolder);
+    std::string name = absolute.lexically_normal().string();
+    if (name.size() > 1 && name.back() == '/') name.pop_back();
+    return shownFile(name);
 }
 
 } // namespace
@@ -57,58 +57,76 @@ std::vector<std::string> configFolders(const std::string& xdgConfigDirs)
     return folders;
 }
 
-std::string findPresetFolder(const std::vector<std::string>& configFolders)
+Preset findPreset(const std::vector<std::string>& configFolders)
 {
+    Preset preset;
     for (const std::string& folder : configFolders) {
         const std::string presetFolder = folder + "/helioflux";
-        const std::string path = presetFolder + "/" + support::findDirectoryEntry(presetFolder, config::optionsFileName);
+        const std::string file = presetFolder + "/" + support::findDirectoryEntry(presetFolder, config::optionsFileName);
         struct stat st {};
-        if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return presetFolder;
+        if (::stat(file.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR)) continue;  // none here
+        config::OptionsRecord record{};
+        int error = 0;
+        switch (config::readOptionsFile(record, config::optionsVersion, presetFolder, nullptr, &error)) {
+        case config::OptionsReadStatus::Read:
+            preset.file = file;
+            preset.record = record;
+            return preset;
+        case config::OptionsReadStatus::Missing:
+            continue;
+        case config::OptionsReadStatus::Obsolete:
+            preset.problems.push_back({file, 0});
+            break;
+        case config::OptionsReadStatus::Unreadable:
+            preset.problems.push_back({file, error});
+            break;
+        }
     }
-    return {};
+    return preset;
 }
 
-PresetCopy copyPreset(const std::string& presetFolder, const std::string& labFolder)
+QString presetProblemText(const PresetProblem& problem)
 {
-    PresetCopy copy;
-    if (presetFolder.empty()) return copy;
-    if (hasOptionsFile(labFolder)) {
-        copy.result = PresetCopy::Result::Kept;
-        return copy;
+    if (problem.systemError == 0)
+        //: %1 is the preset's file, %2 the only version this program reads, e.g. 0.50.
+        return QCoreApplication::translate("LabOptions", "The preset %1 is not an options file of version %2.")
+            .arg(shownFile(problem.file), QLatin1String(config::optionsVersion));
+    //: %1 is the preset's file, %2 the system's reason.
+    return QCoreApplication::translate("LabOptions", "The preset %1 cannot be read: %2.")
+        .arg(shownFile(problem.file), systemErrorText(problem.systemError));
+}
+
+config::OptionsRecord presetOrDefaults(const Preset& preset)
+{
+    if (preset.record) return *preset.record;
+    config::OptionsRecord defaults{};
+    config::fillDefaultOptions(defaults);
+    return defaults;
+}
+
+config::OptionsRecord firstLabOptions(const std::string& labFolder, const Preset& preset)
+{
+    const config::OptionsRecord first = presetOrDefaults(preset);
+    if (preset.unusable()) {
+        tell(presetProblemText(preset.problems.front()) + "\n" +
+             QCoreApplication::translate("LabOptions",
+                                         "The exercise runs on the built-in settings and writes no sunopts.ini, so "
+                                         "that the next start takes the preset once the lab administrator has "
+                                         "mended it."));
+        return first;
     }
-    const std::string presetFile = presetFolder + "/" + config::optionsFileName;
-    config::OptionsRecord record{};
-    if (config::readOptionsFile(record, config::optionsVersion, presetFolder) != config::OptionsReadStatus::Read) {
-        copy.result = PresetCopy::Result::Unusable;
-        copy.message = "the preset " + presetFile + " is not an options file of version " +
-                       std::string(config::optionsVersion) + "; the lab folder starts from the defaults";
-        return copy;
+    const config::OptionsWriteResult made = config::createOptionsFile(first, labFolder);
+    if (!made.ok()) {
+        //: %1 is the lab folder, %2 the system's reason.
+        const QString cannot = QCoreApplication::translate("LabOptions", "Cannot save sunopts.ini in the lab folder %1: %2.")
+                                   .arg(shownFolder(labFolder), systemErrorText(made.systemError));
+        tell(cannot + "\n" +
+             (preset.record ? QCoreApplication::translate("LabOptions", "The exercise runs on the preset's settings; "
+                                                                        "the options dialog cannot save them here.")
+                            : QCoreApplication::translate("LabOptions", "The exercise runs on the built-in settings; "
+                                                                        "the options dialog cannot save them here.")));
     }
-    // Made under a name of this process, then linked to sunopts.ini, which
-    // fails rather than replace a file another start made meanwhile.
-    const std::string target = inFolder(labFolder, config::optionsFileName);
-    const std::string staged = target + ".preset." + std::to_string(::getpid());
-    const int fd = ::open(staged.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    bool written = fd >= 0 && writeAll(fd, &record, sizeof record) && ::fsync(fd) == 0;
-    int error = errno;
-    if (fd >= 0 && ::close(fd) != 0 && written) {
-        written = false;
-        error = errno;
-    }
-    bool raced = false;
-    if (written && ::link(staged.c_str(), target.c_str()) != 0) {
-        raced = errno == EEXIST;
-        written = raced;
-        error = errno;
-    }
-    if (fd >= 0) ::unlink(staged.c_str());
-    if (!written) {
-        copy.result = PresetCopy::Result::Failed;
-        copy.message = "cannot copy the preset " + presetFile + " to " + target + ": " + std::strerror(error);
-        return copy;
-    }
-    copy.result = raced ? PresetCopy::Result::Kept : PresetCopy::Result::Copied;
-    return copy;
+    return first;
 }
 
 } // namespace app

@@ -1,4 +1,5 @@
 // The exercise: one application object, one main window, one message loop.
+#include "app/command_line_text.h"
 #include "app/exercise_app.h"
 #include "app/language.h"
 #include "app/lab_preset.h"
@@ -52,10 +53,25 @@ std::string sharedContentFolder()
 QString requestedLanguage(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--language") == 0 && i + 1 < argc) return QString::fromLocal8Bit(argv[i + 1]);
-        if (std::strncmp(argv[i], "--language=", 11) == 0) return QString::fromLocal8Bit(argv[i] + 11);
+        if (std::strcmp(argv[i], "--language") == 0 && i + 1 < argc) return app::decodeFileName(argv[i + 1]);
+        if (std::strncmp(argv[i], "--language=", 11) == 0) return app::decodeFileName(argv[i] + 11);
     }
     return {};
+}
+
+// The command line with each argument's bytes kept (see decodeFileName), so
+// that a folder or file name that is not UTF-8 names the same file.
+QStringList argumentsOf(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << app::decodeFileName(argv[i]);
+    return arguments;
+}
+
+QString environmentName(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value ? app::decodeFileName(value) : QString();
 }
 
 void nameApplication()
@@ -80,16 +96,16 @@ int main(int argc, char** argv)
     const std::optional<app::Language> language =
         app::chooseLanguage(requested, languages, QProcessEnvironment::systemEnvironment());
     if (!language) {
-        std::fprintf(stderr, "helioflux: no translation for the language \"%s\"; available: %s\n",
-                     requested.toLocal8Bit().constData(), languages.join(", ").toLocal8Bit().constData());
+        app::tellOnStandardError(QString("no translation for the language \"%1\"; available: %2")
+                                     .arg(app::shownValue(requested), languages.join(", ")));
         return 2;
     }
     app::installLanguage(*language, QString::fromStdString(contentFolder), *application);
     support::setContentLanguage(language->code == app::englishCode ? std::string() : language->code.toStdString());
 
     const app::StartOptions start =
-        app::readStartOptions(QCoreApplication::arguments(), qEnvironmentVariable(app::labFolderVariable),
-                              app::userDataHome(qEnvironmentVariable("XDG_DATA_HOME"), qEnvironmentVariable("HOME")));
+        app::readStartOptions(argumentsOf(argc, argv), environmentName(app::labFolderVariable),
+                              app::userDataHome(environmentName("XDG_DATA_HOME"), environmentName("HOME")));
     switch (start.action) {
     case app::StartOptions::Action::ShowHelp:
     case app::StartOptions::Action::ShowVersion:
@@ -102,18 +118,22 @@ int main(int argc, char** argv)
         return status;
     }
     case app::StartOptions::Action::Fail:
-        std::fprintf(stderr, "helioflux: %s\n", start.message.toLocal8Bit().constData());
+        app::tellOnStandardError(start.message);
         return 2;
     case app::StartOptions::Action::Run:
         break;
     }
     if (!start.snapshotFile.isEmpty()) app::startUnattended();  // no box waits in a run for a picture
-    if (!app::settleInLabFolder(start, QString::fromStdString(contentFolder), app::showStartError)) return 1;
+    if (!app::settleInLabFolder(start, app::decodeFileName(contentFolder), app::showStartError)) return 1;
     support::setSharedContentFolder(contentFolder);
     // A lab folder without options of its own starts from the administrator's preset.
-    const app::PresetCopy preset = app::copyPreset(
-        app::findPresetFolder(app::configFolders(qEnvironmentVariable("XDG_CONFIG_DIRS").toStdString())));
-    if (!preset.message.empty()) std::fprintf(stderr, "helioflux: %s\n", preset.message.c_str());
+    const char* configDirs = std::getenv("XDG_CONFIG_DIRS");
+    const app::Preset preset = app::findPreset(app::configFolders(configDirs ? configDirs : ""));
+    if (preset.record)
+        for (const app::PresetProblem& problem : preset.problems)
+            //: Said of a preset that cannot be used when a later one can.
+            app::tellOnStandardError(app::presetProblemText(problem) + " " +
+                                     QCoreApplication::translate("LabOptions", "It is passed over."));
     if (!windows) {
         // No display was found: Qt says so, as for any program with windows.
         application.reset();
@@ -123,5 +143,5 @@ int main(int argc, char** argv)
     }
 
     app::ExerciseApp exercise;
-    return exercise.run(start.snapshotFile);
+    return exercise.run(start.snapshotFile, preset);
 }

@@ -24,9 +24,8 @@ namespace app {
 
 using namespace platform;
 using config::reportFileError;
-using config::reportOptionsSaveError;
 
-MainWindow::MainWindow(std::string directory)
+MainWindow::MainWindow(std::string directory, const Preset& preset)
     : Window(nullptr, tr("TAVI Exercise - Helioflux")), directory_(std::move(directory))
 {
     WindowStyle style;
@@ -38,8 +37,8 @@ MainWindow::MainWindow(std::string directory)
     support::IoResult readResult = support::ioresult::ok;
     OptionsReadStatus status = config::readOptionsFile(options, config::optionsVersion, directory_, &readResult);
     if (status == OptionsReadStatus::Unreadable) {
-        // Kept as it is: the exercise runs on the defaults, and a save says what it cannot do.
-        config::fillDefaultOptions(options);
+        // Kept as it is: the exercise runs on the preset or the defaults, and a save says what it cannot do.
+        options = presetOrDefaults(preset);
         //: %1 is the options file's name, sunopts.ini.
         reportFileError(nullptr, tr("Cannot Read File %1").arg(latin1(config::optionsFileName)), readResult);
     } else if (status == OptionsReadStatus::Obsolete) {
@@ -53,10 +52,8 @@ MainWindow::MainWindow(std::string directory)
         if (deleted != support::ioresult::ok)
             reportFileError(nullptr, tr("Cannot Delete File %1").arg(latin1(config::optionsFileName)), deleted);
     }
-    if (status == OptionsReadStatus::Missing || status == OptionsReadStatus::Obsolete) {
-        config::fillDefaultOptions(options);
-        reportOptionsSaveError(nullptr, config::writeOptionsFile(options, directory_));
-    }
+    if (status == OptionsReadStatus::Missing || status == OptionsReadStatus::Obsolete)
+        options = firstLabOptions(directory_, preset);
 
     login.tableNumber = config::fieldText(options.labTable);
     random.setSeed(support::RandomSource::seedFromClock());

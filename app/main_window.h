@@ -1,5 +1,6 @@
 #pragma once
 // The main window: the whole state of the exercise for the run, its menu and commands.
+#include "app/lab_preset.h"
 #include "app/simulations.h"
 #include "app/text_view_window.h"
 #include "config/options_record.h"
@@ -32,9 +33,10 @@ class MainWindow : public platform::Window, public simframe::SimulationHost {
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
 
 public:
-    // Reads the options (or writes the defaults), empties the login, makes the
-    // slot list and seeds the random source. `directory` holds sunopts.ini (empty: the current one).
-    explicit MainWindow(std::string directory = {});
+    // Reads the options (or, for a folder without them, puts the preset's or
+    // the defaults in place), empties the login, makes the slot list and seeds
+    // the random source. `directory` holds sunopts.ini (empty: the current one).
+    explicit MainWindow(std::string directory = {}, const Preset& preset = {});
     ~MainWindow() override;
 
     void paint(platform::Dc& dc) override;

@@ -1,15 +1,18 @@
 #include "app/preset_writer.h"
 
+#include "app/command_line_text.h"
 #include "config/options_file.h"
 #include "config/simulation_help.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <system_error>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace app {
@@ -50,6 +53,8 @@ constexpr qsizetype nameLength = sizeof OptionsRecord::logo256File - 1;
 constexpr qsizetype folderLength = sizeof OptionsRecord::directoryPath - 1;
 constexpr qsizetype tableLength = sizeof OptionsRecord::labTable - 1;
 constexpr qsizetype passwordLength = sizeof OptionsRecord::passwordScrambled;
+// The most bytes of a password file's first line that are read: 16 characters of up to 4 bytes each, and room.
+constexpr std::size_t passwordLineLimit = 256;
 
 QString keysOf(const NamedFields& fields)
 {
@@ -122,25 +127,118 @@ std::string pictureFolderField(const QString& folder)
     return path + "\\";
 }
 
+// The first line that `nextByte` gives (a byte, or -1 at the end), without
+// its line end, read up to passwordLineLimit bytes: a longer line is refused,
+// so that /dev/zero or an endless stream without a line break ends at once.
+// `name` says where it is read from.
+QString readFirstLine(const std::function<int()>& nextByte, const QString& name)
+{
+    std::string line;
+    int c = nextByte();
+    //: %1 names where the password is read from: --password-file and the file.
+    if (c < 0) throw Refusal{QCoreApplication::translate("PresetWriter", "%1 holds no password line").arg(name)};
+    for (; c >= 0 && c != '\n'; c = nextByte()) {
+        //: %1 names where the password is read from: --password-file and the file; %2 is the most bytes read.
+        if (line.size() == passwordLineLimit)
+            throw Refusal{QCoreApplication::translate("PresetWriter",
+                                                      "%1: the first line is longer than %2 bytes, which no password is")
+                              .arg(name, QString::number(passwordLineLimit))};
+        line.push_back(static_cast<char>(c));
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return QString::fromUtf8(line);
+}
+
+//: %1 names where the password is read from: --password-file and the file; %2 is the system's reason.
+Refusal cannotRead(const QString& name, int systemError)
+{
+    return {QCoreApplication::translate("PresetWriter", "%1: cannot read it: %2").arg(name, systemErrorText(systemError))};
+}
+
 // The first line of the password file or of standard input, without its line end.
 QString readPassword(const QString& file, std::istream& standardInput)
 {
-    std::string line;
+    const QString name = "--password-file " + shownValue(file);
+    QString password;
     if (file == "-") {
-        if (!std::getline(standardInput, line) && line.empty())
-            throw Refusal{
-                QCoreApplication::translate("PresetWriter", "--password-file -: standard input holds no password line")};
+        password = readFirstLine([&standardInput] { return standardInput.get(); }, name);
     } else {
-        std::ifstream in(QFile::encodeName(file).toStdString(), std::ios::binary);
-        //: %1 is the file named by --password-file.
-        if (!in) throw Refusal{QCoreApplication::translate("PresetWriter", "--password-file: cannot read %1").arg(file)};
-        std::getline(in, line);
+        const int fd = ::open(encodeFileName(file).c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) throw cannotRead(name, errno);
+        struct stat st {};
+        const int typeError = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+        const auto nextByte = [fd, &name] {
+            unsigned char c = 0;
+            for (;;) {
+                const ssize_t n = ::read(fd, &c, 1);
+                if (n > 0) return int{c};
+                if (n == 0) return -1;
+                if (errno != EINTR) throw cannotRead(name, errno);
+            }
+        };
+        try {
+            if (typeError != 0) throw cannotRead(name, typeError);
+            password = readFirstLine(nextByte, name);
+        } catch (const Refusal&) {
+            ::close(fd);
+            throw;
+        }
+        ::close(fd);
     }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const QString password = QString::fromUtf8(line);
     if (password.isEmpty())
         throw Refusal{QCoreApplication::translate("PresetWriter", "--password-file: the password is empty")};
+    // Checked here with messages that never show it: the password is no value to print.
+    if (password.size() > passwordLength)
+        //: %1 is the most characters a password may have.
+        throw Refusal{QCoreApplication::translate("PresetWriter", "the password holds more than %1 characters")
+                          .arg(passwordLength)};
+    for (const QChar c : password)
+        if (c.unicode() > 0xFF || c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0))
+            throw Refusal{QCoreApplication::translate(
+                "PresetWriter", "the password holds a character that sunopts.ini cannot store: use only Latin-1 "
+                                "(Western European) letters and signs, without control characters")};
     return password;
+}
+
+// Makes `folder` and its missing parents readable by every account (0755,
+// whatever the umask); false with errno set when one cannot be made.
+bool makeFolders(std::string folder)
+{
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return true;
+        errno = ENOTDIR;
+        return false;
+    }
+    if (errno != ENOENT) return false;
+    const std::size_t slash = folder.rfind('/');
+    if (slash != std::string::npos && slash > 0 && !makeFolders(folder.substr(0, slash))) return false;
+    if (::mkdir(folder.c_str(), 0755) != 0) return errno == EEXIST;
+    // The folder just made, not whatever may have been put under its name since.
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool changed = ::fchmod(fd, 0755) == 0;
+    ::close(fd);
+    return changed;
+}
+
+// The first folder on the way to `folder` (itself included) that other
+// accounts cannot pass through (or, for `folder`, list): a preset there is out
+// of the students' reach. Empty when there is none.
+std::string closedFolderAbove(const std::string& folder)
+{
+    char* resolved = ::realpath(folder.c_str(), nullptr);
+    if (!resolved) return {};
+    std::string path = resolved;
+    std::free(resolved);
+    for (mode_t need = S_IROTH | S_IXOTH;; need = S_IXOTH) {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0 && (st.st_mode & need) != need) return path;
+        if (path == "/") return {};
+        const std::size_t slash = path.rfind('/');
+        path = slash == 0 ? "/" : path.substr(0, slash);
+    }
 }
 
 } // namespace
@@ -150,24 +248,36 @@ QString helpFileKeys() { return keysOf(helpFields); }
 
 int writePreset(const PresetRequest& request, std::istream& standardInput, std::string& err)
 {
-    const std::string folder = QFile::encodeName(request.folder).toStdString();
-    // What is told: one line, after the program's name.
-    const auto tell = [&err](const QString& text) { err = "helioflux: " + text.toStdString() + "\n"; };
-    const QString optionsFile = request.folder + "/" + QLatin1String(config::optionsFileName);
+    const std::string folder = encodeFileName(request.folder);
+    // What is told: one line each, after the program's name.
+    const auto tell = [&err](const QString& text) { err += standardErrorLine(text); };
+    const QString optionsFile = shownValue(request.folder + "/" + QLatin1String(config::optionsFileName));
     OptionsRecord record{};
-    std::error_code error;
-    if (std::filesystem::is_directory(folder, error)) {
-        const config::OptionsReadStatus status = config::readOptionsFile(record, config::optionsVersion, folder);
-        if (status == config::OptionsReadStatus::Obsolete) {
-            //: %1 is the options file, %2 the only version this program reads, e.g. 0.50.
+    config::fillDefaultOptions(record);
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && !request.startOver) {
+        int systemError = 0;
+        switch (config::readOptionsFile(record, config::optionsVersion, folder, nullptr, &systemError)) {
+        case config::OptionsReadStatus::Read:
+            break;
+        case config::OptionsReadStatus::Missing:
+            config::fillDefaultOptions(record);
+            break;
+        case config::OptionsReadStatus::Obsolete:
+            //: %1 is the options file, %2 the only version this program reads, e.g. 0.50; --start-over stays as it is.
             tell(QCoreApplication::translate("PresetWriter",
-                                             "%1 is not an options file of version %2; remove it to write a new one")
+                                             "%1 is not an options file of version %2; nothing was written. "
+                                             "Give --start-over to replace it with one made from the defaults")
                      .arg(optionsFile, QLatin1String(config::optionsVersion)));
             return 1;
+        case config::OptionsReadStatus::Unreadable:
+            //: %1 is the options file, %2 the system's reason; --start-over stays as it is.
+            tell(QCoreApplication::translate("PresetWriter",
+                                             "cannot read %1: %2; nothing was written. Give --start-over to replace "
+                                             "it with one made from the defaults")
+                     .arg(optionsFile, systemErrorText(systemError)));
+            return 1;
         }
-        if (status == config::OptionsReadStatus::Missing) config::fillDefaultOptions(record);
-    } else {
-        config::fillDefaultOptions(record);
     }
     OptionsRecord defaults{};
     config::fillDefaultOptions(defaults);
@@ -190,26 +300,31 @@ int writePreset(const PresetRequest& request, std::istream& standardInput, std::
         return 2;
     }
 
-    std::filesystem::create_directories(folder, error);
-    if (error) {
+    if (!makeFolders(folder)) {
         //: %1 is the folder, %2 the system's reason.
         tell(QCoreApplication::translate("PresetWriter", "cannot make the folder %1: %2")
-                 .arg(request.folder, QString::fromStdString(error.message())));
+                 .arg(shownValue(request.folder), systemErrorText(errno)));
         return 1;
     }
-    const config::OptionsWriteResult written = config::writeOptionsFile(record, folder);
+    // Every account that starts the exercise reads the preset, whatever the umask.
+    const config::OptionsWriteResult written = config::writeOptionsFile(record, folder, 0644);
     if (!written.ok()) {
-        const QString number = QString::number(written.ioResult);
         if (written.backupFailed)
-            //: %1 is the options file, %2 the number of the I/O error.
-            tell(QCoreApplication::translate("PresetWriter",
-                                             "cannot write %1 (I/O error %2, the previous file could not be kept)")
-                     .arg(optionsFile, number));
+            //: %1 is the options file, %2 the system's reason.
+            tell(QCoreApplication::translate("PresetWriter", "cannot write %1: %2; the previous file could not be kept")
+                     .arg(optionsFile, systemErrorText(written.systemError)));
         else
-            //: %1 is the options file, %2 the number of the I/O error.
-            tell(QCoreApplication::translate("PresetWriter", "cannot write %1 (I/O error %2)").arg(optionsFile, number));
+            //: %1 is the options file, %2 the system's reason.
+            tell(QCoreApplication::translate("PresetWriter", "cannot write %1: %2")
+                     .arg(optionsFile, systemErrorText(written.systemError)));
         return 1;
     }
+    if (const std::string closed = closedFolderAbove(folder); !closed.empty())
+        //: %1 is the options file, %2 a folder on the way to it.
+        tell(QCoreApplication::translate("PresetWriter",
+                                         "warning: other accounts cannot read %1, since the folder %2 is closed to "
+                                         "them; the students' starts will not find it")
+                 .arg(optionsFile, shownValue(decodeFileName(closed))));
     if (config::currentPassword(record) == config::currentPassword(defaults))
         //: %1 is the options file.
         tell(QCoreApplication::translate("PresetWriter",

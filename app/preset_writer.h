@@ -18,6 +18,7 @@ struct PresetRequest {
     std::optional<QString> reminder;
     QStringList pictures;                  // KEY=NAME, KEY one of pictureKeys()
     QStringList helpFiles;                 // KEY=NAME, KEY one of helpFileKeys()
+    bool startOver = false;                // start from the defaults, not from the file already there
 };
 
 // The keys of --picture and --help-file, as the help lists them.
@@ -28,11 +29,15 @@ QString helpFileKeys();
 // characters, a table number of at most 4, a password of 1 to 16, a picture
 // folder of at most 80 with its closing separator, Latin-1 only, and no control
 // characters or, in names, folder separators) and writes `folder`/sunopts.ini
-// through the options file's save: starting from the record already there, or
-// from the defaults, with the given values in place. Returns the exit status:
-// 0 when written, 2 for a value that cannot be stored (nothing is written),
-// 1 when the file cannot be read or written. What to tell goes to `err`, one
-// line each.
+// through the options file's save: starting from the record already there (or
+// from the defaults when there is none, or with startOver), with the given
+// values in place. An existing file that cannot be read or is of another
+// version is refused unless startOver. The file is made readable by every
+// account (0644) and so are the folders made for it (0755), whatever the umask;
+// a folder on the way that others cannot pass is warned of. Returns the exit
+// status: 0 when written, 2 for a value that cannot be stored (nothing is
+// written), 1 when the file cannot be read or written. What to tell goes to
+// `err`, one line each. A password is never shown.
 int writePreset(const PresetRequest& request, std::istream& standardInput, std::string& err);
 
 } // namespace app

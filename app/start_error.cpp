@@ -1,17 +1,16 @@
 #include "app/start_error.h"
 
 #include "app/unattended_ui.h"
+#include "app/command_line_text.h"
 
 #include <QApplication>
 #include <QMessageBox>
-
-#include <cstdio>
 
 namespace app {
 
 void showStartError(const QString& text)
 {
-    std::fprintf(stderr, "helioflux: %s\n", text.toLocal8Bit().constData());
+    tellOnStandardError(text);
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) && !runsUnattended())
         QMessageBox::critical(nullptr, "Helioflux", text);
 }

@@ -1,4 +1,6 @@
 #include "app/start_options.h"
+
+#include "app/command_line_text.h"
 #include "support/licence.h"
 
 #include <QCommandLineParser>
@@ -107,7 +109,13 @@ StartOptions readStartOptions(const QStringList& arguments, const QString& labFo
         QCoreApplication::translate("StartOptions", "With --write-preset: the reminder's file name, up to 12 characters."),
         //: The value of an option in the help, a file name: translate it as in the descriptions.
         QCoreApplication::translate("StartOptions", "NAME"));
-    const QList<QCommandLineOption> presetValues = {table, passwordFile, pictureFolder, picture, helpFile, reminder};
+    const QCommandLineOption startOver(
+        "start-over",
+        QCoreApplication::translate("StartOptions",
+                                    "With --write-preset: start from the defaults, not from the file already there; "
+                                    "without it, a file that cannot be read or is of another version is refused."));
+    const QList<QCommandLineOption> presetValues = {table,   passwordFile, pictureFolder, picture,
+                                                    helpFile, reminder,     startOver};
     parser.addOption(writePreset);
     parser.addOptions(presetValues);
 
@@ -116,14 +124,14 @@ StartOptions readStartOptions(const QStringList& arguments, const QString& labFo
         start.action = StartOptions::Action::Fail;
         //: %1 is the command line's error, as Qt words it.
         start.message = QCoreApplication::translate("StartOptions", "%1\nTry --help for the options.")
-                            .arg(parser.errorText());
+                            .arg(shownValue(parser.errorText()));
         return start;
     }
     if (!parser.positionalArguments().isEmpty()) {
         start.action = StartOptions::Action::Fail;
         //: %1 is the argument as it was given.
         start.message = QCoreApplication::translate("StartOptions", "Unexpected argument '%1'.\nTry --help for the options.")
-                            .arg(parser.positionalArguments().first());
+                            .arg(shownValue(parser.positionalArguments().first()));
         return start;
     }
     if (parser.isSet(helpOption)) {
@@ -146,6 +154,7 @@ StartOptions readStartOptions(const QStringList& arguments, const QString& labFo
         if (parser.isSet(reminder)) start.preset.reminder = parser.value(reminder);
         start.preset.pictures = parser.values(picture);
         start.preset.helpFiles = parser.values(helpFile);
+        start.preset.startOver = parser.isSet(startOver);
         if (start.preset.folder.isEmpty()) {
             start.action = StartOptions::Action::Fail;
             start.message = QCoreApplication::translate("StartOptions", "The folder named by --write-preset is empty.");
@@ -182,14 +191,14 @@ StartOptions readStartOptions(const QStringList& arguments, const QString& labFo
 QString enterLabFolder(const QString& folder)
 {
     namespace fs = std::filesystem;
-    const fs::path path = folder.toStdString();
+    const fs::path path = encodeFileName(folder);
     std::error_code error;
     fs::create_directories(path, error);
     if (!error) fs::current_path(path, error);
     if (!error) return {};
     //: %1 is the folder, %2 the system's reason.
     return QCoreApplication::translate("StartOptions", "Cannot work in the lab folder %1: %2")
-        .arg(folder, QString::fromStdString(error.message()));
+        .arg(shownValue(folder), QString::fromStdString(error.message()));
 }
 
 namespace {
@@ -199,9 +208,9 @@ bool isWithin(const QString& folder, const QString& outer)
 {
     namespace fs = std::filesystem;
     std::error_code error;
-    const fs::path inner = fs::weakly_canonical(fs::absolute(folder.toStdString()), error);
+    const fs::path inner = fs::weakly_canonical(fs::absolute(encodeFileName(folder)), error);
     if (error) return false;
-    const fs::path container = fs::weakly_canonical(fs::absolute(outer.toStdString()), error);
+    const fs::path container = fs::weakly_canonical(fs::absolute(encodeFileName(outer)), error);
     if (error) return false;
     auto i = inner.begin();
     for (auto o = container.begin(); o != container.end(); ++o, ++i) {
@@ -227,7 +236,7 @@ bool settleInLabFolder(const StartOptions& start, const QString& installedDataFo
                                            "Cannot work in the lab folder %1: it is the installed data folder %2 or "
                                            "lies inside it, and the install's files must stay as installed. Name "
                                            "another folder with --lab-folder, HELIOFLUX_LAB_FOLDER or XDG_DATA_HOME.")
-                   .arg(start.labFolder, installedDataFolder));
+                   .arg(shownValue(start.labFolder), shownValue(installedDataFolder)));
         return false;
     }
     const QString error = enterLabFolder(start.labFolder);

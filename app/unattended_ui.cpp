@@ -1,11 +1,11 @@
 #include "app/unattended_ui.h"
 
+#include "app/command_line_text.h"
+
 #include "platform/message_box.h"
 
 #include <QDialog>
 #include <QPainter>
-
-#include <cstdio>
 
 namespace app {
 
@@ -32,8 +32,7 @@ bool unattended = false;
 void UnattendedUi::tell(const QString& caption, const QString& text)
 {
     waited_ = true;
-    std::fprintf(stderr, "helioflux: %s: %s\n", oneLine(caption).toLocal8Bit().constData(),
-                 oneLine(text).toLocal8Bit().constData());
+    tellOnStandardError(oneLine(caption) + QStringLiteral(": ") + oneLine(text));
 }
 
 QMessageBox::StandardButton UnattendedUi::messageBox(QWidget*, const platform::Window*, const QString& text,

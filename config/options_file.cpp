@@ -45,14 +45,33 @@ std::string leafOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Whether a process may follow the symbolic link `link` that lies in `folder`.
+// The kernel's rule for protected links, applied to every folder that others
+// than its owner may write (sticky, group- or world-writable): such a link is
+// followed only when it belongs to this account or to the folder's owner. A
+// link that another account planted there is never written through.
+bool mayFollow(const struct stat& link, const struct stat& folder)
+{
+    const bool shared = (folder.st_mode & (S_ISVTX | S_IWGRP | S_IWOTH)) != 0;
+    return !shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
+}
+
 // The file a path names once every symbolic link on its last component is
-// followed (it need not exist). False with errno set on a loop or a read error.
+// followed (it need not exist), each by the rule of mayFollow. False with
+// errno set on a loop, a read error or a link that may not be followed
+// (EACCES, as the kernel says for one).
 bool followLinks(std::string& path)
 {
     for (int hops = 0; hops < 40; ++hops) {
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;  // a dangling link names a file to make
         if (!S_ISLNK(st.st_mode)) return true;
+        struct stat folder {};
+        if (::stat(folderOf(path).c_str(), &folder) != 0) return false;
+        if (!mayFollow(st, folder)) {
+            errno = EACCES;
+            return false;
+        }
         std::vector<char> target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
         const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
         if (n < 0) return false;
@@ -60,7 +79,11 @@ bool followLinks(std::string& path)
             errno = ENOENT;
             return false;
         }
-        if (static_cast<std::size_t>(n) >= target.size()) continue;  // it grew meanwhile: read it again
+        // The link read must be the one checked: another may have been put in its place meanwhile.
+        struct stat again {};
+        if (static_cast<std::size_t>(n) >= target.size() || ::lstat(path.c_str(), &again) != 0 ||
+            again.st_ino != st.st_ino || again.st_dev != st.st_dev || again.st_uid != st.st_uid)
+            continue;  // read it again
         const std::string link(target.data(), static_cast<std::size_t>(n));
         path = link.front() == '/' ? link : folderOf(path) + "/" + link;
     }
@@ -181,25 +204,26 @@ void syncFolder(const std::string& folder)
 }
 
 // The new record, whole and flushed, in a temporary file beside `target`.
-support::IoResult writeFreshFile(const OptionsRecord& record, const std::string& target, const struct stat* previous,
-                        TemporaryFile& fresh)
+OptionsWriteResult writeFreshFile(const OptionsRecord& record, const std::string& target, const struct stat* previous,
+                                  int permissions, TemporaryFile& fresh)
 {
     if (!createTemporary(folderOf(target), leafOf(target), fresh))
-        return support::ioResultForOpenError(errno, fresh.path);
-    support::IoResult result = support::ioresult::ok;
+        return {support::ioResultForOpenError(errno, fresh.path), errno};
+    int error = 0;
     if (previous) {
         // The replacement keeps the old file's permissions and, where we may, its group;
         // where we may not, it keeps the account's own group.
         if (::fchown(fresh.fd, static_cast<uid_t>(-1), previous->st_gid) != 0) errno = 0;
         (void)::fchmod(fresh.fd, previous->st_mode & 0777);
     }
+    if (permissions >= 0) (void)::fchmod(fresh.fd, static_cast<mode_t>(permissions));
     // Flushed before it may replace anything: a crash must not put an empty file in the old one's place.
-    if (!writeAll(fresh.fd, &record, sizeof record) || sys().fsync(fresh.fd) != 0)
-        result = support::ioResultFromErrno(errno);
-    if (sys().close(fresh.fd) != 0 && result == support::ioresult::ok) result = support::ioResultFromErrno(errno);
+    if (!writeAll(fresh.fd, &record, sizeof record) || sys().fsync(fresh.fd) != 0) error = errno;
+    // A failed close may mean that written data were lost (NFS reports them so): the file is not used.
+    if (sys().close(fresh.fd) != 0 && error == 0) error = errno;
     fresh.fd = -1;
-    if (result != support::ioresult::ok) sys().unlink(fresh.path.c_str());
-    return result;
+    if (error != 0) sys().unlink(fresh.path.c_str());
+    return {support::ioResultFromErrno(error), error};
 }
 
 // Copies the regular file `from` (whose status is `previous`) into a temporary
@@ -208,7 +232,7 @@ support::IoResult writeFreshFile(const OptionsRecord& record, const std::string&
 int copyToBackup(const std::string& from, const struct stat& previous, const std::string& folder,
                  const std::string& to)
 {
-    const int in = sys().open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
+    const int in = sys().open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0);
     if (in < 0) return errno;
     struct stat st {};
     if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -293,24 +317,32 @@ std::string backupNameFor(const std::string& folder, const std::string& leaf)
 } // namespace
 
 OptionsReadStatus readOptionsFile(OptionsRecord& record, std::string_view expectedVersion,
-                                  const std::string& directory, support::IoResult* reason)
+                                  const std::string& directory, support::IoResult* reason, int* systemError)
 {
     if (reason) *reason = support::ioresult::ok;
-    const auto unreadable = [reason](support::IoResult result) {
+    if (systemError) *systemError = 0;
+    const auto unreadable = [reason, systemError](support::IoResult result, int error) {
         if (reason) *reason = result;
+        if (systemError) *systemError = error;
         return OptionsReadStatus::Unreadable;
     };
-    const std::string path = inDirectory(directory, support::findDirectoryEntry(directory, optionsFileName));
-    // Without waiting: a FIFO would otherwise hold the start-up until somebody writes to it.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
+    std::string path = inDirectory(directory, support::findDirectoryEntry(directory, optionsFileName));
+    if (!followLinks(path)) {
+        // ENOTDIR: a folder on the way is a file, so there is no options file either.
         if (errno == ENOENT || errno == ENOTDIR) return OptionsReadStatus::Missing;
-        return unreadable(support::ioResultForOpenError(errno, path));
+        return unreadable(support::ioResultForOpenError(errno, path), errno);
+    }
+    // Without waiting: a FIFO would otherwise hold the start-up until somebody writes to it. The
+    // links were followed above, by their rule: a link put in the file's place meanwhile is not.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return OptionsReadStatus::Missing;
+        return unreadable(support::ioResultForOpenError(errno, path), errno);
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return unreadable(support::ioresult::accessDenied);
+        return unreadable(support::ioresult::accessDenied, S_ISDIR(st.st_mode) ? EISDIR : notARegularFile);
     }
     OptionsRecord read{};
     auto* bytes = reinterpret_cast<unsigned char*>(&read);
@@ -321,7 +353,7 @@ OptionsReadStatus readOptionsFile(OptionsRecord& record, std::string_view expect
         if (n < 0) {
             const int error = errno;
             ::close(fd);
-            return unreadable(support::ioResultFromErrno(error));
+            return unreadable(support::ioResultFromErrno(error), error);
         }
         if (n == 0) break;
         got += static_cast<std::size_t>(n);
@@ -332,8 +364,9 @@ OptionsReadStatus readOptionsFile(OptionsRecord& record, std::string_view expect
     return OptionsReadStatus::Read;
 }
 
-OptionsWriteResult writeOptionsFile(const OptionsRecord& record, const std::string& directory)
+OptionsWriteResult writeOptionsFile(const OptionsRecord& record, const std::string& directory, int permissions)
 {
+    const auto failed = [](support::IoResult result, int error) { return OptionsWriteResult{result, error}; };
     const std::string folder = directory.empty() ? "." : directory;
     const std::string iniName = support::findDirectoryEntry(directory, optionsFileName);
     const std::string iniPath = folder + "/" + iniName;
@@ -342,12 +375,13 @@ OptionsWriteResult writeOptionsFile(const OptionsRecord& record, const std::stri
     std::string target = iniPath;
     struct stat previous {};
     bool hasPrevious = false;
-    if (!followLinks(target)) return {support::ioResultForOpenError(errno, iniPath)};
-    if (::stat(target.c_str(), &previous) == 0) {
-        if (!S_ISREG(previous.st_mode)) return {support::ioresult::accessDenied};
+    if (!followLinks(target)) return failed(support::ioResultForOpenError(errno, iniPath), errno);
+    if (::lstat(target.c_str(), &previous) == 0) {
+        if (!S_ISREG(previous.st_mode))
+            return failed(support::ioresult::accessDenied, S_ISDIR(previous.st_mode) ? EISDIR : notARegularFile);
         hasPrevious = true;
     } else if (errno != ENOENT) {
-        return {support::ioResultForOpenError(errno, target)};
+        return failed(support::ioResultForOpenError(errno, target), errno);
     }
     const std::string targetFolder = folderOf(target);
     const std::string backupName = backupNameFor(targetFolder, leafOf(target));
@@ -357,12 +391,12 @@ OptionsWriteResult writeOptionsFile(const OptionsRecord& record, const std::stri
     if (targetFolder != folder) removeLeftovers(targetFolder, {leafOf(target), backupName});
 
     TemporaryFile fresh;
-    if (const support::IoResult written = writeFreshFile(record, target, hasPrevious ? &previous : nullptr, fresh);
-        written != support::ioresult::ok)
-        return {written};
+    if (OptionsWriteResult written = writeFreshFile(record, target, hasPrevious ? &previous : nullptr, permissions, fresh);
+        !written.ok())
+        return written;
     const auto abandon = [&](int error, bool backupFailed) {
         sys().unlink(fresh.path.c_str());
-        return OptionsWriteResult{support::ioResultFromErrno(error), backupFailed, backupName};
+        return OptionsWriteResult{support::ioResultFromErrno(error), error, backupFailed, backupName};
     };
 
     if (hasPrevious)
@@ -370,6 +404,25 @@ OptionsWriteResult writeOptionsFile(const OptionsRecord& record, const std::stri
             return abandon(error, true);
     if (sys().rename(fresh.path.c_str(), target.c_str()) != 0) return abandon(errno, false);
     syncFolder(targetFolder);
+    return {};
+}
+
+OptionsWriteResult createOptionsFile(const OptionsRecord& record, const std::string& directory, bool* made)
+{
+    if (made) *made = false;
+    std::string target = inDirectory(directory, support::findDirectoryEntry(directory, optionsFileName));
+    if (!followLinks(target)) return {support::ioResultForOpenError(errno, target), errno};
+    struct stat existing {};
+    if (::lstat(target.c_str(), &existing) == 0) return {};  // made by another start meanwhile
+    TemporaryFile fresh;
+    if (OptionsWriteResult written = writeFreshFile(record, target, nullptr, -1, fresh); !written.ok()) return written;
+    // A hard link takes the name only while it is free, and the file under it is whole.
+    const int error = sys().link(fresh.path.c_str(), target.c_str()) == 0 ? 0 : errno;
+    sys().unlink(fresh.path.c_str());
+    if (error == EEXIST) return {};
+    if (error != 0) return {support::ioResultFromErrno(error), error};
+    syncFolder(folderOf(target));
+    if (made) *made = true;
     return {};
 }
 

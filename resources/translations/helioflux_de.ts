@@ -466,6 +466,46 @@ IOResult = %2</translation>
     </message>
 </context>
 <context>
+    <name>LabOptions</name>
+    <message>
+        <source>Lab Folder</source>
+        <extracomment>The caption of the boxes about the lab folder&apos;s first options.</extracomment>
+        <translation>Laborordner</translation>
+    </message>
+    <message>
+        <source>The preset %1 is not an options file of version %2.</source>
+        <extracomment>%1 is the preset&apos;s file, %2 the only version this program reads, e.g. 0.50.</extracomment>
+        <translation>Die Vorgabe %1 ist keine Optionsdatei der Version %2.</translation>
+    </message>
+    <message>
+        <source>The preset %1 cannot be read: %2.</source>
+        <extracomment>%1 is the preset&apos;s file, %2 the system&apos;s reason.</extracomment>
+        <translation>Die Vorgabe %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The exercise runs on the built-in settings and writes no sunopts.ini, so that the next start takes the preset once the lab administrator has mended it.</source>
+        <translation>Die Übung läuft mit den eingebauten Einstellungen und schreibt keine sunopts.ini, damit der nächste Start die Vorgabe übernimmt, sobald die Laborverwaltung sie repariert hat.</translation>
+    </message>
+    <message>
+        <source>Cannot save sunopts.ini in the lab folder %1: %2.</source>
+        <extracomment>%1 is the lab folder, %2 the system&apos;s reason.</extracomment>
+        <translation>sunopts.ini kann im Laborordner %1 nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>The exercise runs on the preset&apos;s settings; the options dialog cannot save them here.</source>
+        <translation>Die Übung läuft mit den Einstellungen der Vorgabe; der Optionsdialog kann sie hier nicht speichern.</translation>
+    </message>
+    <message>
+        <source>The exercise runs on the built-in settings; the options dialog cannot save them here.</source>
+        <translation>Die Übung läuft mit den eingebauten Einstellungen; der Optionsdialog kann sie hier nicht speichern.</translation>
+    </message>
+    <message>
+        <source>It is passed over.</source>
+        <extracomment>Said of a preset that cannot be used when a later one can.</extracomment>
+        <translation>Sie wird übergangen.</translation>
+    </message>
+</context>
+<context>
     <name>LineEmissionWindow</name>
     <message>
         <source>Emission</source>
@@ -814,22 +854,8 @@ IOResult = %2</translation>
         <translation>--picture-folder mit 80 Zeichen lässt keinen Platz für das abschließende Trennzeichen: Beenden Sie den Pfad mit / oder kürzen Sie ihn</translation>
     </message>
     <message>
-        <source>--password-file -: standard input holds no password line</source>
-        <translation>--password-file -: Die Standardeingabe enthält keine Passwortzeile</translation>
-    </message>
-    <message>
-        <source>--password-file: cannot read %1</source>
-        <extracomment>%1 is the file named by --password-file.</extracomment>
-        <translation>--password-file: %1 kann nicht gelesen werden</translation>
-    </message>
-    <message>
         <source>--password-file: the password is empty</source>
         <translation>--password-file: Das Passwort ist leer</translation>
-    </message>
-    <message>
-        <source>%1 is not an options file of version %2; remove it to write a new one</source>
-        <extracomment>%1 is the options file, %2 the only version this program reads, e.g. 0.50.</extracomment>
-        <translation>%1 ist keine Optionsdatei der Version %2; entfernen Sie sie, um eine neue zu schreiben</translation>
     </message>
     <message>
         <source>the password</source>
@@ -847,19 +873,58 @@ IOResult = %2</translation>
         <translation>Ordner %1 kann nicht angelegt werden: %2</translation>
     </message>
     <message>
-        <source>cannot write %1 (I/O error %2, the previous file could not be kept)</source>
-        <extracomment>%1 is the options file, %2 the number of the I/O error.</extracomment>
-        <translation>%1 kann nicht geschrieben werden (E/A-Fehler %2, die vorige Datei konnte nicht gesichert werden)</translation>
-    </message>
-    <message>
-        <source>cannot write %1 (I/O error %2)</source>
-        <extracomment>%1 is the options file, %2 the number of the I/O error.</extracomment>
-        <translation>%1 kann nicht geschrieben werden (E/A-Fehler %2)</translation>
-    </message>
-    <message>
         <source>warning: %1 keeps the built-in supervisor password; give another with --password-file</source>
         <extracomment>%1 is the options file.</extracomment>
         <translation>Warnung: %1 behält das eingebaute Passwort der Praktikumsbetreuung; geben Sie mit --password-file ein anderes an</translation>
+    </message>
+    <message>
+        <source>%1 holds no password line</source>
+        <extracomment>%1 names where the password is read from: --password-file and the file.</extracomment>
+        <translation>%1 enthält keine Passwortzeile</translation>
+    </message>
+    <message>
+        <source>%1: the first line is longer than %2 bytes, which no password is</source>
+        <extracomment>%1 names where the password is read from: --password-file and the file; %2 is the most bytes read.</extracomment>
+        <translation>%1: Die erste Zeile ist länger als %2 Byte, was kein Passwort ist</translation>
+    </message>
+    <message>
+        <source>%1: cannot read it: %2</source>
+        <extracomment>%1 names where the password is read from: --password-file and the file; %2 is the system&apos;s reason.</extracomment>
+        <translation>%1: kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the password holds more than %1 characters</source>
+        <extracomment>%1 is the most characters a password may have.</extracomment>
+        <translation>das Passwort hat mehr als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>the password holds a character that sunopts.ini cannot store: use only Latin-1 (Western European) letters and signs, without control characters</source>
+        <translation>das Passwort enthält ein Zeichen, das sunopts.ini nicht speichern kann: nur Latin-1-Buchstaben und -Zeichen (westeuropäisch) verwenden, ohne Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>%1 is not an options file of version %2; nothing was written. Give --start-over to replace it with one made from the defaults</source>
+        <extracomment>%1 is the options file, %2 the only version this program reads, e.g. 0.50; --start-over stays as it is.</extracomment>
+        <translation>%1 ist keine Optionsdatei der Version %2; nichts wurde geschrieben. Mit --start-over wird sie durch eine aus den Standardwerten ersetzt</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2; nothing was written. Give --start-over to replace it with one made from the defaults</source>
+        <extracomment>%1 is the options file, %2 the system&apos;s reason; --start-over stays as it is.</extracomment>
+        <translation>%1 kann nicht gelesen werden: %2; nichts wurde geschrieben. Mit --start-over wird sie durch eine aus den Standardwerten ersetzt</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; the previous file could not be kept</source>
+        <extracomment>%1 is the options file, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 kann nicht geschrieben werden: %2; die vorige Datei konnte nicht gesichert werden</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>%1 is the options file, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>warning: other accounts cannot read %1, since the folder %2 is closed to them; the students&apos; starts will not find it</source>
+        <extracomment>%1 is the options file, %2 a folder on the way to it.</extracomment>
+        <translation>Warnung: Andere Konten können %1 nicht lesen, da der Ordner %2 für sie gesperrt ist; die Starts der Studierenden finden die Datei nicht</translation>
     </message>
 </context>
 <context>
@@ -1140,6 +1205,17 @@ Mit --help werden die Optionen angezeigt.</translation>
         <source>Cannot work in the lab folder %1: it is the installed data folder %2 or lies inside it, and the install&apos;s files must stay as installed. Name another folder with --lab-folder, HELIOFLUX_LAB_FOLDER or XDG_DATA_HOME.</source>
         <extracomment>%1 is the lab folder asked for, %2 the installed data folder.</extracomment>
         <translation>Im Laborordner %1 kann nicht gearbeitet werden: Er ist der installierte Datenordner %2 oder liegt darin, und die installierten Dateien müssen unverändert bleiben. Geben Sie mit --lab-folder, HELIOFLUX_LAB_FOLDER oder XDG_DATA_HOME einen anderen Ordner an.</translation>
+    </message>
+    <message>
+        <source>With --write-preset: start from the defaults, not from the file already there; without it, a file that cannot be read or is of another version is refused.</source>
+        <translation>Mit --write-preset: von den Standardwerten ausgehen, nicht von der vorhandenen Datei; ohne diese Option wird eine Datei, die nicht gelesen werden kann oder eine andere Version hat, abgelehnt.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>it is not a regular file but a FIFO, a device or a socket</source>
+        <translation>sie ist keine gewöhnliche Datei, sondern ein FIFO, ein Gerät oder ein Socket</translation>
     </message>
 </context>
 <context>

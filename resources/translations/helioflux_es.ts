@@ -466,6 +466,46 @@ IOResult = %2</translation>
     </message>
 </context>
 <context>
+    <name>LabOptions</name>
+    <message>
+        <source>Lab Folder</source>
+        <extracomment>The caption of the boxes about the lab folder&apos;s first options.</extracomment>
+        <translation>Carpeta del laboratorio</translation>
+    </message>
+    <message>
+        <source>The preset %1 is not an options file of version %2.</source>
+        <extracomment>%1 is the preset&apos;s file, %2 the only version this program reads, e.g. 0.50.</extracomment>
+        <translation>El ajuste predefinido %1 no es un archivo de opciones de la versión %2.</translation>
+    </message>
+    <message>
+        <source>The preset %1 cannot be read: %2.</source>
+        <extracomment>%1 is the preset&apos;s file, %2 the system&apos;s reason.</extracomment>
+        <translation>El ajuste predefinido %1 no se puede leer: %2.</translation>
+    </message>
+    <message>
+        <source>The exercise runs on the built-in settings and writes no sunopts.ini, so that the next start takes the preset once the lab administrator has mended it.</source>
+        <translation>El ejercicio funciona con los ajustes incorporados y no escribe ningún sunopts.ini, para que el próximo inicio tome el ajuste predefinido cuando la administración del laboratorio lo haya reparado.</translation>
+    </message>
+    <message>
+        <source>Cannot save sunopts.ini in the lab folder %1: %2.</source>
+        <extracomment>%1 is the lab folder, %2 the system&apos;s reason.</extracomment>
+        <translation>No se puede guardar sunopts.ini en la carpeta del laboratorio %1: %2.</translation>
+    </message>
+    <message>
+        <source>The exercise runs on the preset&apos;s settings; the options dialog cannot save them here.</source>
+        <translation>El ejercicio funciona con los ajustes predefinidos; el diálogo de opciones no puede guardarlos aquí.</translation>
+    </message>
+    <message>
+        <source>The exercise runs on the built-in settings; the options dialog cannot save them here.</source>
+        <translation>El ejercicio funciona con los ajustes incorporados; el diálogo de opciones no puede guardarlos aquí.</translation>
+    </message>
+    <message>
+        <source>It is passed over.</source>
+        <extracomment>Said of a preset that cannot be used when a later one can.</extracomment>
+        <translation>Se omite.</translation>
+    </message>
+</context>
+<context>
     <name>LineEmissionWindow</name>
     <message>
         <source>Emission</source>
@@ -814,22 +854,8 @@ IOResult = %2</translation>
         <translation>--picture-folder con 80 caracteres no deja sitio para el separador final: termínalo con / o acórtalo</translation>
     </message>
     <message>
-        <source>--password-file -: standard input holds no password line</source>
-        <translation>--password-file -: la entrada estándar no contiene ninguna línea con la contraseña</translation>
-    </message>
-    <message>
-        <source>--password-file: cannot read %1</source>
-        <extracomment>%1 is the file named by --password-file.</extracomment>
-        <translation>--password-file: no se puede leer %1</translation>
-    </message>
-    <message>
         <source>--password-file: the password is empty</source>
         <translation>--password-file: la contraseña está vacía</translation>
-    </message>
-    <message>
-        <source>%1 is not an options file of version %2; remove it to write a new one</source>
-        <extracomment>%1 is the options file, %2 the only version this program reads, e.g. 0.50.</extracomment>
-        <translation>%1 no es un archivo de opciones de la versión %2; bórralo para escribir uno nuevo</translation>
     </message>
     <message>
         <source>the password</source>
@@ -847,19 +873,58 @@ IOResult = %2</translation>
         <translation>no se puede crear la carpeta %1: %2</translation>
     </message>
     <message>
-        <source>cannot write %1 (I/O error %2, the previous file could not be kept)</source>
-        <extracomment>%1 is the options file, %2 the number of the I/O error.</extracomment>
-        <translation>no se puede escribir %1 (error de E/S %2, no se ha podido conservar el archivo anterior)</translation>
-    </message>
-    <message>
-        <source>cannot write %1 (I/O error %2)</source>
-        <extracomment>%1 is the options file, %2 the number of the I/O error.</extracomment>
-        <translation>no se puede escribir %1 (error de E/S %2)</translation>
-    </message>
-    <message>
         <source>warning: %1 keeps the built-in supervisor password; give another with --password-file</source>
         <extracomment>%1 is the options file.</extracomment>
         <translation>aviso: %1 conserva la contraseña de supervisor incorporada; indica otra con --password-file</translation>
+    </message>
+    <message>
+        <source>%1 holds no password line</source>
+        <extracomment>%1 names where the password is read from: --password-file and the file.</extracomment>
+        <translation>%1 no contiene ninguna línea de contraseña</translation>
+    </message>
+    <message>
+        <source>%1: the first line is longer than %2 bytes, which no password is</source>
+        <extracomment>%1 names where the password is read from: --password-file and the file; %2 is the most bytes read.</extracomment>
+        <translation>%1: la primera línea tiene más de %2 bytes, lo que ninguna contraseña tiene</translation>
+    </message>
+    <message>
+        <source>%1: cannot read it: %2</source>
+        <extracomment>%1 names where the password is read from: --password-file and the file; %2 is the system&apos;s reason.</extracomment>
+        <translation>%1: no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>the password holds more than %1 characters</source>
+        <extracomment>%1 is the most characters a password may have.</extracomment>
+        <translation>la contraseña tiene más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>the password holds a character that sunopts.ini cannot store: use only Latin-1 (Western European) letters and signs, without control characters</source>
+        <translation>la contraseña contiene un carácter que sunopts.ini no puede guardar: usa solo letras y signos Latin-1 (Europa occidental), sin caracteres de control</translation>
+    </message>
+    <message>
+        <source>%1 is not an options file of version %2; nothing was written. Give --start-over to replace it with one made from the defaults</source>
+        <extracomment>%1 is the options file, %2 the only version this program reads, e.g. 0.50; --start-over stays as it is.</extracomment>
+        <translation>%1 no es un archivo de opciones de la versión %2; no se ha escrito nada. Indica --start-over para sustituirlo por uno hecho con los valores predeterminados</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2; nothing was written. Give --start-over to replace it with one made from the defaults</source>
+        <extracomment>%1 is the options file, %2 the system&apos;s reason; --start-over stays as it is.</extracomment>
+        <translation>no se puede leer %1: %2; no se ha escrito nada. Indica --start-over para sustituirlo por uno hecho con los valores predeterminados</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; the previous file could not be kept</source>
+        <extracomment>%1 is the options file, %2 the system&apos;s reason.</extracomment>
+        <translation>no se puede escribir %1: %2; no se pudo conservar el archivo anterior</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>%1 is the options file, %2 the system&apos;s reason.</extracomment>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>warning: other accounts cannot read %1, since the folder %2 is closed to them; the students&apos; starts will not find it</source>
+        <extracomment>%1 is the options file, %2 a folder on the way to it.</extracomment>
+        <translation>aviso: las demás cuentas no pueden leer %1, porque la carpeta %2 les está cerrada; los inicios de los estudiantes no lo encontrarán</translation>
     </message>
 </context>
 <context>
@@ -1140,6 +1205,17 @@ Prueba --help para ver las opciones.</translation>
         <source>Cannot work in the lab folder %1: it is the installed data folder %2 or lies inside it, and the install&apos;s files must stay as installed. Name another folder with --lab-folder, HELIOFLUX_LAB_FOLDER or XDG_DATA_HOME.</source>
         <extracomment>%1 is the lab folder asked for, %2 the installed data folder.</extracomment>
         <translation>No se puede trabajar en la carpeta de laboratorio %1: es la carpeta de datos instalada %2 o está dentro de ella, y los archivos instalados deben quedar tal como se instalaron. Indica otra carpeta con --lab-folder, HELIOFLUX_LAB_FOLDER o XDG_DATA_HOME.</translation>
+    </message>
+    <message>
+        <source>With --write-preset: start from the defaults, not from the file already there; without it, a file that cannot be read or is of another version is refused.</source>
+        <translation>Con --write-preset: partir de los valores predeterminados, no del archivo existente; sin esta opción, se rechaza un archivo que no se puede leer o que es de otra versión.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>it is not a regular file but a FIFO, a device or a socket</source>
+        <translation>no es un archivo normal, sino un FIFO, un dispositivo o un socket</translation>
     </message>
 </context>
 <context>

@@ -466,6 +466,46 @@ IOResult = %2</translation>
     </message>
 </context>
 <context>
+    <name>LabOptions</name>
+    <message>
+        <source>Lab Folder</source>
+        <extracomment>The caption of the boxes about the lab folder&apos;s first options.</extracomment>
+        <translation>Dossier du labo</translation>
+    </message>
+    <message>
+        <source>The preset %1 is not an options file of version %2.</source>
+        <extracomment>%1 is the preset&apos;s file, %2 the only version this program reads, e.g. 0.50.</extracomment>
+        <translation>Le préréglage %1 n’est pas un fichier d’options de la version %2.</translation>
+    </message>
+    <message>
+        <source>The preset %1 cannot be read: %2.</source>
+        <extracomment>%1 is the preset&apos;s file, %2 the system&apos;s reason.</extracomment>
+        <translation>Le préréglage %1 ne peut pas être lu : %2.</translation>
+    </message>
+    <message>
+        <source>The exercise runs on the built-in settings and writes no sunopts.ini, so that the next start takes the preset once the lab administrator has mended it.</source>
+        <translation>L’exercice utilise les réglages intégrés et n’écrit pas de sunopts.ini, afin que le prochain démarrage reprenne le préréglage une fois que l’administration du labo l’aura réparé.</translation>
+    </message>
+    <message>
+        <source>Cannot save sunopts.ini in the lab folder %1: %2.</source>
+        <extracomment>%1 is the lab folder, %2 the system&apos;s reason.</extracomment>
+        <translation>Impossible d’enregistrer sunopts.ini dans le dossier du labo %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The exercise runs on the preset&apos;s settings; the options dialog cannot save them here.</source>
+        <translation>L’exercice utilise les réglages du préréglage ; la boîte de dialogue des options ne peut pas les enregistrer ici.</translation>
+    </message>
+    <message>
+        <source>The exercise runs on the built-in settings; the options dialog cannot save them here.</source>
+        <translation>L’exercice utilise les réglages intégrés ; la boîte de dialogue des options ne peut pas les enregistrer ici.</translation>
+    </message>
+    <message>
+        <source>It is passed over.</source>
+        <extracomment>Said of a preset that cannot be used when a later one can.</extracomment>
+        <translation>Il est ignoré.</translation>
+    </message>
+</context>
+<context>
     <name>LineEmissionWindow</name>
     <message>
         <source>Emission</source>
@@ -814,22 +854,8 @@ IOResult = %2</translation>
         <translation>la valeur de --picture-folder fait 80 caractères et ne laisse pas de place pour le séparateur final : terminez-la par / ou raccourcissez-la</translation>
     </message>
     <message>
-        <source>--password-file -: standard input holds no password line</source>
-        <translation>--password-file - : l&apos;entrée standard ne contient aucune ligne de mot de passe</translation>
-    </message>
-    <message>
-        <source>--password-file: cannot read %1</source>
-        <extracomment>%1 is the file named by --password-file.</extracomment>
-        <translation>--password-file : impossible de lire %1</translation>
-    </message>
-    <message>
         <source>--password-file: the password is empty</source>
         <translation>--password-file : le mot de passe est vide</translation>
-    </message>
-    <message>
-        <source>%1 is not an options file of version %2; remove it to write a new one</source>
-        <extracomment>%1 is the options file, %2 the only version this program reads, e.g. 0.50.</extracomment>
-        <translation>%1 n&apos;est pas un fichier d&apos;options de la version %2 ; supprimez-le pour en écrire un nouveau</translation>
     </message>
     <message>
         <source>the password</source>
@@ -847,19 +873,58 @@ IOResult = %2</translation>
         <translation>impossible de créer le dossier %1 : %2</translation>
     </message>
     <message>
-        <source>cannot write %1 (I/O error %2, the previous file could not be kept)</source>
-        <extracomment>%1 is the options file, %2 the number of the I/O error.</extracomment>
-        <translation>impossible d&apos;écrire %1 (erreur d&apos;E/S %2, l&apos;ancien fichier n&apos;a pas pu être conservé)</translation>
-    </message>
-    <message>
-        <source>cannot write %1 (I/O error %2)</source>
-        <extracomment>%1 is the options file, %2 the number of the I/O error.</extracomment>
-        <translation>impossible d&apos;écrire %1 (erreur d&apos;E/S %2)</translation>
-    </message>
-    <message>
         <source>warning: %1 keeps the built-in supervisor password; give another with --password-file</source>
         <extracomment>%1 is the options file.</extracomment>
         <translation>avertissement : %1 conserve le mot de passe enseignant intégré au programme ; indiquez-en un autre avec --password-file</translation>
+    </message>
+    <message>
+        <source>%1 holds no password line</source>
+        <extracomment>%1 names where the password is read from: --password-file and the file.</extracomment>
+        <translation>%1 ne contient aucune ligne de mot de passe</translation>
+    </message>
+    <message>
+        <source>%1: the first line is longer than %2 bytes, which no password is</source>
+        <extracomment>%1 names where the password is read from: --password-file and the file; %2 is the most bytes read.</extracomment>
+        <translation>%1 : la première ligne dépasse %2 octets, ce qu’aucun mot de passe ne fait</translation>
+    </message>
+    <message>
+        <source>%1: cannot read it: %2</source>
+        <extracomment>%1 names where the password is read from: --password-file and the file; %2 is the system&apos;s reason.</extracomment>
+        <translation>%1 : lecture impossible : %2</translation>
+    </message>
+    <message>
+        <source>the password holds more than %1 characters</source>
+        <extracomment>%1 is the most characters a password may have.</extracomment>
+        <translation>le mot de passe compte plus de %1 caractères</translation>
+    </message>
+    <message>
+        <source>the password holds a character that sunopts.ini cannot store: use only Latin-1 (Western European) letters and signs, without control characters</source>
+        <translation>le mot de passe contient un caractère que sunopts.ini ne peut pas stocker : n’utilisez que des lettres et signes Latin-1 (Europe de l’Ouest), sans caractères de contrôle</translation>
+    </message>
+    <message>
+        <source>%1 is not an options file of version %2; nothing was written. Give --start-over to replace it with one made from the defaults</source>
+        <extracomment>%1 is the options file, %2 the only version this program reads, e.g. 0.50; --start-over stays as it is.</extracomment>
+        <translation>%1 n’est pas un fichier d’options de la version %2 ; rien n’a été écrit. Donnez --start-over pour le remplacer par un fichier fait des valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2; nothing was written. Give --start-over to replace it with one made from the defaults</source>
+        <extracomment>%1 is the options file, %2 the system&apos;s reason; --start-over stays as it is.</extracomment>
+        <translation>impossible de lire %1 : %2 ; rien n’a été écrit. Donnez --start-over pour le remplacer par un fichier fait des valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; the previous file could not be kept</source>
+        <extracomment>%1 is the options file, %2 the system&apos;s reason.</extracomment>
+        <translation>impossible d’écrire %1 : %2 ; le fichier précédent n’a pas pu être conservé</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>%1 is the options file, %2 the system&apos;s reason.</extracomment>
+        <translation>impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>warning: other accounts cannot read %1, since the folder %2 is closed to them; the students&apos; starts will not find it</source>
+        <extracomment>%1 is the options file, %2 a folder on the way to it.</extracomment>
+        <translation>avertissement : les autres comptes ne peuvent pas lire %1, car le dossier %2 leur est fermé ; les démarrages des étudiants ne le trouveront pas</translation>
     </message>
 </context>
 <context>
@@ -1140,6 +1205,17 @@ Essayez --help pour voir les options.</translation>
         <source>Cannot work in the lab folder %1: it is the installed data folder %2 or lies inside it, and the install&apos;s files must stay as installed. Name another folder with --lab-folder, HELIOFLUX_LAB_FOLDER or XDG_DATA_HOME.</source>
         <extracomment>%1 is the lab folder asked for, %2 the installed data folder.</extracomment>
         <translation>Impossible de travailler dans le dossier de laboratoire %1 : c&apos;est le dossier de données installé %2 ou il se trouve à l&apos;intérieur, et les fichiers installés doivent rester tels quels. Indiquez un autre dossier avec --lab-folder, HELIOFLUX_LAB_FOLDER ou XDG_DATA_HOME.</translation>
+    </message>
+    <message>
+        <source>With --write-preset: start from the defaults, not from the file already there; without it, a file that cannot be read or is of another version is refused.</source>
+        <translation>Avec --write-preset : partir des valeurs par défaut, et non du fichier déjà présent ; sans cette option, un fichier illisible ou d’une autre version est refusé.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>it is not a regular file but a FIFO, a device or a socket</source>
+        <translation>ce n’est pas un fichier ordinaire, mais un FIFO, un périphérique ou un socket</translation>
     </message>
 </context>
 <context>

@@ -446,6 +446,11 @@ TEST_F(OptionsFileTest, ReadChecksLengthAndVersion)
     fs::remove(path("sunopts.ini"));
     OptionsRecord r{};
     EXPECT_EQ(readOptionsFile(r, optionsVersion, dir), OptionsReadStatus::Missing);
+    // A lab folder named where a file is: there is no options file either, not an unreadable one.
+    writeBytes("plain", "a file");
+    int error = 0;
+    EXPECT_EQ(readOptionsFile(r, optionsVersion, path("plain"), nullptr, &error), OptionsReadStatus::Missing);
+    EXPECT_EQ(error, 0);
 }
 
 TEST(PasswordScramble, GroupsOfFourWithMarker)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -84,6 +85,8 @@ private:
     static int close(int fd)
     {
         const bool failing = fails("close", {}, {}, fd);
+        // A failed close may have lost what was written (NFS reports it there): the file is left empty.
+        if (failing) (void)::ftruncate(fd, 0);
         real().close(fd);  // a failed close still frees the descriptor
         return failing ? -1 : 0;
     }
@@ -286,5 +289,15 @@ TEST_F(OptionsSaveFaultTest, EveryFileIsFlushedBeforeARenamePutsItInPlace)
         }
         // The new record, and for the copy also the backup.
         EXPECT_EQ(renamesOfWrittenFiles, p.noHardLinks ? 2 : 1);
+
+        // After the last rename, the folder it changed is flushed, so that the new name lasts.
+        const auto last = std::find_if(faulty.calls.rbegin(), faulty.calls.rend(),
+                                       [](const Call& c) { return c.name == "rename"; });
+        ASSERT_NE(last, faulty.calls.rend());
+        const std::string folder = fs::path(last->to).parent_path().string();
+        const bool folderFlushed = std::any_of(faulty.calls.rbegin(), last, [&](const Call& c) {
+            return c.name == "fsync" && fs::path(c.path) == fs::path(folder);
+        });
+        EXPECT_TRUE(folderFlushed) << folder << " is not flushed after the rename to " << last->to;
     }
 }

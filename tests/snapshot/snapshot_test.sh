@@ -7,10 +7,14 @@
 # A good picture of each new kind gives status 0 and no box.
 #   snapshot_test.sh HELIOFLUX
 set -u
-program=$(realpath "$1")
 scratch=$(mktemp -d)
 chmod 755 "$scratch"
 trap 'rm -rf "$scratch"' EXIT
+# A copy of the program, away from the build tree's content, so that a picture
+# that cannot be read is not replaced by the shipped one.
+mkdir "$scratch/bin"
+cp "$1" "$scratch/bin/helioflux"
+program=$scratch/bin/helioflux
 export QT_QPA_PLATFORM=offscreen HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run"
 unset HELIOFLUX_LAB_FOLDER XDG_CONFIG_DIRS
 mkdir -p -m 777 "$HOME"

@@ -1,3 +1,4 @@
+#include "app/command_line_text.h"
 #include "app/start_error.h"
 #include "app/start_options.h"
 
@@ -65,6 +66,30 @@ TEST(StartOptionsTest, HelpVersionAndMistakes)
     // The snapshot is an option like the others, offered in the help.
     EXPECT_TRUE(app::readStartOptions({"helioflux", "--help"}, "", "").message.contains("--write-snapshot <FILE>"));
     EXPECT_EQ(app::readStartOptions({"helioflux", "--write-snapshot", "s.png"}, "", "").snapshotFile, "s.png");
+}
+
+TEST(StartOptionsTest, AMistakeIsToldOnOneLineWithItsControlsEscaped)
+{
+    // An argument that would colour the terminal red, and one with a byte that is not UTF-8.
+    struct Case {
+        std::string word;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"\x1b[31mred\n", "Unexpected argument '\\e[31mred\\n'. Try --help for the options."},
+        {"lab\xe9\x85", "Unexpected argument 'lab\\xE9\\x85'. Try --help for the options."},
+        {"--frob\tnicate", "Unknown option 'frob\\tnicate'. Try --help for the options."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const StartOptions start =
+            app::readStartOptions({"helioflux", app::decodeFileName(c.word)}, "", "/home/ann");
+        ASSERT_EQ(start.action, StartOptions::Action::Fail);
+        EXPECT_EQ(app::standardErrorLine(start.message), "helioflux: " + c.shown + "\n");
+    }
+    // A name that is not UTF-8 comes back as the same bytes.
+    for (const std::string bytes : {"lab\xe9", "\xff\xfe/x", "zo\xc3\xab", "\xed\xa0\x80"})
+        EXPECT_EQ(app::encodeFileName(app::decodeFileName(bytes)), bytes);
 }
 
 TEST(StartOptionsTest, EnteringALabFolderCreatesItAndMakesItCurrent)

@@ -160,7 +160,7 @@ TEST_F(TranslationTest, CommandLineHelpAndErrors)
                               "--write-snapshot <<StartOptions>FILE>", "--table <<StartOptions>N>",
                               "--picture <<StartOptions>KEY=NAME>", "--reminder <<StartOptions>NAME>"})
         EXPECT_TRUE(help.contains(shown)) << shown << "\n" << help.toStdString();
-    EXPECT_EQ(help.count("<StartOptions>With"), 6) << help.toStdString();
+    EXPECT_EQ(help.count("<StartOptions>With"), 7) << help.toStdString();
 
     EXPECT_EQ(app::readStartOptions({"helioflux", "--table", "5"}, "", "").message,
               "<StartOptions>--table is a value for --write-preset.\nTry --help for the options.");

@@ -1,0 +1,226 @@
+// The options file in a folder that other accounts may write: a symbolic link
+// sunopts.ini that another account planted is never followed (the kernel's
+// protected_symlinks rule), one of the follower or of the folder's owner is;
+// and two first starts at once keep the backup.
+#include "config/options_file.h"
+#include "config/options_file_calls.h"
+#include "child_process.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace config;
+namespace fs = std::filesystem;
+using testing_support::otherGid;
+using testing_support::otherUid;
+
+namespace {
+
+std::string recordBytes(const char* table)
+{
+    OptionsRecord r;
+    fillDefaultOptions(r);
+    setField(r.labTable, table);
+    return {reinterpret_cast<const char*>(&r), sizeof r};
+}
+
+OptionsRecord recordOf(const std::string& bytes)
+{
+    OptionsRecord r;
+    std::memcpy(&r, bytes.data(), sizeof r);
+    return r;
+}
+
+std::string contents(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::set<std::string> entries(const std::string& folder)
+{
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+    return names;
+}
+
+class SharedFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/helioflux-shared-XXXXXX";
+        root = mkdtemp(pattern);
+        ::chmod(root.c_str(), 0755);
+        lab = root + "/lab";
+        fs::create_directory(lab);
+        // What the attack aims at: a file only root may write, and a place only root may make a file in.
+        fs::create_directory(root + "/private");
+        victim = root + "/private/victim";
+        std::ofstream(victim) << "root's own";
+        ::chmod(victim.c_str(), 0600);
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    // Makes the symbolic link lab/sunopts.ini to `target`, belonging to `owner`.
+    void plant(const std::string& target, uid_t owner) const
+    {
+        fs::create_symlink(target, lab + "/sunopts.ini");
+        ASSERT_EQ(::lchown((lab + "/sunopts.ini").c_str(), owner, owner), 0);
+    }
+
+    std::string root, lab, victim;
+};
+
+} // namespace
+
+TEST_F(SharedFolderTest, ALinkAnotherAccountPlantedIsNeverFollowed)
+{
+    if (!testing_support::runningAsRoot()) GTEST_SKIP() << "needs root to make a link of another account";
+    struct Folder {
+        const char* name;
+        mode_t mode;
+        gid_t group;
+    };
+    const Folder folders[] = {{"sticky and world-writable", 01777, 0}, {"group-writable", 02775, otherGid()}};
+    const std::string dangling = root + "/private/made-by-the-attack";
+    for (const Folder& f : folders) {
+        for (const std::string& target : {victim, dangling}) {
+            SCOPED_TRACE(std::string(f.name) + ", link to " + target);
+            fs::remove_all(lab);
+            fs::create_directory(lab);
+            ASSERT_EQ(::chown(lab.c_str(), 0, f.group), 0);
+            ASSERT_EQ(::chmod(lab.c_str(), f.mode), 0);
+            std::ofstream(lab + "/sunopts.bak") << "the last saved settings";
+            plant(target, otherUid());
+
+            OptionsRecord r{};
+            int error = 0;
+            EXPECT_EQ(readOptionsFile(r, optionsVersion, lab, nullptr, &error), OptionsReadStatus::Unreadable);
+            EXPECT_EQ(error, EACCES);
+            const OptionsWriteResult written = writeOptionsFile(recordOf(recordBytes("1")), lab);
+            EXPECT_FALSE(written.ok());
+            EXPECT_EQ(written.systemError, EACCES);
+            const OptionsWriteResult made = createOptionsFile(recordOf(recordBytes("1")), lab);
+            EXPECT_EQ(made.systemError, EACCES);
+            EXPECT_NE(deleteOptionsFile(lab), support::ioresult::ok);
+
+            EXPECT_EQ(contents(victim), "root's own");
+            EXPECT_FALSE(fs::exists(dangling));
+            EXPECT_EQ(entries(root + "/private"), std::set<std::string>{"victim"});
+            EXPECT_EQ(entries(lab), (std::set<std::string>{"sunopts.bak", "sunopts.ini"}));
+            EXPECT_EQ(contents(lab + "/sunopts.bak"), "the last saved settings");
+        }
+    }
+}
+
+TEST_F(SharedFolderTest, ALinkOfTheFolderOwnerOrOfTheFollowerIsFollowed)
+{
+    if (!testing_support::runningAsRoot()) GTEST_SKIP() << "needs root to act as another account";
+    // The supervisor's (here root's) shared lab folder, sticky and world-writable,
+    // and the shared file it links to, in a folder the student may write.
+    ASSERT_EQ(::chmod(lab.c_str(), 01777), 0);
+    const std::string shared = root + "/table";
+    fs::create_directory(shared);
+    ASSERT_EQ(::chown(shared.c_str(), otherUid(), otherGid()), 0);
+    plant(shared + "/sunopts.ini", 0);
+    const auto student = testing_support::runInChild([&] {
+        const OptionsWriteResult made = createOptionsFile(recordOf(recordBytes("1")), lab);
+        const OptionsWriteResult saved = writeOptionsFile(recordOf(recordBytes("2")), lab);
+        return std::to_string(made.systemError) + " " + std::to_string(saved.systemError);
+    }, true);
+    ASSERT_TRUE(student.exited);
+    EXPECT_EQ(student.output, "0 0");
+    EXPECT_EQ(contents(shared + "/sunopts.ini"), recordBytes("2"));
+    EXPECT_EQ(contents(shared + "/sunopts.bak"), recordBytes("1"));
+
+    // The student's own link in the same folder is followed for the student.
+    fs::remove(lab + "/sunopts.ini");
+    plant(shared + "/sunopts.ini", otherUid());
+    const auto own = testing_support::runInChild([&] {
+        return std::to_string(writeOptionsFile(recordOf(recordBytes("3")), lab).systemError);
+    }, true);
+    ASSERT_TRUE(own.exited);
+    EXPECT_EQ(own.output, "0");
+    EXPECT_EQ(contents(shared + "/sunopts.ini"), recordBytes("3"));
+}
+
+TEST_F(SharedFolderTest, TheFirstOptionsAreCreatedOnlyWhereThereAreNone)
+{
+    // A folder with only the backup: the first options go in place, the backup stays.
+    std::ofstream(lab + "/sunopts.bak") << recordBytes("saved");
+    bool made = false;
+    ASSERT_TRUE(createOptionsFile(recordOf(recordBytes("1")), lab, &made).ok());
+    EXPECT_TRUE(made);
+    EXPECT_EQ(contents(lab + "/sunopts.ini"), recordBytes("1"));
+    EXPECT_EQ(contents(lab + "/sunopts.bak"), recordBytes("saved"));
+    EXPECT_EQ(entries(lab), (std::set<std::string>{"sunopts.bak", "sunopts.ini"}));
+
+    // An existing file is never replaced.
+    ASSERT_TRUE(createOptionsFile(recordOf(recordBytes("2")), lab, &made).ok());
+    EXPECT_FALSE(made);
+    EXPECT_EQ(contents(lab + "/sunopts.ini"), recordBytes("1"));
+    EXPECT_EQ(contents(lab + "/sunopts.bak"), recordBytes("saved"));
+}
+
+namespace {
+
+// Runs `meanwhile` once, just before the first hard link a save makes: another
+// start that comes between the check and the act.
+class PauseBeforeLink {
+public:
+    explicit PauseBeforeLink(std::function<void()> meanwhile) : meanwhile_(std::move(meanwhile))
+    {
+        active = this;
+        table_ = systemOptionsFileCalls();
+        table_.link = [](const char* existing, const char* name) {
+            if (PauseBeforeLink* self = active) {
+                active = nullptr;  // the other start runs with the plain calls
+                setOptionsFileCalls(nullptr);
+                self->meanwhile_();
+            }
+            return systemOptionsFileCalls().link(existing, name);
+        };
+        setOptionsFileCalls(&table_);
+    }
+    ~PauseBeforeLink()
+    {
+        setOptionsFileCalls(nullptr);
+        active = nullptr;
+    }
+    PauseBeforeLink(const PauseBeforeLink&) = delete;
+    PauseBeforeLink& operator=(const PauseBeforeLink&) = delete;
+
+private:
+    static inline PauseBeforeLink* active = nullptr;
+    std::function<void()> meanwhile_;
+    OptionsFileCalls table_{};
+};
+
+} // namespace
+
+TEST_F(SharedFolderTest, TwoFirstStartsAtOnceLoseNoBackup)
+{
+    // Both starts find no sunopts.ini; the second puts its options in place
+    // while the first is about to. The first then keeps the second's, and the
+    // last saved settings in sunopts.bak stay.
+    std::ofstream(lab + "/sunopts.bak") << recordBytes("saved");
+    bool firstMade = true, secondMade = false;
+    {
+        PauseBeforeLink pause([&] { EXPECT_TRUE(createOptionsFile(recordOf(recordBytes("2")), lab, &secondMade).ok()); });
+        EXPECT_TRUE(createOptionsFile(recordOf(recordBytes("1")), lab, &firstMade).ok());
+    }
+    EXPECT_TRUE(secondMade);
+    EXPECT_FALSE(firstMade);
+    EXPECT_EQ(contents(lab + "/sunopts.ini"), recordBytes("2"));
+    EXPECT_EQ(contents(lab + "/sunopts.bak"), recordBytes("saved"));
+    EXPECT_EQ(entries(lab), (std::set<std::string>{"sunopts.bak", "sunopts.ini"}));
+}
