@@ -14,7 +14,7 @@ void reportFileError(const platform::Window* owner, const QString& text, support
 {
     //: %1 says what failed and names the file; %2 is the number of the I/O error (IOResult).
     platform::messageBox(owner,
-                         QCoreApplication::translate("FileError", "%1\r\nIOResult = %2")
+                         QCoreApplication::translate("FileError", "%1\nIOResult = %2")
                              .arg(text, latin1(support::formatInteger(result))),
                          QCoreApplication::translate("FileError", "File Error"), QMessageBox::Warning);
 }
@@ -26,7 +26,7 @@ void reportOptionsSaveError(const platform::Window* owner, const config::Options
         //: %1 is the backup's file name (sunopts.bak), %2 the options file's (sunopts.ini).
         reportFileError(owner,
                         QCoreApplication::translate("FileError",
-                                                    "Cannot Keep the Previous File as %1\r\n%2 Was Not Replaced")
+                                                    "Cannot Keep the Previous File as %1\n%2 Was Not Replaced")
                             .arg(latin1(result.backupName), latin1(config::optionsFileName)),
                         result.ioResult);
     else

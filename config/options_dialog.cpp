@@ -161,7 +161,7 @@ void OptionsDialog::takeEntries()
         beep();
         //: %1 is the label of the field that holds the character, e.g. "Directory Path".
         messageBox(*this,
-                   tr("%1 Holds a Character That SUNOPTS.INI Cannot Store.\r\n"
+                   tr("%1 Holds a Character That SUNOPTS.INI Cannot Store.\n"
                       "Use Only Letters, Digits and Signs of Western European Languages (Latin-1).")
                        .arg(label->text()),
                    tr("Character Not Allowed"), QMessageBox::Warning);
@@ -172,7 +172,7 @@ void OptionsDialog::takeEntries()
         // Nothing is taken yet and the dialog stays open with everything as typed.
         beep();
         messageBox(*this,
-                   tr("A Directory Path of 80 Characters Leaves No Room for the Closing \\.\r\n"
+                   tr("A Directory Path of 80 Characters Leaves No Room for the Closing \\.\n"
                       "End It with \\ or / or : or Make It Shorter."),
                    tr("Directory Path Too Long"), QMessageBox::Warning);
         return;

@@ -103,7 +103,7 @@ PasswordConfirmDialog::PasswordConfirmDialog(QDialog& parent, std::string expect
 void PasswordConfirmDialog::onWrongEntry()
 {
     //: "PW" is short for password; the second line asks to type the new password again in the options dialog.
-    const Answer answer = messageBox(*this, tr("Password Change Not Confirmed!\r\nReEnter new PW on Options Dialog"),
+    const Answer answer = messageBox(*this, tr("Password Change Not Confirmed!\nReEnter new PW on Options Dialog"),
                                      tr("Password Not Changed!"), QMessageBox::Critical,
                                      QMessageBox::Ok | QMessageBox::Cancel);
     refused_ = answer == QMessageBox::Cancel;
