@@ -382,6 +382,7 @@ TEST_F(OptionsTest, ASaveThatCannotKeepTheBackupSaysSoAndReplacesNothing)
     struct Case { const char* name; const char* link; const char* backup; const char* shownName; };
     const Case cases[] = {
         {"sunopts.ini", nullptr, "sunopts.bak", "sunopts.bak"},
+        {"linked to a shared file", "Zo\xC3\xAB.ini", "Zo\xC3\xAB.bak", "Zo\xC3\xAB.bak"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
