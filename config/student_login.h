@@ -1,4 +1,6 @@
 #pragma once
+#include "config/options_record_fields.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -11,7 +13,7 @@ namespace config {
 // the options record's labTable it comes from and goes to.
 struct StudentLogin {
     static constexpr std::size_t nameLength = 40;
-    static constexpr std::size_t tableLength = 4;
+    static constexpr std::size_t tableLength = tableNumberLength;
     std::array<std::string, 4> names;
     std::string tableNumber;
 };

@@ -1334,6 +1334,18 @@ Beenden Sie ihn mit \, / oder : oder kürzen Sie ihn.</translation>
         <extracomment>The label of the Experiment simulation&apos;s help file; &quot;Expmnt.&quot; is short for &quot;Experiment&quot;.</extracomment>
         <translation>Hilfe Experiment</translation>
     </message>
+    <message>
+        <source>%1 Must Be a Plain File Name, Without / or \ or :.</source>
+        <extracomment>%1 is the label of a file-name field, e.g. &quot;Reminder File&quot;.</extracomment>
+        <translation>%1 muss ein einfacher Dateiname sein, ohne / oder \ oder :.</translation>
+    </message>
+    <message>
+        <source>%1 Holds a Control Character.
+Use Only Letters, Digits and Signs.</source>
+        <extracomment>%1 is the label of the field that holds the character, e.g. &quot;Directory Path&quot;.</extracomment>
+        <translation>%1 enthält ein Steuerzeichen.
+Verwenden Sie nur Buchstaben, Ziffern und Zeichen.</translation>
+    </message>
 </context>
 <context>
     <name>config::PasswordConfirmDialog</name>

@@ -1334,6 +1334,18 @@ Termínala con \, / o :, o acórtala.</translation>
         <extracomment>The label of the Experiment simulation&apos;s help file; &quot;Expmnt.&quot; is short for &quot;Experiment&quot;.</extracomment>
         <translation>Ayuda sim. Experimento</translation>
     </message>
+    <message>
+        <source>%1 Must Be a Plain File Name, Without / or \ or :.</source>
+        <extracomment>%1 is the label of a file-name field, e.g. &quot;Reminder File&quot;.</extracomment>
+        <translation>%1 debe ser un nombre de archivo simple, sin / ni \ ni :.</translation>
+    </message>
+    <message>
+        <source>%1 Holds a Control Character.
+Use Only Letters, Digits and Signs.</source>
+        <extracomment>%1 is the label of the field that holds the character, e.g. &quot;Directory Path&quot;.</extracomment>
+        <translation>%1 contiene un carácter de control.
+Usa solo letras, cifras y signos.</translation>
+    </message>
 </context>
 <context>
     <name>config::PasswordConfirmDialog</name>

@@ -1334,6 +1334,18 @@ Terminez-le par \, / ou :, ou raccourcissez-le.</translation>
         <extracomment>The label of the Experiment simulation&apos;s help file; &quot;Expmnt.&quot; is short for &quot;Experiment&quot;.</extracomment>
         <translation>Aide sim. Expér.</translation>
     </message>
+    <message>
+        <source>%1 Must Be a Plain File Name, Without / or \ or :.</source>
+        <extracomment>%1 is the label of a file-name field, e.g. &quot;Reminder File&quot;.</extracomment>
+        <translation>« %1 » doit être un simple nom de fichier, sans / ni \ ni :.</translation>
+    </message>
+    <message>
+        <source>%1 Holds a Control Character.
+Use Only Letters, Digits and Signs.</source>
+        <extracomment>%1 is the label of the field that holds the character, e.g. &quot;Directory Path&quot;.</extracomment>
+        <translation>« %1 » contient un caractère de contrôle.
+N&apos;utilisez que des lettres, des chiffres et des signes.</translation>
+    </message>
 </context>
 <context>
     <name>config::PasswordConfirmDialog</name>
