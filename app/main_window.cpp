@@ -44,7 +44,7 @@ MainWindow::MainWindow(std::string directory, const Preset& preset)
     } else if (status == OptionsReadStatus::Obsolete) {
         //: sunopts.ini is the options file's name and stays as it is.
         const Answer answer =
-            messageBox(nullptr, tr("Current File sunopts.ini is Obsolete.  \n\rDelete File and Continue?"),
+            messageBox(nullptr, tr("Current File sunopts.ini is Obsolete.  \nDelete File and Continue?"),
                        tr("Version Error"), QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No);
         if (answer != QMessageBox::Yes) throw StartCancelled{};
         const support::IoResult deleted = config::deleteOptionsFile(directory_);
@@ -170,7 +170,7 @@ void MainWindow::closeAllSimulations()
 
 void MainWindow::closeAllCommand()
 {
-    const Answer answer = messageBox(this, tr("Close All Open Simulations\r\nand Clear All Checkmarks?"),
+    const Answer answer = messageBox(this, tr("Close All Open Simulations\nand Clear All Checkmarks?"),
                                      tr("** End All Simulations? **"), QMessageBox::Question,
                                      QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::No) return;
@@ -251,7 +251,7 @@ void MainWindow::paint(Dc& dc)
     if (!image.loaded) {
         messageBox(this,
                    //: %1 is the picture's file name, %2 the number of the I/O error (IOResult).
-                   tr("Cannot Access File \r\n%1\r\nIOResult = %2")
+                   tr("Cannot Access File \n%1\nIOResult = %2")
                        .arg(latin1(path), QString::fromStdString(support::formatInteger(image.ioResult))),
                    tr("BMP File Error"), QMessageBox::Warning);
         return;

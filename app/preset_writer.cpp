@@ -2,7 +2,7 @@
 
 #include "app/command_line_text.h"
 #include "config/options_file.h"
-#include "config/simulation_help.h"
+#include "config/options_record_fields.h"
 
 #include <QCoreApplication>
 
@@ -11,6 +11,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <optional>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -19,47 +21,28 @@ namespace app {
 
 namespace {
 
+using config::NameField;
+using config::NameGroup;
 using config::OptionsRecord;
-using NameField = char (OptionsRecord::*)[13];
+using config::ValueKind;
+using config::ValueProblem;
 
-struct NamedField {
-    const char* key;
-    NameField field;
-};
-
-using NamedFields = std::vector<NamedField>;
-
-const NamedFields pictureFields{
-    {"logo", &OptionsRecord::logo256File},
-    {"logo16", &OptionsRecord::logo16File},
-    {"title", &OptionsRecord::title256File},
-    {"title16", &OptionsRecord::title16File},
-};
-
-// The exercise's own help texts, then each simulation's by its key.
-NamedFields helpFieldList()
+// The file names --picture or --help-file sets, by their keys.
+std::vector<const NameField*> namesIn(NameGroup group)
 {
-    NamedFields fields{
-        {"on-help", &OptionsRecord::onHelpFile},
-        {"start", &OptionsRecord::startHelpFile},
-        {"user", &OptionsRecord::userHelpFile},
-    };
-    for (const config::SimulationHelp& help : config::simulationHelp) fields.push_back({help.key, help.field});
+    std::vector<const NameField*> fields;
+    for (const NameField& f : config::nameFields())
+        if (f.group == group) fields.push_back(&f);
     return fields;
 }
-const NamedFields helpFields = helpFieldList();
 
-constexpr qsizetype nameLength = sizeof OptionsRecord::logo256File - 1;
-constexpr qsizetype folderLength = sizeof OptionsRecord::directoryPath - 1;
-constexpr qsizetype tableLength = sizeof OptionsRecord::labTable - 1;
-constexpr qsizetype passwordLength = sizeof OptionsRecord::passwordScrambled;
 // The most bytes of a password file's first line that are read: 16 characters of up to 4 bytes each, and room.
 constexpr std::size_t passwordLineLimit = 256;
 
-QString keysOf(const NamedFields& fields)
+QString keysOf(NameGroup group)
 {
     QStringList keys;
-    for (const NamedField& f : fields) keys << f.key;
+    for (const NameField* f : namesIn(group)) keys << f->presetKey;
     return keys.join(", ");
 }
 
@@ -71,60 +54,63 @@ struct Refusal {
 };
 
 // The value as the record's Latin-1 bytes, or a refusal.
-std::string latin1(const QString& option, const QString& value, qsizetype limit, bool plainName)
+std::string latin1(const QString& option, const QString& value, ValueKind kind)
 {
-    for (const QChar c : value) {
-        //: %1 names the value: an option such as --table, or "the password"; %2 is the character.
-        if (c.unicode() > 0xFF)
-            throw Refusal{QCoreApplication::translate("PresetWriter",
-                                                      "%1 holds the character '%2', which sunopts.ini cannot store: "
-                                                      "use only Latin-1 (Western European) letters and signs")
-                              .arg(option, QString(c))};
-        //: %1 names the value: an option such as --table, or "the password".
-        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0))
-            throw Refusal{QCoreApplication::translate("PresetWriter", "%1 holds a control character").arg(option)};
+    const auto refused = config::checkValue(
+        kind, std::u16string_view(reinterpret_cast<const char16_t*>(value.utf16()), static_cast<std::size_t>(value.size())));
+    if (!refused) return value.toLatin1().toStdString();
+    switch (refused->problem) {
+    case ValueProblem::NotLatin1:
+        //: %1 names the value, an option such as --table; %2 is the character.
+        throw Refusal{QCoreApplication::translate("PresetWriter",
+                                                  "%1 holds the character '%2', which sunopts.ini cannot store: "
+                                                  "use only Latin-1 (Western European) letters and signs")
+                          .arg(option, QString(QChar(refused->character)))};
+    case ValueProblem::ControlCharacter:
+        //: %1 names the value, an option such as --table.
+        throw Refusal{QCoreApplication::translate("PresetWriter", "%1 holds a control character").arg(option)};
+    case ValueProblem::FolderSeparator:
         //: %1 names the value, an option such as --reminder; %2 is the value as given.
-        if (plainName && (c == '/' || c == '\\' || c == ':'))
-            throw Refusal{QCoreApplication::translate("PresetWriter", "%1 must be a plain file name, without a folder: '%2'")
-                              .arg(option, value)};
+        throw Refusal{QCoreApplication::translate("PresetWriter", "%1 must be a plain file name, without a folder: '%2'")
+                          .arg(option, value)};
+    case ValueProblem::TooLong:
+        break;
     }
-    //: %1 names the value: an option such as --table, or "the password"; %2 is the most characters it
+    //: %1 names the value, an option such as --table; %2 is the most characters it
     //: may hold, %3 how many it holds, %4 the value as given.
-    if (value.size() > limit)
-        throw Refusal{QCoreApplication::translate("PresetWriter", "%1 holds at most %2 characters, not %3: '%4'")
-                          .arg(option, QString::number(limit), QString::number(value.size()), value)};
-    return value.toLatin1().toStdString();
+    throw Refusal{QCoreApplication::translate("PresetWriter", "%1 holds at most %2 characters, not %3: '%4'")
+                      .arg(option, QString::number(config::valueLength(kind)), QString::number(value.size()), value)};
 }
 
-void setNamed(OptionsRecord& record, const QString& option, const QStringList& assignments,
-              const NamedFields& fields)
+void setNamed(OptionsRecord& record, const QString& option, const QStringList& assignments, NameGroup group)
 {
+    const std::vector<const NameField*> fields = namesIn(group);
     for (const QString& assignment : assignments) {
         const qsizetype equals = assignment.indexOf('=');
         const QString key = assignment.left(equals);
-        const NamedField* found = nullptr;
-        for (const NamedField& f : fields)
-            if (equals > 0 && key == f.key) found = &f;
+        const NameField* found = nullptr;
+        for (const NameField* f : fields)
+            if (equals > 0 && key == QLatin1String(f->presetKey)) found = f;
         //: %1 is the option, --picture or --help-file; KEY=NAME as in the help; %2 lists the keys, which stay
         //: as they are; %3 is the value as given.
         if (!found)
             throw Refusal{QCoreApplication::translate("PresetWriter", "%1 takes KEY=NAME with KEY one of %2, not '%3'")
-                              .arg(option, keysOf(fields), assignment)};
+                              .arg(option, keysOf(group), assignment)};
         const QString name = assignment.mid(equals + 1);
-        config::setField(record.*(found->field), latin1(option + " " + key, name, nameLength, true));
+        config::setField(record.*(found->field), latin1(option + " " + key, name, ValueKind::FileName));
     }
 }
 
 // The picture folder with its closing separator, as the options dialog adds it.
 std::string pictureFolderField(const QString& folder)
 {
-    std::string path = latin1("--picture-folder", folder, folderLength, false);
-    if (path.empty() || path.back() == '\\' || path.back() == '/' || path.back() == ':') return path;
-    if (path.size() == static_cast<std::size_t>(folderLength))
+    const std::optional<std::string> path =
+        config::folderWithSeparator(latin1("--picture-folder", folder, ValueKind::Folder));
+    if (!path)
         throw Refusal{QCoreApplication::translate("PresetWriter",
                                                   "--picture-folder of 80 characters leaves no room for the closing "
                                                   "separator: end it with / or make it shorter")};
-    return path + "\\";
+    return *path;
 }
 
 // The first line that `nextByte` gives (a byte, or -1 at the end), without
@@ -187,16 +173,18 @@ QString readPassword(const QString& file, std::istream& standardInput)
     }
     if (password.isEmpty())
         throw Refusal{QCoreApplication::translate("PresetWriter", "--password-file: the password is empty")};
-    // Checked here with messages that never show it: the password is no value to print.
-    if (password.size() > passwordLength)
+    // Checked with the record's rule, in messages that never show it: the password is no value to print.
+    const auto refused = config::checkValue(
+        ValueKind::Password,
+        std::u16string_view(reinterpret_cast<const char16_t*>(password.utf16()), static_cast<std::size_t>(password.size())));
+    if (refused && refused->problem == ValueProblem::TooLong)
         //: %1 is the most characters a password may have.
         throw Refusal{QCoreApplication::translate("PresetWriter", "the password holds more than %1 characters")
-                          .arg(passwordLength)};
-    for (const QChar c : password)
-        if (c.unicode() > 0xFF || c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0))
-            throw Refusal{QCoreApplication::translate(
-                "PresetWriter", "the password holds a character that sunopts.ini cannot store: use only Latin-1 "
-                                "(Western European) letters and signs, without control characters")};
+                          .arg(config::valueLength(ValueKind::Password))};
+    if (refused)
+        throw Refusal{QCoreApplication::translate(
+            "PresetWriter", "the password holds a character that sunopts.ini cannot store: use only Latin-1 "
+                            "(Western European) letters and signs, without control characters")};
     return password;
 }
 
@@ -243,8 +231,8 @@ std::string closedFolderAbove(const std::string& folder)
 
 } // namespace
 
-QString pictureKeys() { return keysOf(pictureFields); }
-QString helpFileKeys() { return keysOf(helpFields); }
+QString pictureKeys() { return keysOf(NameGroup::Picture); }
+QString helpFileKeys() { return keysOf(NameGroup::Help); }
 
 int writePreset(const PresetRequest& request, std::istream& standardInput, std::string& err)
 {
@@ -283,17 +271,14 @@ int writePreset(const PresetRequest& request, std::istream& standardInput, std::
     config::fillDefaultOptions(defaults);
 
     try {
-        if (request.table) config::setField(record.labTable, latin1("--table", *request.table, tableLength, false));
+        if (request.table) config::setField(record.labTable, latin1("--table", *request.table, ValueKind::TableNumber));
         if (request.pictureFolder) config::setField(record.directoryPath, pictureFolderField(*request.pictureFolder));
         if (request.reminder)
-            config::setField(record.reminderFile, latin1("--reminder", *request.reminder, nameLength, true));
-        setNamed(record, "--picture", request.pictures, pictureFields);
-        setNamed(record, "--help-file", request.helpFiles, helpFields);
+            config::setField(record.reminderFile, latin1("--reminder", *request.reminder, ValueKind::FileName));
+        setNamed(record, "--picture", request.pictures, NameGroup::Picture);
+        setNamed(record, "--help-file", request.helpFiles, NameGroup::Help);
         if (request.passwordFile)
-            //: Names the password in the messages about values, e.g. "the password holds a control character".
-            config::storePassword(record, latin1(QCoreApplication::translate("PresetWriter", "the password"),
-                                                 readPassword(*request.passwordFile, standardInput), passwordLength,
-                                                 false));
+            config::storePassword(record, readPassword(*request.passwordFile, standardInput).toLatin1().toStdString());
     } catch (const Refusal& refusal) {
         //: %1 says which value cannot be stored and why.
         tell(QCoreApplication::translate("PresetWriter", "%1; nothing was written").arg(refusal.message));

@@ -4,8 +4,10 @@
 #include "support/files/shared_content.h"
 #include "support/files/text_file.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QKeyEvent>
@@ -56,12 +58,28 @@ int TextViewWindow::openViewerCount() { return viewerCount; }
 
 namespace {
 
+// The exercise's bold 13-pixel font, or as large as the desktop's font where
+// the user has chosen a larger one.
 QFont viewerFont()
 {
+    constexpr int usualPixels = 13;
     QFont font("DejaVu Sans");
-    font.setPixelSize(13);
+    font.setPixelSize(std::max(usualPixels, QFontInfo(QGuiApplication::font()).pixelSize()));
     font.setBold(true);
     return font;
+}
+
+// Black on white, unless the desktop's palette sets light text on a dark
+// ground (a dark or high-contrast theme): then the desktop's own colours.
+QPalette viewerColours(QPalette colours)
+{
+    const QPalette desktop = QGuiApplication::palette();
+    const QColor text = desktop.color(QPalette::Text);
+    const QColor base = desktop.color(QPalette::Base);
+    const bool lightOnDark = text.lightness() > base.lightness();
+    colours.setColor(QPalette::Base, lightOnDark ? base : QColor(Qt::white));
+    colours.setColor(QPalette::Text, lightOnDark ? text : QColor(Qt::black));
+    return colours;
 }
 
 // The viewer's usual width, or wider where a line of the text (a translated
@@ -98,8 +116,9 @@ TextViewWindow::~TextViewWindow() { --viewerCount; }
 
 QPlainTextEdit* TextViewWindow::view() const { return view_.data(); }
 
-// Black on white in the exercise's bold system font, lines unwrapped, 20
-// pixels in from the left and 10 from the top as the text was always set.
+// Black on white in the exercise's bold system font (see viewerFont and
+// viewerColours), lines unwrapped, 20 pixels in from the left and 10 from the
+// top as the text was always set.
 QWidget* TextViewWindow::createContent(QWidget& frame)
 {
     view_ = new QPlainTextEdit(&frame);
@@ -107,12 +126,9 @@ QWidget* TextViewWindow::createContent(QWidget& frame)
     view_->setLineWrapMode(QPlainTextEdit::NoWrap);
     view_->setFrameShape(QFrame::NoFrame);
     view_->setFont(viewerFont());
-    QPalette colours = view_->palette();
-    colours.setColor(QPalette::Base, Qt::white);
-    colours.setColor(QPalette::Text, Qt::black);
-    view_->setPalette(colours);
+    view_->setPalette(viewerColours(view_->palette()));
     view_->document()->setDocumentMargin(10);
-    view_->setStyleSheet("QPlainTextEdit { padding-left: 10px; background: white; color: black; }");
+    view_->setStyleSheet("QPlainTextEdit { padding-left: 10px; }");
     view_->setAutoFillBackground(true);
     view_->setPlainText(text());
     view_->setAccessibleName(title());

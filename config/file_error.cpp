@@ -5,6 +5,7 @@
 #include "support/formatting.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 namespace config {
 
@@ -14,7 +15,7 @@ void reportFileError(const platform::Window* owner, const QString& text, support
 {
     //: %1 says what failed and names the file; %2 is the number of the I/O error (IOResult).
     platform::messageBox(owner,
-                         QCoreApplication::translate("FileError", "%1\r\nIOResult = %2")
+                         QCoreApplication::translate("FileError", "%1\nIOResult = %2")
                              .arg(text, latin1(support::formatInteger(result))),
                          QCoreApplication::translate("FileError", "File Error"), QMessageBox::Warning);
 }
@@ -23,11 +24,12 @@ void reportOptionsSaveError(const platform::Window* owner, const config::Options
 {
     if (result.ok()) return;
     if (result.backupFailed)
+        // The backup is named as the file system spells it, not as the record's Latin-1 names.
         //: %1 is the backup's file name (sunopts.bak), %2 the options file's (sunopts.ini).
         reportFileError(owner,
                         QCoreApplication::translate("FileError",
-                                                    "Cannot Keep the Previous File as %1\r\n%2 Was Not Replaced")
-                            .arg(latin1(result.backupName), latin1(config::optionsFileName)),
+                                                    "Cannot Keep the Previous File as %1\n%2 Was Not Replaced")
+                            .arg(QFile::decodeName(result.backupName.c_str()), latin1(config::optionsFileName)),
                         result.ioResult);
     else
         //: %1 is the options file's name, sunopts.ini.

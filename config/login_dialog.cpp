@@ -61,7 +61,7 @@ LoginDialog::LoginDialog(const Window* parent, StudentLogin& target)
 
 void LoginDialog::loadFields()
 {
-    for (std::size_t i = 0; i < names_.size(); ++i) names_[i]->setText(latin1(target_.names[i]));
+    for (std::size_t i = 0; i < names_.size(); ++i) names_[i]->setText(QString::fromStdString(target_.names[i]));
     table_->setText(latin1(target_.tableNumber));
     shownTable_ = target_.tableNumber;
 }
@@ -69,7 +69,7 @@ void LoginDialog::loadFields()
 void LoginDialog::confirm()
 {
     // The record takes the entries at once, whatever the answer below.
-    for (std::size_t i = 0; i < names_.size(); ++i) target_.names[i] = latin1Bytes(names_[i]->text());
+    for (std::size_t i = 0; i < names_.size(); ++i) target_.names[i] = names_[i]->text().toStdString();
     target_.tableNumber = latin1Bytes(table_->text());
 
     const bool noNames = std::all_of(target_.names.begin(), target_.names.end(),

@@ -3,7 +3,7 @@
 #include "config/file_error.h"
 #include "config/options_file.h"
 #include "config/password_dialogs.h"
-#include "config/simulation_help.h"
+#include "config/options_record_fields.h"
 #include "platform/message_box.h"
 
 #include <QGridLayout>
@@ -20,46 +20,6 @@ namespace config {
 using namespace platform;
 using config::OptionsRecord;
 
-namespace {
-
-constexpr std::size_t directoryLength = sizeof OptionsRecord::directoryPath - 1;
-constexpr std::size_t fileNameLength = 12;
-constexpr std::size_t labTableLength = sizeof OptionsRecord::labTable - 1;
-constexpr std::size_t passwordLength = sizeof OptionsRecord::passwordScrambled;
-
-// The file-name fields in the tab order: the label (untranslated), the field's
-// name (that of its record field), the record field and the column. The left column
-// holds the pictures and the exercise's own texts, the right one each
-// simulation's help file.
-struct FileNameControl {
-    const char* label;
-    const char* name;
-    char (OptionsRecord::*field)[fileNameLength + 1];
-    bool rightColumn;
-};
-
-std::vector<FileNameControl> fileNameControls()
-{
-    std::vector<FileNameControl> controls{
-        {QT_TRANSLATE_NOOP("config::OptionsDialog", "256-Color Logo"), "logo256File", &OptionsRecord::logo256File, false},
-        {QT_TRANSLATE_NOOP("config::OptionsDialog", "16-Color Logo"), "logo16File", &OptionsRecord::logo16File, false},
-        {QT_TRANSLATE_NOOP("config::OptionsDialog", "256-Color Title"), "title256File", &OptionsRecord::title256File, false},
-        {QT_TRANSLATE_NOOP("config::OptionsDialog", "16-Color Title"), "title16File", &OptionsRecord::title16File, false},
-        {QT_TRANSLATE_NOOP("config::OptionsDialog", "Start Help File"), "startHelpFile", &OptionsRecord::startHelpFile, false},
-        {QT_TRANSLATE_NOOP("config::OptionsDialog", "User Help File"), "userHelpFile", &OptionsRecord::userHelpFile, false},
-        {QT_TRANSLATE_NOOP("config::OptionsDialog", "Reminder File"), "reminderFile", &OptionsRecord::reminderFile, false},
-    };
-    for (const SimulationHelp& help : simulationHelp) controls.push_back({help.label, help.fieldName, help.field, true});
-    return controls;
-}
-
-// A slash separates directories as a backslash does.
-bool endsInSeparator(const std::string& path)
-{
-    return path.back() == '\\' || path.back() == '/' || path.back() == ':';
-}
-
-} // namespace
 
 OptionsDialog::OptionsDialog(const Window* parent, OptionsRecord& options, std::string directory)
     : ModalDialog(parent, QPoint(40, 36)), parent_(parent), options_(options), directory_(std::move(directory))
@@ -71,41 +31,47 @@ OptionsDialog::OptionsDialog(const Window* parent, OptionsRecord& options, std::
     grid->setColumnMinimumWidth(gap, 12);
     grid->setColumnStretch(leftField, 1);
     grid->setColumnStretch(rightField, 1);
-    const auto labelFor = [this](const QString& text, QLineEdit* field, Qt::Alignment align) {
+    // Each field takes at most what its record field holds.
+    const auto fieldFor = [this](const char* name, ValueKind kind) {
+        return addField(name, static_cast<int>(valueLength(kind)));
+    };
+    const auto labelFor = [this](const QString& text, QLineEdit* field, ValueKind kind, Qt::Alignment align) {
         QLabel* label = addLabel(text, field);
         label->setAlignment(align | Qt::AlignVCenter);
-        labels_.push_back(label);
+        checkedFields_.push_back({label, kind});
         return label;
     };
 
-    directoryPath_ = addField("directoryPath", static_cast<int>(directoryLength));
-    grid->addWidget(labelFor(tr("Directory Path"), directoryPath_, Qt::AlignLeft), 0, leftLabel);
+    directoryPath_ = fieldFor("directoryPath", ValueKind::Folder);
+    grid->addWidget(labelFor(tr("Directory Path"), directoryPath_, ValueKind::Folder, Qt::AlignLeft), 0, leftLabel);
     grid->addWidget(directoryPath_, 0, leftField, 1, rightField - leftField + 1);
     int leftRow = 1, rightRow = 1;
-    for (const FileNameControl& c : fileNameControls()) {
-        QLineEdit* edit = addField(c.name, static_cast<int>(fileNameLength));
+    for (const NameField& name : nameFields()) {
+        if (!name.label) continue;
+        QLineEdit* edit = fieldFor(name.name, ValueKind::FileName);
         fitText(*edit, static_cast<int>(fileNameLength));
-        fileFields_.push_back({edit, c.field});
-        int& row = c.rightColumn ? rightRow : leftRow;
-        grid->addWidget(labelFor(QCoreApplication::translate("config::OptionsDialog", c.label), edit,
-                                 c.rightColumn ? Qt::AlignRight : Qt::AlignLeft),
-                        row, c.rightColumn ? rightLabel : leftLabel);
-        grid->addWidget(edit, row, c.rightColumn ? rightField : leftField);
+        fileFields_.push_back({edit, name.field});
+        const bool right = name.simulationHelp;
+        int& row = right ? rightRow : leftRow;
+        grid->addWidget(labelFor(QCoreApplication::translate("config::OptionsDialog", name.label), edit,
+                                 ValueKind::FileName, right ? Qt::AlignRight : Qt::AlignLeft),
+                        row, right ? rightLabel : leftLabel);
+        grid->addWidget(edit, row, right ? rightField : leftField);
         ++row;
     }
 
-    labTable_ = addField("labTable", static_cast<int>(labTableLength));
+    labTable_ = fieldFor("labTable", ValueKind::TableNumber);
     labTable_->setAlignment(Qt::AlignRight);
-    fitDigits(*labTable_, static_cast<int>(labTableLength), 44);
+    fitDigits(*labTable_, static_cast<int>(tableNumberLength), 44);
     auto* table = new QHBoxLayout;
     //: The label of the default laboratory table number.
-    table->addWidget(labelFor(tr("Lab Table #"), labTable_, Qt::AlignLeft));
+    table->addWidget(labelFor(tr("Lab Table #"), labTable_, ValueKind::TableNumber, Qt::AlignLeft));
     table->addWidget(labTable_);
     table->addStretch();
-    newPassword_ = addField("newPassword", static_cast<int>(passwordLength));
+    newPassword_ = fieldFor("newPassword", ValueKind::Password);
     newPassword_->setEchoMode(QLineEdit::Password);
     //: The label of the field for a new supervisor password.
-    grid->addWidget(labelFor(tr("Password"), newPassword_, Qt::AlignRight), rightRow, rightLabel);
+    grid->addWidget(labelFor(tr("Password"), newPassword_, ValueKind::Password, Qt::AlignRight), rightRow, rightLabel);
     grid->addWidget(newPassword_, rightRow, rightField);
     //: Below the password field: at most 16 characters, capitals and small letters differ.
     auto* passwordNote = addLabel(tr("(16 Chrs Max, Case Sensitive)"), newPassword_);
@@ -147,24 +113,35 @@ void OptionsDialog::reject()
     ModalDialog::reject();
 }
 
-const QLabel* OptionsDialog::fieldOutsideLatin1() const
+std::optional<QString> OptionsDialog::refusal() const
 {
-    for (const QLabel* label : labels_)
-        if (!isLatin1(static_cast<const QLineEdit*>(label->buddy())->text())) return label;
-    return nullptr;
+    for (const CheckedField& f : checkedFields_) {
+        const QString text = static_cast<const QLineEdit*>(f.label->buddy())->text();
+        const auto refused = checkValue(f.kind, std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                                                   static_cast<std::size_t>(text.size())));
+        if (!refused) continue;
+        // The fields take no more characters than the record holds: only a character is refused.
+        if (refused->problem == ValueProblem::NotLatin1)
+            //: %1 is the label of the field that holds the character, e.g. "Directory Path".
+            return tr("%1 Holds a Character That SUNOPTS.INI Cannot Store.\n"
+                      "Use Only Letters, Digits and Signs of Western European Languages (Latin-1).")
+                .arg(f.label->text());
+        if (refused->problem == ValueProblem::FolderSeparator)
+            //: %1 is the label of a file-name field, e.g. "Reminder File".
+            return tr("%1 Must Be a Plain File Name, Without / or \\ or :.").arg(f.label->text());
+        //: %1 is the label of the field that holds the character, e.g. "Directory Path".
+        return tr("%1 Holds a Control Character.\nUse Only Letters, Digits and Signs.").arg(f.label->text());
+    }
+    return std::nullopt;
 }
 
 void OptionsDialog::takeEntries()
 {
-    // The record holds Latin-1 bytes: a character without one would be stored as '?'.
-    if (const QLabel* label = fieldOutsideLatin1()) {
+    // The record holds Latin-1 file names: a character it cannot hold, or one
+    // that would make a name reach into another folder, is refused here.
+    if (const std::optional<QString> text = refusal()) {
         beep();
-        //: %1 is the label of the field that holds the character, e.g. "Directory Path".
-        messageBox(*this,
-                   tr("%1 Holds a Character That SUNOPTS.INI Cannot Store.\r\n"
-                      "Use Only Letters, Digits and Signs of Western European Languages (Latin-1).")
-                       .arg(label->text()),
-                   tr("Character Not Allowed"), QMessageBox::Warning);
+        messageBox(*this, *text, tr("Character Not Allowed"), QMessageBox::Warning);
         return;
     }
     std::string path;
@@ -172,7 +149,7 @@ void OptionsDialog::takeEntries()
         // Nothing is taken yet and the dialog stays open with everything as typed.
         beep();
         messageBox(*this,
-                   tr("A Directory Path of 80 Characters Leaves No Room for the Closing \\.\r\n"
+                   tr("A Directory Path of 80 Characters Leaves No Room for the Closing \\.\n"
                       "End It with \\ or / or : or Make It Shorter."),
                    tr("Directory Path Too Long"), QMessageBox::Warning);
         return;
@@ -190,11 +167,9 @@ void OptionsDialog::takeEntries()
 
 bool OptionsDialog::readDirectoryPath(std::string& path) const
 {
-    path = latin1Bytes(directoryPath_->text());
-    if (path.empty() || endsInSeparator(path)) return true;
-    if (path.size() == directoryLength) return false;
-    path.push_back('\\');
-    return true;
+    const std::optional<std::string> stored = folderWithSeparator(latin1Bytes(directoryPath_->text()));
+    if (stored) path = *stored;
+    return stored.has_value();
 }
 
 bool OptionsDialog::confirmNewPassword(const std::string& password)

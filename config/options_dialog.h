@@ -1,8 +1,10 @@
 #pragma once
 // The supervisor's options: edits the live options record and can save it.
 #include "config/options_record.h"
+#include "config/options_record_fields.h"
 #include "platform/modal_dialog.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,8 +37,8 @@ private:
         QLineEdit* edit;
         char (OptionsRecord::*field)[13];
     };
-    // The first field holding a character the record cannot store, or null.
-    const QLabel* fieldOutsideLatin1() const;
+    // What the box says of the first field holding a value the record cannot store; nothing when all can be.
+    std::optional<QString> refusal() const;
     // The typed directory path with its closing separator; false when there is no room for one.
     bool readDirectoryPath(std::string& path) const;
     // Asks for the new password again; false when the supervisor goes back to the options.
@@ -52,7 +54,12 @@ private:
     std::vector<FileField> fileFields_;
     QLineEdit* labTable_ = nullptr;
     QLineEdit* newPassword_ = nullptr;
-    std::vector<QLabel*> labels_;  // of every field, in the tab order; each the buddy of its field
+    // The label of every field, in the tab order (each the buddy of its field), and what the field holds.
+    struct CheckedField {
+        QLabel* label;
+        ValueKind kind;
+    };
+    std::vector<CheckedField> checkedFields_;
 };
 
 } // namespace config

@@ -1,16 +1,16 @@
 #include "config/options_record.h"
 
-#include "config/simulation_help.h"
+#include "config/options_record_fields.h"
 
 #include <cstring>
 
 namespace config {
 
-ScrambledPassword scramblePassword(std::string_view plain, const std::array<std::uint8_t, 16>& previous)
+ScrambledPassword scramblePassword(std::string_view plain, const std::array<std::uint8_t, passwordMaxLength>& previous)
 {
     ScrambledPassword result;
     result.bytes = previous;
-    const std::size_t length = plain.size() < 16 ? plain.size() : 16;
+    const std::size_t length = plain.size() < passwordMaxLength ? plain.size() : passwordMaxLength;
     result.length = static_cast<std::uint8_t>(length);
     const std::size_t groups = (length + 3) / 4;
     for (std::size_t g = 0; g < groups; ++g) {
@@ -23,10 +23,10 @@ ScrambledPassword scramblePassword(std::string_view plain, const std::array<std:
     return result;
 }
 
-std::string unscramblePassword(const std::uint8_t (&bytes)[16], std::uint8_t length)
+std::string unscramblePassword(const std::uint8_t (&bytes)[passwordMaxLength], std::uint8_t length)
 {
     std::string plain;
-    const std::size_t limit = length < 16 ? length : 16;  // a length beyond the field is cut to it
+    const std::size_t limit = length < passwordMaxLength ? length : passwordMaxLength;  // a length beyond the field is cut to it
     for (std::size_t i = 0; i < limit; ++i) {
         const auto c = static_cast<std::uint8_t>(~bytes[i]);
         if (c == 0) break;
@@ -37,10 +37,10 @@ std::string unscramblePassword(const std::uint8_t (&bytes)[16], std::uint8_t len
 
 void storePassword(OptionsRecord& record, std::string_view plain)
 {
-    std::array<std::uint8_t, 16> previous{};
-    std::memcpy(previous.data(), record.passwordScrambled, 16);
+    std::array<std::uint8_t, passwordMaxLength> previous{};
+    std::memcpy(previous.data(), record.passwordScrambled, passwordMaxLength);
     const ScrambledPassword s = scramblePassword(plain, previous);
-    std::memcpy(record.passwordScrambled, s.bytes.data(), 16);
+    std::memcpy(record.passwordScrambled, s.bytes.data(), passwordMaxLength);
     record.passwordLength = s.length;
 }
 
@@ -53,14 +53,7 @@ void fillDefaultOptions(OptionsRecord& record)
 {
     std::memset(&record, 0, sizeof record);
     setField(record.version, optionsVersion);
-    setField(record.logo256File, "TAVILogo.bmp");
-    setField(record.logo16File, "TAVILg16.bmp");
-    setField(record.title256File, "SunLab.bmp");
-    setField(record.title16File, "SunLab16.bmp");
-    setField(record.onHelpFile, "TAVIHelp.hlp");
-    setField(record.startHelpFile, "SunStrt.hlp");
-    for (const SimulationHelp& help : simulationHelp) setField(record.*help.field, help.defaultFile);
-    setField(record.reminderFile, "Reminder.sun");
+    for (const NameField& name : nameFields()) setField(record.*name.field, name.defaultFile);
     storePassword(record, HELIOFLUX_DEFAULT_PASSWORD);
 }
 

@@ -6,6 +6,9 @@
 
 namespace config {
 
+// The most characters of the supervisor password.
+inline constexpr std::size_t passwordMaxLength = 16;
+
 // The installation settings, 298 bytes, laid out in memory exactly as in
 // sunopts.ini. Every text is zero-terminated inside its fixed-width field.
 struct OptionsRecord {
@@ -25,7 +28,7 @@ struct OptionsRecord {
     char continuumHelpFile[13];
     char experimentHelpFile[13];
     char reminderFile[13];
-    std::uint8_t passwordScrambled[16];
+    std::uint8_t passwordScrambled[passwordMaxLength];
     std::uint8_t passwordLength;
     char labTable[5];
 };
@@ -55,14 +58,14 @@ void setField(char (&field)[N], std::string_view text)
 }
 
 struct ScrambledPassword {
-    std::array<std::uint8_t, 16> bytes{};
+    std::array<std::uint8_t, passwordMaxLength> bytes{};
     std::uint8_t length = 0;
 };
 
 // Each character is stored complemented; a short last group of four gets a 0xFF marker.
 // Groups beyond the last one keep what `previous` held.
-ScrambledPassword scramblePassword(std::string_view plain, const std::array<std::uint8_t, 16>& previous = {});
-std::string unscramblePassword(const std::uint8_t (&bytes)[16], std::uint8_t length);
+ScrambledPassword scramblePassword(std::string_view plain, const std::array<std::uint8_t, passwordMaxLength>& previous = {});
+std::string unscramblePassword(const std::uint8_t (&bytes)[passwordMaxLength], std::uint8_t length);
 
 void fillDefaultOptions(OptionsRecord& record);
 void storePassword(OptionsRecord& record, std::string_view plain);

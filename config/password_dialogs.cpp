@@ -1,5 +1,6 @@
 #include "config/password_dialogs.h"
 
+#include "config/options_record.h"
 #include "platform/message_box.h"
 
 #include <QFormLayout>
@@ -14,7 +15,6 @@ namespace config {
 using namespace platform;
 
 namespace {
-constexpr qsizetype passwordLength = 16;
 constexpr int allowedTries = 3;
 } // namespace
 
@@ -35,7 +35,7 @@ PasswordEntryDialog::PasswordEntryDialog(QDialog& parent, QPoint offset, const Q
 void PasswordEntryDialog::build(const QString& caption, const QString& prompt)
 {
     setWindowTitle(caption);
-    // Any length may be typed; the first 16 characters count.
+    // Any length may be typed; the first passwordMaxLength characters count.
     entry_ = addField("password");
     entry_->setEchoMode(QLineEdit::Password);
     //: The button that takes the password.
@@ -67,7 +67,7 @@ void PasswordEntryDialog::loadFields() { entry_->clear(); }
 void PasswordEntryDialog::check()
 {
     onEntry();
-    accepted_ = latin1Bytes(entry_->text().left(passwordLength)) == expected_;
+    accepted_ = latin1Bytes(entry_->text().left(static_cast<qsizetype>(passwordMaxLength))) == expected_;
     if (!accepted_) {
         beep();
         onWrongEntry();
@@ -103,7 +103,7 @@ PasswordConfirmDialog::PasswordConfirmDialog(QDialog& parent, std::string expect
 void PasswordConfirmDialog::onWrongEntry()
 {
     //: "PW" is short for password; the second line asks to type the new password again in the options dialog.
-    const Answer answer = messageBox(*this, tr("Password Change Not Confirmed!\r\nReEnter new PW on Options Dialog"),
+    const Answer answer = messageBox(*this, tr("Password Change Not Confirmed!\nReEnter new PW on Options Dialog"),
                                      tr("Password Not Changed!"), QMessageBox::Critical,
                                      QMessageBox::Ok | QMessageBox::Cancel);
     refused_ = answer == QMessageBox::Cancel;

@@ -1,4 +1,6 @@
 #pragma once
+#include "config/options_record_fields.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -6,10 +8,12 @@
 namespace config {
 
 // Who works at the table: up to four names (at most 40 characters each) and
-// the laboratory table number (at most 4). Kept in memory only.
+// the laboratory table number (at most 4). Kept in memory only. The names are
+// UTF-8, whatever script they are written in; the table number is Latin-1, as
+// the options record's labTable it comes from and goes to.
 struct StudentLogin {
     static constexpr std::size_t nameLength = 40;
-    static constexpr std::size_t tableLength = 4;
+    static constexpr std::size_t tableLength = tableNumberLength;
     std::array<std::string, 4> names;
     std::string tableNumber;
 };

@@ -72,7 +72,7 @@ void SimWindow::saveResults()
     if (!failure) return;
     // Named by the file the student chose, whichever of the two failed.
     messageBox(this,
-               tr("The results could not be saved to %1:\r\n%2")
+               tr("The results could not be saved to %1:\n%2")
                    .arg(QString::fromStdString(path), QString::fromStdString(failure->reason)),
                tr("Results Not Saved"), QMessageBox::Warning);
 }

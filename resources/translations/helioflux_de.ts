@@ -4,9 +4,9 @@
 <context>
     <name>DiffusionAnimation</name>
     <message>
-        <source>Cannot Allocate Photon Arrays.<byte value="xd"/>
+        <source>Cannot Allocate Photon Arrays.
 Reduce the Number of Photons.</source>
-        <translation>Kein Speicher für die Photonenfelder.<byte value="xd"/>
+        <translation>Kein Speicher für die Photonenfelder.
 Verringern Sie die Zahl der Photonen.</translation>
     </message>
     <message>
@@ -203,10 +203,10 @@ Verringern Sie die Zahl der Photonen.</translation>
 <context>
     <name>FileError</name>
     <message>
-        <source>%1<byte value="xd"/>
+        <source>%1
 IOResult = %2</source>
         <extracomment>%1 says what failed and names the file; %2 is the number of the I/O error (IOResult).</extracomment>
-        <translation>%1<byte value="xd"/>
+        <translation>%1
 IOResult = %2</translation>
     </message>
     <message>
@@ -214,10 +214,10 @@ IOResult = %2</translation>
         <translation>Dateifehler</translation>
     </message>
     <message>
-        <source>Cannot Keep the Previous File as %1<byte value="xd"/>
+        <source>Cannot Keep the Previous File as %1
 %2 Was Not Replaced</source>
         <extracomment>%1 is the backup&apos;s file name (sunopts.bak), %2 the options file&apos;s (sunopts.ini).</extracomment>
-        <translation>Die vorige Datei kann nicht als %1 gesichert werden.<byte value="xd"/>
+        <translation>Die vorige Datei kann nicht als %1 gesichert werden.
 %2 wurde nicht ersetzt.</translation>
     </message>
     <message>
@@ -646,10 +646,10 @@ IOResult = %2</translation>
     </message>
     <message>
         <source>Current File sunopts.ini is Obsolete.  
-<byte value="xd"/>Delete File and Continue?</source>
+Delete File and Continue?</source>
         <extracomment>sunopts.ini is the options file&apos;s name and stays as it is.</extracomment>
         <translation>Die Datei sunopts.ini ist veraltet.  
-<byte value="xd"/>Datei löschen und fortfahren?</translation>
+Datei löschen und fortfahren?</translation>
     </message>
     <message>
         <source>Version Error</source>
@@ -705,9 +705,9 @@ IOResult = %2</translation>
         <translation>Über &amp;diesen Versuch...</translation>
     </message>
     <message>
-        <source>Close All Open Simulations<byte value="xd"/>
+        <source>Close All Open Simulations
 and Clear All Checkmarks?</source>
-        <translation>Alle offenen Simulationen schließen<byte value="xd"/>
+        <translation>Alle offenen Simulationen schließen
 und alle Häkchen entfernen?</translation>
     </message>
     <message>
@@ -758,12 +758,12 @@ und alle Häkchen entfernen?</translation>
         <translation>Für diesen Versuch gibt es keine Benutzerhilfe</translation>
     </message>
     <message>
-        <source>Cannot Access File <byte value="xd"/>
-%1<byte value="xd"/>
+        <source>Cannot Access File 
+%1
 IOResult = %2</source>
         <extracomment>%1 is the picture&apos;s file name, %2 the number of the I/O error (IOResult).</extracomment>
-        <translation>Kein Zugriff auf die Datei <byte value="xd"/>
-%1<byte value="xd"/>
+        <translation>Kein Zugriff auf die Datei 
+%1
 IOResult = %2</translation>
     </message>
     <message>
@@ -995,9 +995,9 @@ IOResult = %2</translation>
         <translation>Kommagetrennte Werte (*.csv)</translation>
     </message>
     <message>
-        <source>The results could not be saved to %1:<byte value="xd"/>
+        <source>The results could not be saved to %1:
 %2</source>
-        <translation>Die Ergebnisse konnten nicht in %1 gespeichert werden:<byte value="xd"/>
+        <translation>Die Ergebnisse konnten nicht in %1 gespeichert werden:
 %2</translation>
     </message>
     <message>
@@ -1348,10 +1348,10 @@ Mit --help werden die Optionen angezeigt.</translation>
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
-        <source>%1 Holds a Character That SUNOPTS.INI Cannot Store.<byte value="xd"/>
+        <source>%1 Holds a Character That SUNOPTS.INI Cannot Store.
 Use Only Letters, Digits and Signs of Western European Languages (Latin-1).</source>
         <extracomment>%1 is the label of the field that holds the character, e.g. &quot;Directory Path&quot;.</extracomment>
-        <translation>%1 enthält ein Zeichen, das SUNOPTS.INI nicht speichern kann.<byte value="xd"/>
+        <translation>%1 enthält ein Zeichen, das SUNOPTS.INI nicht speichern kann.
 Verwenden Sie nur Buchstaben, Ziffern und Zeichen westeuropäischer Sprachen (Latin-1).</translation>
     </message>
     <message>
@@ -1359,9 +1359,9 @@ Verwenden Sie nur Buchstaben, Ziffern und Zeichen westeuropäischer Sprachen (La
         <translation>Unzulässiges Zeichen</translation>
     </message>
     <message>
-        <source>A Directory Path of 80 Characters Leaves No Room for the Closing \.<byte value="xd"/>
+        <source>A Directory Path of 80 Characters Leaves No Room for the Closing \.
 End It with \ or / or : or Make It Shorter.</source>
-        <translation>Ein Verzeichnispfad mit 80 Zeichen lässt keinen Platz für den abschließenden \.<byte value="xd"/>
+        <translation>Ein Verzeichnispfad mit 80 Zeichen lässt keinen Platz für den abschließenden \.
 Beenden Sie ihn mit \, / oder : oder kürzen Sie ihn.</translation>
     </message>
     <message>
@@ -1410,6 +1410,18 @@ Beenden Sie ihn mit \, / oder : oder kürzen Sie ihn.</translation>
         <extracomment>The label of the Experiment simulation&apos;s help file; &quot;Expmnt.&quot; is short for &quot;Experiment&quot;.</extracomment>
         <translation>Hilfe Experiment</translation>
     </message>
+    <message>
+        <source>%1 Must Be a Plain File Name, Without / or \ or :.</source>
+        <extracomment>%1 is the label of a file-name field, e.g. &quot;Reminder File&quot;.</extracomment>
+        <translation>%1 muss ein einfacher Dateiname sein, ohne / oder \ oder :.</translation>
+    </message>
+    <message>
+        <source>%1 Holds a Control Character.
+Use Only Letters, Digits and Signs.</source>
+        <extracomment>%1 is the label of the field that holds the character, e.g. &quot;Directory Path&quot;.</extracomment>
+        <translation>%1 enthält ein Steuerzeichen.
+Verwenden Sie nur Buchstaben, Ziffern und Zeichen.</translation>
+    </message>
 </context>
 <context>
     <name>config::PasswordConfirmDialog</name>
@@ -1422,10 +1434,10 @@ Beenden Sie ihn mit \, / oder : oder kürzen Sie ihn.</translation>
         <translation>Neues Passwort:</translation>
     </message>
     <message>
-        <source>Password Change Not Confirmed!<byte value="xd"/>
+        <source>Password Change Not Confirmed!
 ReEnter new PW on Options Dialog</source>
         <extracomment>&quot;PW&quot; is short for password; the second line asks to type the new password again in the options dialog.</extracomment>
-        <translation>Passwortänderung nicht bestätigt!<byte value="xd"/>
+        <translation>Passwortänderung nicht bestätigt!
 Neues Passwort im Optionsdialog erneut eingeben</translation>
     </message>
     <message>

@@ -4,9 +4,9 @@
 <context>
     <name>DiffusionAnimation</name>
     <message>
-        <source>Cannot Allocate Photon Arrays.<byte value="xd"/>
+        <source>Cannot Allocate Photon Arrays.
 Reduce the Number of Photons.</source>
-        <translation>No se pueden reservar las tablas de fotones.<byte value="xd"/>
+        <translation>No se pueden reservar las tablas de fotones.
 Reduce el número de fotones.</translation>
     </message>
     <message>
@@ -203,10 +203,10 @@ Reduce el número de fotones.</translation>
 <context>
     <name>FileError</name>
     <message>
-        <source>%1<byte value="xd"/>
+        <source>%1
 IOResult = %2</source>
         <extracomment>%1 says what failed and names the file; %2 is the number of the I/O error (IOResult).</extracomment>
-        <translation>%1<byte value="xd"/>
+        <translation>%1
 IOResult = %2</translation>
     </message>
     <message>
@@ -214,10 +214,10 @@ IOResult = %2</translation>
         <translation>Error de archivo</translation>
     </message>
     <message>
-        <source>Cannot Keep the Previous File as %1<byte value="xd"/>
+        <source>Cannot Keep the Previous File as %1
 %2 Was Not Replaced</source>
         <extracomment>%1 is the backup&apos;s file name (sunopts.bak), %2 the options file&apos;s (sunopts.ini).</extracomment>
-        <translation>No se puede conservar el archivo anterior como %1<byte value="xd"/>
+        <translation>No se puede conservar el archivo anterior como %1
 %2 no se ha sustituido</translation>
     </message>
     <message>
@@ -646,10 +646,10 @@ IOResult = %2</translation>
     </message>
     <message>
         <source>Current File sunopts.ini is Obsolete.  
-<byte value="xd"/>Delete File and Continue?</source>
+Delete File and Continue?</source>
         <extracomment>sunopts.ini is the options file&apos;s name and stays as it is.</extracomment>
         <translation>El archivo actual sunopts.ini está obsoleto.  
-<byte value="xd"/>¿Borrar el archivo y continuar?</translation>
+¿Borrar el archivo y continuar?</translation>
     </message>
     <message>
         <source>Version Error</source>
@@ -705,9 +705,9 @@ IOResult = %2</translation>
         <translation>&amp;Acerca de esta práctica...</translation>
     </message>
     <message>
-        <source>Close All Open Simulations<byte value="xd"/>
+        <source>Close All Open Simulations
 and Clear All Checkmarks?</source>
-        <translation>¿Cerrar todas las simulaciones abiertas<byte value="xd"/>
+        <translation>¿Cerrar todas las simulaciones abiertas
 y quitar todas las marcas?</translation>
     </message>
     <message>
@@ -758,12 +758,12 @@ y quitar todas las marcas?</translation>
         <translation>No hay ayuda adicional para esta práctica</translation>
     </message>
     <message>
-        <source>Cannot Access File <byte value="xd"/>
-%1<byte value="xd"/>
+        <source>Cannot Access File 
+%1
 IOResult = %2</source>
         <extracomment>%1 is the picture&apos;s file name, %2 the number of the I/O error (IOResult).</extracomment>
-        <translation>No se puede acceder al archivo <byte value="xd"/>
-%1<byte value="xd"/>
+        <translation>No se puede acceder al archivo 
+%1
 IOResult = %2</translation>
     </message>
     <message>
@@ -995,9 +995,9 @@ IOResult = %2</translation>
         <translation>Valores separados por comas (*.csv)</translation>
     </message>
     <message>
-        <source>The results could not be saved to %1:<byte value="xd"/>
+        <source>The results could not be saved to %1:
 %2</source>
-        <translation>No se han podido guardar los resultados en %1:<byte value="xd"/>
+        <translation>No se han podido guardar los resultados en %1:
 %2</translation>
     </message>
     <message>
@@ -1348,10 +1348,10 @@ Prueba --help para ver las opciones.</translation>
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <source>%1 Holds a Character That SUNOPTS.INI Cannot Store.<byte value="xd"/>
+        <source>%1 Holds a Character That SUNOPTS.INI Cannot Store.
 Use Only Letters, Digits and Signs of Western European Languages (Latin-1).</source>
         <extracomment>%1 is the label of the field that holds the character, e.g. &quot;Directory Path&quot;.</extracomment>
-        <translation>%1 contiene un carácter que SUNOPTS.INI no puede guardar.<byte value="xd"/>
+        <translation>%1 contiene un carácter que SUNOPTS.INI no puede guardar.
 Usa solo letras, cifras y signos de las lenguas de Europa occidental (Latin-1).</translation>
     </message>
     <message>
@@ -1359,9 +1359,9 @@ Usa solo letras, cifras y signos de las lenguas de Europa occidental (Latin-1).<
         <translation>Carácter no permitido</translation>
     </message>
     <message>
-        <source>A Directory Path of 80 Characters Leaves No Room for the Closing \.<byte value="xd"/>
+        <source>A Directory Path of 80 Characters Leaves No Room for the Closing \.
 End It with \ or / or : or Make It Shorter.</source>
-        <translation>Una ruta de 80 caracteres no deja sitio para la \ final.<byte value="xd"/>
+        <translation>Una ruta de 80 caracteres no deja sitio para la \ final.
 Termínala con \, / o :, o acórtala.</translation>
     </message>
     <message>
@@ -1410,6 +1410,18 @@ Termínala con \, / o :, o acórtala.</translation>
         <extracomment>The label of the Experiment simulation&apos;s help file; &quot;Expmnt.&quot; is short for &quot;Experiment&quot;.</extracomment>
         <translation>Ayuda sim. Experimento</translation>
     </message>
+    <message>
+        <source>%1 Must Be a Plain File Name, Without / or \ or :.</source>
+        <extracomment>%1 is the label of a file-name field, e.g. &quot;Reminder File&quot;.</extracomment>
+        <translation>%1 debe ser un nombre de archivo simple, sin / ni \ ni :.</translation>
+    </message>
+    <message>
+        <source>%1 Holds a Control Character.
+Use Only Letters, Digits and Signs.</source>
+        <extracomment>%1 is the label of the field that holds the character, e.g. &quot;Directory Path&quot;.</extracomment>
+        <translation>%1 contiene un carácter de control.
+Usa solo letras, cifras y signos.</translation>
+    </message>
 </context>
 <context>
     <name>config::PasswordConfirmDialog</name>
@@ -1422,10 +1434,10 @@ Termínala con \, / o :, o acórtala.</translation>
         <translation>Nueva contraseña:</translation>
     </message>
     <message>
-        <source>Password Change Not Confirmed!<byte value="xd"/>
+        <source>Password Change Not Confirmed!
 ReEnter new PW on Options Dialog</source>
         <extracomment>&quot;PW&quot; is short for password; the second line asks to type the new password again in the options dialog.</extracomment>
-        <translation>¡Cambio de contraseña no confirmado!<byte value="xd"/>
+        <translation>¡Cambio de contraseña no confirmado!
 Vuelve a escribir la nueva contraseña en el cuadro de opciones</translation>
     </message>
     <message>

@@ -4,9 +4,9 @@
 <context>
     <name>DiffusionAnimation</name>
     <message>
-        <source>Cannot Allocate Photon Arrays.<byte value="xd"/>
+        <source>Cannot Allocate Photon Arrays.
 Reduce the Number of Photons.</source>
-        <translation>Impossible d&apos;allouer les tableaux de photons.<byte value="xd"/>
+        <translation>Impossible d&apos;allouer les tableaux de photons.
 Réduisez le nombre de photons.</translation>
     </message>
     <message>
@@ -203,10 +203,10 @@ Réduisez le nombre de photons.</translation>
 <context>
     <name>FileError</name>
     <message>
-        <source>%1<byte value="xd"/>
+        <source>%1
 IOResult = %2</source>
         <extracomment>%1 says what failed and names the file; %2 is the number of the I/O error (IOResult).</extracomment>
-        <translation>%1<byte value="xd"/>
+        <translation>%1
 IOResult = %2</translation>
     </message>
     <message>
@@ -214,10 +214,10 @@ IOResult = %2</translation>
         <translation>Erreur de fichier</translation>
     </message>
     <message>
-        <source>Cannot Keep the Previous File as %1<byte value="xd"/>
+        <source>Cannot Keep the Previous File as %1
 %2 Was Not Replaced</source>
         <extracomment>%1 is the backup&apos;s file name (sunopts.bak), %2 the options file&apos;s (sunopts.ini).</extracomment>
-        <translation>Impossible de conserver l&apos;ancien fichier sous le nom %1<byte value="xd"/>
+        <translation>Impossible de conserver l&apos;ancien fichier sous le nom %1
 %2 n&apos;a pas été remplacé</translation>
     </message>
     <message>
@@ -646,10 +646,10 @@ IOResult = %2</translation>
     </message>
     <message>
         <source>Current File sunopts.ini is Obsolete.  
-<byte value="xd"/>Delete File and Continue?</source>
+Delete File and Continue?</source>
         <extracomment>sunopts.ini is the options file&apos;s name and stays as it is.</extracomment>
         <translation>Le fichier actuel sunopts.ini est obsolète.  
-<byte value="xd"/>Supprimer le fichier et continuer ?</translation>
+Supprimer le fichier et continuer ?</translation>
     </message>
     <message>
         <source>Version Error</source>
@@ -705,9 +705,9 @@ IOResult = %2</translation>
         <translation>À pr&amp;opos de cet exercice...</translation>
     </message>
     <message>
-        <source>Close All Open Simulations<byte value="xd"/>
+        <source>Close All Open Simulations
 and Clear All Checkmarks?</source>
-        <translation>Fermer toutes les simulations ouvertes<byte value="xd"/>
+        <translation>Fermer toutes les simulations ouvertes
 et effacer toutes les coches ?</translation>
     </message>
     <message>
@@ -758,12 +758,12 @@ et effacer toutes les coches ?</translation>
         <translation>Aucune aide complémentaire pour cet exercice</translation>
     </message>
     <message>
-        <source>Cannot Access File <byte value="xd"/>
-%1<byte value="xd"/>
+        <source>Cannot Access File 
+%1
 IOResult = %2</source>
         <extracomment>%1 is the picture&apos;s file name, %2 the number of the I/O error (IOResult).</extracomment>
-        <translation>Impossible d&apos;accéder au fichier <byte value="xd"/>
-%1<byte value="xd"/>
+        <translation>Impossible d&apos;accéder au fichier 
+%1
 IOResult = %2</translation>
     </message>
     <message>
@@ -995,9 +995,9 @@ IOResult = %2</translation>
         <translation>Valeurs séparées par des virgules (*.csv)</translation>
     </message>
     <message>
-        <source>The results could not be saved to %1:<byte value="xd"/>
+        <source>The results could not be saved to %1:
 %2</source>
-        <translation>Les résultats n&apos;ont pas pu être enregistrés dans %1 :<byte value="xd"/>
+        <translation>Les résultats n&apos;ont pas pu être enregistrés dans %1 :
 %2</translation>
     </message>
     <message>
@@ -1348,10 +1348,10 @@ Essayez --help pour voir les options.</translation>
         <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <source>%1 Holds a Character That SUNOPTS.INI Cannot Store.<byte value="xd"/>
+        <source>%1 Holds a Character That SUNOPTS.INI Cannot Store.
 Use Only Letters, Digits and Signs of Western European Languages (Latin-1).</source>
         <extracomment>%1 is the label of the field that holds the character, e.g. &quot;Directory Path&quot;.</extracomment>
-        <translation>« %1 » contient un caractère que SUNOPTS.INI ne peut pas enregistrer.<byte value="xd"/>
+        <translation>« %1 » contient un caractère que SUNOPTS.INI ne peut pas enregistrer.
 N&apos;utilisez que des lettres, des chiffres et des signes des langues d&apos;Europe occidentale (Latin-1).</translation>
     </message>
     <message>
@@ -1359,9 +1359,9 @@ N&apos;utilisez que des lettres, des chiffres et des signes des langues d&apos;E
         <translation>Caractère non autorisé</translation>
     </message>
     <message>
-        <source>A Directory Path of 80 Characters Leaves No Room for the Closing \.<byte value="xd"/>
+        <source>A Directory Path of 80 Characters Leaves No Room for the Closing \.
 End It with \ or / or : or Make It Shorter.</source>
-        <translation>Un chemin de 80 caractères ne laisse pas de place pour le \ final.<byte value="xd"/>
+        <translation>Un chemin de 80 caractères ne laisse pas de place pour le \ final.
 Terminez-le par \, / ou :, ou raccourcissez-le.</translation>
     </message>
     <message>
@@ -1410,6 +1410,18 @@ Terminez-le par \, / ou :, ou raccourcissez-le.</translation>
         <extracomment>The label of the Experiment simulation&apos;s help file; &quot;Expmnt.&quot; is short for &quot;Experiment&quot;.</extracomment>
         <translation>Aide sim. Expér.</translation>
     </message>
+    <message>
+        <source>%1 Must Be a Plain File Name, Without / or \ or :.</source>
+        <extracomment>%1 is the label of a file-name field, e.g. &quot;Reminder File&quot;.</extracomment>
+        <translation>« %1 » doit être un simple nom de fichier, sans / ni \ ni :.</translation>
+    </message>
+    <message>
+        <source>%1 Holds a Control Character.
+Use Only Letters, Digits and Signs.</source>
+        <extracomment>%1 is the label of the field that holds the character, e.g. &quot;Directory Path&quot;.</extracomment>
+        <translation>« %1 » contient un caractère de contrôle.
+N&apos;utilisez que des lettres, des chiffres et des signes.</translation>
+    </message>
 </context>
 <context>
     <name>config::PasswordConfirmDialog</name>
@@ -1422,10 +1434,10 @@ Terminez-le par \, / ou :, ou raccourcissez-le.</translation>
         <translation>Nouveau mot de passe :</translation>
     </message>
     <message>
-        <source>Password Change Not Confirmed!<byte value="xd"/>
+        <source>Password Change Not Confirmed!
 ReEnter new PW on Options Dialog</source>
         <extracomment>&quot;PW&quot; is short for password; the second line asks to type the new password again in the options dialog.</extracomment>
-        <translation>Changement de mot de passe non confirmé !<byte value="xd"/>
+        <translation>Changement de mot de passe non confirmé !
 Retapez le nouveau mot de passe dans les options</translation>
     </message>
     <message>

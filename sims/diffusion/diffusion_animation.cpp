@@ -20,7 +20,7 @@ void DiffusionAnimation::reportMissingArrays()
     const Window* boxOwner = created() ? this : nullptr;
     messageBox(boxOwner,
                QCoreApplication::translate("DiffusionAnimation",
-                                           "Cannot Allocate Photon Arrays.\r\nReduce the Number of Photons."),
+                                           "Cannot Allocate Photon Arrays.\nReduce the Number of Photons."),
                QCoreApplication::translate("DiffusionAnimation", "** Out of Heap Space! **"),
                QMessageBox::Critical);
 }

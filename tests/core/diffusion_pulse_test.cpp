@@ -17,17 +17,23 @@ namespace {
 
 const std::uint32_t seeds[] = {0u, 3u, 0x12345678u, 0xCAFEBABEu, 0xFFFFFFFFu};
 
-// An allocator that refuses the n-th request and records every request.
+// An allocator that refuses the n-th request, records every request and
+// counts the arrays it gave that have not come back.
 struct FailingHeap {
     int failAt = 0;  // 0: never fail
     std::vector<std::size_t> requests;
+    int held = 0;
 
     PhotonArrayAllocator allocator()
     {
         return [this](std::size_t count) {
             requests.push_back(count);
             if (static_cast<int>(requests.size()) == failAt) return PhotonArray{};
-            return allocatePhotonArray(count);
+            ++held;
+            return PhotonArray(new long double[count], [this](long double* array) {
+                delete[] array;
+                --held;
+            });
         };
     }
 };
@@ -132,17 +138,25 @@ TEST(DiffusionPulse, ConfigureReturnsToIdleWithNewSizes)
 TEST(DiffusionPulse, RefusedArrayLeavesNoneAndNoPulse)
 {
     for (int failAt = 1; failAt <= 4; ++failAt) {
-        FailingHeap heap{failAt, {}};
-        DiffusionPulse pulse(20, 100, heap.allocator());
-        EXPECT_FALSE(pulse.arraysPresent()) << failAt;
-        EXPECT_EQ(heap.requests.size(), static_cast<std::size_t>(failAt));
-        EXPECT_EQ(pulse.start(), std::nullopt);
-        EXPECT_FALSE(pulse.running());
+        SCOPED_TRACE("refused request " + std::to_string(failAt));
+        FailingHeap heap{failAt, {}, 0};
+        {
+            DiffusionPulse pulse(20, 100, heap.allocator());
+            EXPECT_FALSE(pulse.arraysPresent());
+            EXPECT_EQ(heap.requests.size(), static_cast<std::size_t>(failAt));
+            EXPECT_EQ(heap.held, 0);  // the arrays obtained before the refusal went back
+            EXPECT_EQ(pulse.start(), std::nullopt);
+            EXPECT_FALSE(pulse.running());
 
-        // The parameters can be changed and the arrays tried again.
-        heap.failAt = 0;
-        EXPECT_TRUE(pulse.configure(20, 50));
-        EXPECT_TRUE(pulse.start().has_value());
+            // The parameters can be changed and the arrays tried again.
+            heap.failAt = 0;
+            EXPECT_TRUE(pulse.configure(20, 50));
+            EXPECT_EQ(heap.held, 4);
+            EXPECT_TRUE(pulse.start().has_value());
+            EXPECT_TRUE(pulse.configure(20, 60));
+            EXPECT_EQ(heap.held, 4);  // the old ones went back first
+        }
+        EXPECT_EQ(heap.held, 0);
     }
 }
 

@@ -357,7 +357,7 @@ TEST_F(DiffusionWindowTest, ParameterDialogsTakeTheirRangesAndStartOverOnlyOnACh
 
 TEST_F(DiffusionWindowTest, WithoutPhotonArraysRunSaysSoAndStaysReady)
 {
-    const std::string text = "Cannot Allocate Photon Arrays.\r\nReduce the Number of Photons.";
+    const std::string text = "Cannot Allocate Photon Arrays.\nReduce the Number of Photons.";
     Heap heap;
     heap.refuse = true;
     DiffusionWindow window(*main, "Solar Photon Diffusion Simulation", heap.allocator());

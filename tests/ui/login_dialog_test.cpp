@@ -61,6 +61,9 @@ TEST_F(LoginTest, OutcomesOfTheConfirmingQuestions)
         std::string name1, name4, table;
     };
     const std::string longName(45, 'x');
+    const std::string unicodeName = "\xC5\x81ukasz Nguy\xE1\xBB\x85n";  // Łukasz Nguyễn, UTF-8
+    std::string longUnicodeName;  // 45 times ł, beyond Latin-1
+    for (int i = 0; i < 45; ++i) longUnicodeName += "\xC5\x82";
     const Case cases[] = {
         {"nothing entered, OK", {{{}, QMessageBox::Ok}}, {"No Input"}, {{"", "3"}}, notLoggedIn, "", "3"},
         {"nothing entered, Cancel, then a name",
@@ -85,6 +88,16 @@ TEST_F(LoginTest, OutcomesOfTheConfirmingQuestions)
          {"Login Complete"},
          {{"", "3"}},
          std::string(40, 'x'), "", "1234"},
+        {"a name beyond Latin-1, No, then shown again as typed",
+         {{{{nameFields[0], unicodeName}}, QMessageBox::No}, {{}, QMessageBox::Yes}},
+         {"Login Complete", "Login Complete"},
+         {{"", "3"}, {unicodeName, "3"}},
+         unicodeName, "", "3"},
+        {"a name beyond Latin-1 cut at 40 characters",
+         {{{{nameFields[3], longUnicodeName}}, QMessageBox::Yes}},
+         {"Login Complete"},
+         {{"", "3"}},
+         "", longUnicodeName.substr(0, 80), "3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

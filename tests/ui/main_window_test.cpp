@@ -58,7 +58,7 @@ TEST_F(MainWindowTest, ObsoleteOptionsAskBeforeReplacing)
     answer(QMessageBox::No);
     EXPECT_THROW(MainWindow main, app::StartCancelled);
     EXPECT_EQ(lastBox().caption, "Version Error");
-    EXPECT_EQ(lastBox().text, "Current File sunopts.ini is Obsolete.  \n\rDelete File and Continue?");
+    EXPECT_EQ(lastBox().text, "Current File sunopts.ini is Obsolete.  \nDelete File and Continue?");
     EXPECT_EQ(lastBox().look(), (BoxLook{QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No}));
     EXPECT_EQ(readFile("sunopts.ini"), obsolete);
 
@@ -109,7 +109,7 @@ TEST_F(MainWindowTest, CloseAllClearsCheckMarksOnYesOnly)
     answer(QMessageBox::No);
     trigger(main, menus::closeAll);
     EXPECT_TRUE(isChecked(main, menus::simulation(1)));
-    EXPECT_EQ(lastBox().text, "Close All Open Simulations\r\nand Clear All Checkmarks?");
+    EXPECT_EQ(lastBox().text, "Close All Open Simulations\nand Clear All Checkmarks?");
     EXPECT_EQ(lastBox().look(), (BoxLook{QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}));
     answer(QMessageBox::Yes);
     trigger(main, menus::closeAll);

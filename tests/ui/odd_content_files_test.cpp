@@ -39,7 +39,7 @@ TEST_F(OddContentFilesTest, AFifoOrDeviceInPlaceOfAContentFileIsRefusedAtOnce)
          },
          "** Exercise Finished? **", "Do You Really Want to Quit this Exercise?"},
         {"picture", "TAVILogo.bmp", nullptr, "BMP File Error",
-         "Cannot Access File \r\nTAVILogo.bmp\r\nIOResult = 5"},
+         "Cannot Access File \nTAVILogo.bmp\nIOResult = 5"},
     };
     struct Stand { const char* name; std::function<void(const std::string&)> make; };
     const Stand stands[] = {

@@ -179,7 +179,7 @@ TEST_F(OptionsTest, ConfirmationBoxesHaveTheirTextsAndButtons)
     answer(QMessageBox::Yes);
     runSupervisor();
     ASSERT_EQ(ui().boxes.size(), 2u);
-    EXPECT_EQ(ui().boxes[0].text, "Password Change Not Confirmed!\r\nReEnter new PW on Options Dialog");
+    EXPECT_EQ(ui().boxes[0].text, "Password Change Not Confirmed!\nReEnter new PW on Options Dialog");
     EXPECT_EQ(ui().boxes[0].look(), (BoxLook{QMessageBox::Critical, QMessageBox::Ok | QMessageBox::Cancel}));
     EXPECT_EQ(ui().beeps, 1);
     EXPECT_EQ(ui().boxes[1].text, "Save new values as defaults in SUNOPTS.INI?");
@@ -300,7 +300,7 @@ TEST_F(OptionsTest, FailedSaveIsReportedAndTheSequenceGoesOn)
     writeFile("plain-file", "");  // not a directory: nothing can be written "in" it
     runSupervisor(dir + "/plain-file");
     EXPECT_EQ(lastBox().caption, "File Error");
-    EXPECT_EQ(lastBox().text, "Cannot Save File sunopts.ini\r\nIOResult = 3");
+    EXPECT_EQ(lastBox().text, "Cannot Save File sunopts.ini\nIOResult = 3");
     EXPECT_EQ(main->login.tableNumber, "12");
 }
 
@@ -368,7 +368,7 @@ TEST_F(OptionsTest, NamesOutsideLatinOneAreRefusedWithABox)
     ASSERT_EQ(ui().boxes.size(), 2u);
     EXPECT_EQ(ui().boxes[0].caption, "Character Not Allowed");
     EXPECT_EQ(ui().boxes[0].text,
-              "Reminder File Holds a Character That SUNOPTS.INI Cannot Store.\r\n"
+              "Reminder File Holds a Character That SUNOPTS.INI Cannot Store.\n"
               "Use Only Letters, Digits and Signs of Western European Languages (Latin-1).");
     EXPECT_EQ(ui().boxes[0].look(), (BoxLook{QMessageBox::Warning, QMessageBox::Ok}));
     EXPECT_EQ(ui().boxes[0].beepsBefore, 1);
@@ -378,15 +378,29 @@ TEST_F(OptionsTest, NamesOutsideLatinOneAreRefusedWithABox)
 
 TEST_F(OptionsTest, ASaveThatCannotKeepTheBackupSaysSoAndReplacesNothing)
 {
-    const std::string before = readFile("sunopts.ini");
-    std::filesystem::create_directories(dir + "/sunopts.bak/inside");
-    enterPassword();
-    queueOptions({{"labTable", "12"}});
-    answer(QMessageBox::Yes);
-    runSupervisor();
-    EXPECT_EQ(lastBox().caption, "File Error");
-    EXPECT_EQ(lastBox().text, "Cannot Keep the Previous File as sunopts.bak\r\nsunopts.ini Was Not Replaced\r\nIOResult = 5");
-    EXPECT_EQ(lastBox().look(), (BoxLook{QMessageBox::Warning, QMessageBox::Ok}));
-    EXPECT_EQ(readFile("sunopts.ini"), before);
-    EXPECT_EQ(main->login.tableNumber, "12");  // the run goes on with the values
+    // The backup's name as the file system spells it (UTF-8); a linked file's backup is named after it.
+    struct Case { const char* name; const char* link; const char* backup; const char* shownName; };
+    const Case cases[] = {
+        {"sunopts.ini", nullptr, "sunopts.bak", "sunopts.bak"},
+        {"linked to a shared file", "Zo\xC3\xAB.ini", "Zo\xC3\xAB.bak", "Zo\xC3\xAB.bak"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.link) {
+            std::filesystem::rename(dir + "/sunopts.ini", dir + "/" + c.link);
+            std::filesystem::create_symlink(c.link, dir + "/sunopts.ini");
+        }
+        const std::string before = readFile("sunopts.ini");
+        std::filesystem::create_directories(dir + "/" + c.backup + "/inside");
+        enterPassword();
+        queueOptions({{"labTable", "12"}});
+        answer(QMessageBox::Yes);
+        runSupervisor();
+        EXPECT_EQ(lastBox().caption, "File Error");
+        EXPECT_EQ(lastBox().text, std::string("Cannot Keep the Previous File as ") + c.shownName +
+                                      "\nsunopts.ini Was Not Replaced\nIOResult = 5");
+        EXPECT_EQ(lastBox().look(), (BoxLook{QMessageBox::Warning, QMessageBox::Ok}));
+        EXPECT_EQ(readFile("sunopts.ini"), before);
+        EXPECT_EQ(main->login.tableNumber, "12");  // the run goes on with the values
+    }
 }

@@ -42,17 +42,17 @@ TEST_F(StartUpOptionsTest, OddOptionsFilesAreReportedOrReplacedWithoutLosingTheB
     };
     const Case cases[] = {
         {"FIFO", [](const std::string& d) { ASSERT_EQ(::mkfifo((d + "/sunopts.ini").c_str(), 0644), 0); },
-         "Cannot Read File sunopts.ini\r\nIOResult = 5", false},
+         "Cannot Read File sunopts.ini\nIOResult = 5", false},
         {"folder", [](const std::string& d) { fs::create_directory(d + "/sunopts.ini"); },
-         "Cannot Read File sunopts.ini\r\nIOResult = 5", false},
+         "Cannot Read File sunopts.ini\nIOResult = 5", false},
         {"device", [](const std::string& d) { fs::create_symlink("/dev/zero", d + "/sunopts.ini"); },
-         "Cannot Read File sunopts.ini\r\nIOResult = 5", false},
+         "Cannot Read File sunopts.ini\nIOResult = 5", false},
         {"link loop", [](const std::string& d) { fs::create_symlink("sunopts.ini", d + "/sunopts.ini"); },
-         "Cannot Read File sunopts.ini\r\nIOResult = 3", false},
+         "Cannot Read File sunopts.ini\nIOResult = 3", false},
         {"unreadable", [](const std::string& d) {
              std::ofstream(d + "/sunopts.ini", std::ios::binary) << recordBytes("7");
              ASSERT_EQ(::chmod((d + "/sunopts.ini").c_str(), 0000), 0);
-         }, "Cannot Read File sunopts.ini\r\nIOResult = 5", true},
+         }, "Cannot Read File sunopts.ini\nIOResult = 5", true},
         {"dangling link", [](const std::string& d) {
              fs::create_directory(d + "/shared");
              fs::create_symlink("shared/table3.ini", d + "/sunopts.ini");

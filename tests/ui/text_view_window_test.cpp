@@ -1,13 +1,19 @@
 #include "app/text_view_window.h"
+#include "ui/large_font.h"
 #include "ui/ui_fixture.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFontInfo>
+#include <QImage>
+#include <QPalette>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QWidget>
+
+#include <optional>
 
 using app::TextViewWindow;
 using app::ViewerList;
@@ -170,5 +176,59 @@ TEST_F(TextViewTest, EveryShippedHelpTextFitsItsWidth)
             EXPECT_EQ(viewer->widget()->width(), 550);
         }
         viewers.close(viewer);
+    }
+}
+
+// The viewer's own look, bold 13 pixels in black on white, gives way to a
+// larger desktop font and to light-on-dark desktop colours.
+TEST_F(TextViewTest, KeepsItsLookUnlessTheDesktopAsksForLargerTextOrOtherColours)
+{
+    owner.create();
+    QPalette highContrast;
+    highContrast.setColor(QPalette::Base, Qt::black);
+    highContrast.setColor(QPalette::Window, Qt::black);
+    highContrast.setColor(QPalette::Text, Qt::yellow);
+    highContrast.setColor(QPalette::WindowText, Qt::yellow);
+    enum class Desktop { Usual, LargeFont, HighContrast, LightColours };
+    const struct {
+        const char* name;
+        Desktop desktop;
+        bool largerText;
+        QColor text, base;
+    } cases[] = {
+        {"usual desktop", Desktop::Usual, false, Qt::black, Qt::white},
+        {"large desktop font", Desktop::LargeFont, true, Qt::black, Qt::white},
+        {"high-contrast colours", Desktop::HighContrast, false, Qt::yellow, Qt::black},
+        {"other dark-on-light colours", Desktop::LightColours, false, Qt::black, Qt::white},
+    };
+    const QPalette usualPalette = QApplication::palette();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<testing_support::LargeFont> large;
+        if (c.desktop == Desktop::LargeFont) large.emplace();
+        if (c.desktop == Desktop::HighContrast) QApplication::setPalette(highContrast);
+        if (c.desktop == Desktop::LightColours) {
+            QPalette beige = usualPalette;
+            beige.setColor(QPalette::Base, QColor(245, 240, 220));
+            beige.setColor(QPalette::Text, QColor(40, 40, 90));
+            QApplication::setPalette(beige);
+        }
+        TextViewWindow& viewer = open("Sun\r\n");
+        const QFont font = viewer.view()->font();
+        EXPECT_TRUE(font.bold());
+        const int desktopPixels = QFontInfo(QApplication::font()).pixelSize();
+        EXPECT_EQ(font.pixelSize(), c.largerText ? desktopPixels : 13);
+        if (c.largerText) {
+            EXPECT_GT(desktopPixels, 13);
+        }
+        // The colours as painted, not only as set: a corner of the page, and the darkest or lightest letter pixel.
+        const QImage shot = viewer.view()->viewport()->grab().toImage();
+        EXPECT_EQ(shot.pixelColor(shot.width() - 5, shot.height() - 5), c.base);
+        bool textColourSeen = false;
+        for (int y = 0; y < 40 && !textColourSeen; ++y)
+            for (int x = 0; x < 80 && !textColourSeen; ++x) textColourSeen = shot.pixelColor(x, y) == c.text;
+        EXPECT_TRUE(textColourSeen);
+        viewers.close(&viewer);
+        QApplication::setPalette(usualPalette);
     }
 }

@@ -73,7 +73,7 @@ TEST_F(TitleScreenTest, PictureFollowsTheStateAndTheDisplaysColours)
         auto main = makeMain(c.depth);
         main->titleState = c.state;
         main->snapshot();
-        EXPECT_EQ(lastBox().text, std::string("Cannot Access File \r\n") + c.file + "\r\nIOResult = 2");
+        EXPECT_EQ(lastBox().text, std::string("Cannot Access File \n") + c.file + "\nIOResult = 2");
         EXPECT_EQ(main->use256Colours, c.use256);
     }
 }
@@ -87,7 +87,7 @@ TEST_F(TitleScreenTest, MissingPictureIsReportedWithItsPath)
     EXPECT_EQ(lastBox().caption, "BMP File Error");
     EXPECT_EQ(lastBox().look(), (BoxLook{QMessageBox::Warning, QMessageBox::Ok}));
     EXPECT_EQ(lastBox().owner, &main);
-    EXPECT_EQ(lastBox().text, "Cannot Access File \r\npics\\TAVILogo.bmp\r\nIOResult = 3");  // no such directory
+    EXPECT_EQ(lastBox().text, "Cannot Access File \npics\\TAVILogo.bmp\nIOResult = 3");  // no such directory
     EXPECT_EQ(pixel(main.snapshot(), 300, 200), white);  // the window background stays
 }
 
@@ -102,7 +102,7 @@ TEST_F(TitleScreenTest, ACompressedPictureIsRefused)
         auto main = makeMain(8);
         const QImage shown = main->snapshot();
         EXPECT_EQ(lastBox().caption, "BMP File Error");
-        EXPECT_EQ(lastBox().text, "Cannot Access File \r\nLogo256.bmp\r\nIOResult = 0");
+        EXPECT_EQ(lastBox().text, "Cannot Access File \nLogo256.bmp\nIOResult = 0");
         EXPECT_EQ(pixel(shown, 5, 5), white);  // nothing drawn
     }
 }

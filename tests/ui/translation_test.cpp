@@ -94,7 +94,7 @@ TEST_F(TranslationTest, MainWindowTitleMenusAndBoxes)
     answer(QMessageBox::No);
     ASSERT_TRUE(trigger(main, {menu, "<MainWindow>Close &All Simulations"}));
     EXPECT_EQ(lastBox().caption, "<MainWindow>** End All Simulations? **");
-    EXPECT_EQ(lastBox().text, "<MainWindow>Close All Open Simulations\r\nand Clear All Checkmarks?");
+    EXPECT_EQ(lastBox().text, "<MainWindow>Close All Open Simulations\nand Clear All Checkmarks?");
     expectQueuesEmpty();
 }
 
@@ -104,7 +104,7 @@ TEST_F(TranslationTest, FileErrorBoxKeepsTheFileNameAndTheNumber)
     std::filesystem::create_directory("sunopts.ini");
     MainWindow main;
     EXPECT_EQ(lastBox().caption, "<FileError>File Error");
-    EXPECT_EQ(lastBox().text, "<FileError><MainWindow>Cannot Read File sunopts.ini\r\nIOResult = 5");
+    EXPECT_EQ(lastBox().text, "<FileError><MainWindow>Cannot Read File sunopts.ini\nIOResult = 5");
 }
 
 TEST_F(TranslationTest, DialogsTitlesLabelsAndButtons)

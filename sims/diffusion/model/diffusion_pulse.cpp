@@ -10,7 +10,7 @@ namespace sims {
 
 PhotonArray allocatePhotonArray(std::size_t count)
 {
-    return PhotonArray(new (std::nothrow) long double[count]);
+    return PhotonArray(new (std::nothrow) long double[count], [](long double* array) { delete[] array; });
 }
 
 DiffusionPulse::DiffusionPulse(int layers, int photonCount, PhotonArrayAllocator allocate)

@@ -10,8 +10,9 @@
 
 namespace sims {
 
-// One photon array of the pulse; null when it could not be obtained.
-using PhotonArray = std::unique_ptr<long double[]>;
+// One photon array of the pulse, with the way it goes back to where it came
+// from; null when it could not be obtained.
+using PhotonArray = std::unique_ptr<long double[], std::function<void(long double*)>>;
 // Obtains an array of `count` reals, or null when memory is exhausted.
 using PhotonArrayAllocator = std::function<PhotonArray(std::size_t count)>;
 
