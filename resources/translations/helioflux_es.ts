@@ -125,8 +125,8 @@ Reduce el número de fotones.</translation>
     <message numerus="yes">
         <source>After %n tick(s),</source>
         <translation>
-            <numerusform>Tras %n paso,</numerusform>
-            <numerusform>Tras %n pasos,</numerusform>
+            <numerusform>Tras %n tic,</numerusform>
+            <numerusform>Tras %n tics,</numerusform>
         </translation>
     </message>
     <message>
@@ -136,8 +136,8 @@ Reduce el número de fotones.</translation>
     <message numerus="yes">
         <source>%n photon(s) escaped</source>
         <translation>
-            <numerusform>escapó %n fotón</numerusform>
-            <numerusform>escaparon %n fotones</numerusform>
+            <numerusform>ha escapado %n fotón</numerusform>
+            <numerusform>han escapado %n fotones</numerusform>
         </translation>
     </message>
     <message>
@@ -207,7 +207,7 @@ Reduce el número de fotones.</translation>
 IOResult = %2</source>
         <extracomment>%1 says what failed and names the file; %2 is the number of the I/O error (IOResult).</extracomment>
         <translation>%1<byte value="xd"/>
-IOResult = %2</translation>
+Código de error de E/S = %2</translation>
     </message>
     <message>
         <source>File Error</source>
@@ -488,7 +488,7 @@ IOResult = %2</translation>
     </message>
     <message>
         <source># of &amp;Photons (for &quot;Run&quot;)...</source>
-        <translation>N.º de &amp;fotones por serie...</translation>
+        <translation>N.º de &amp;fotones (para «Lanzar»)...</translation>
     </message>
     <message>
         <source>Run Photons:</source>
@@ -724,7 +724,7 @@ IOResult = %2</source>
         <extracomment>%1 is the picture&apos;s file name, %2 the number of the I/O error (IOResult).</extracomment>
         <translation>No se puede acceder al archivo <byte value="xd"/>
 %1<byte value="xd"/>
-IOResult = %2</translation>
+Código de error de E/S = %2</translation>
     </message>
     <message>
         <source>BMP File Error</source>
@@ -763,7 +763,7 @@ IOResult = %2</translation>
     </message>
     <message>
         <source>Enter Number of Photons for &quot;Run&quot; (%1..%2)</source>
-        <translation>Escribe el número de fotones por serie (%1..%2)</translation>
+        <translation>Escribe el número de fotones para «Lanzar» (%1..%2)</translation>
     </message>
     <message>
         <source># Entered (=%1) is Invalid or Out of Range!</source>
@@ -863,6 +863,14 @@ IOResult = %2</translation>
     </message>
 </context>
 <context>
+    <name>Reminder</name>
+    <message>
+        <source>Select &quot;OK&quot; to Quit Exercise, &quot;Cancel&quot; to Continue.</source>
+        <extracomment>The last line of the quit reminder; OK and Cancel are the box&apos;s buttons, named as they read.</extracomment>
+        <translation>Elige «Aceptar» para salir de la práctica o «Cancelar» para continuar.</translation>
+    </message>
+</context>
+<context>
     <name>SimWindow</name>
     <message>
         <source>Input Error!</source>
@@ -874,7 +882,7 @@ IOResult = %2</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation>Serie</translation>
+        <translation>Lanzar</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -882,7 +890,7 @@ IOResult = %2</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Reiniciar</translation>
+        <translation>Poner a cero</translation>
     </message>
     <message>
         <source>Run Simulation</source>
