@@ -57,7 +57,7 @@ Verringern Sie die Zahl der Photonen.</translation>
     </message>
     <message>
         <source>% Escaped:</source>
-        <translation>Entw. in %:</translation>
+        <translation>% entwichen:</translation>
     </message>
     <message>
         <source>Escaping Photons</source>
@@ -968,7 +968,7 @@ E/A-Fehlercode = %2</translation>
     </message>
     <message>
         <source>Photon/Atom Interaction Simulation</source>
-        <translation>Simulation Wechselwirkung Photon/Atom</translation>
+        <translation>Simulation der Wechselwirkung Photon/Atom</translation>
     </message>
     <message>
         <source>&amp;Flow</source>
@@ -982,7 +982,7 @@ E/A-Fehlercode = %2</translation>
     </message>
     <message>
         <source>Solar Energy Flow Simulation</source>
-        <translation>Simulation Energiefluss in der Sonne</translation>
+        <translation>Simulation des Energieflusses in der Sonne</translation>
     </message>
     <message>
         <source>&amp;Diffusion</source>
@@ -990,7 +990,7 @@ E/A-Fehlercode = %2</translation>
     </message>
     <message>
         <source>Solar Photon Diffusion Simulation</source>
-        <translation>Simulation Photonendiffusion in der Sonne</translation>
+        <translation>Simulation der Photonendiffusion in der Sonne</translation>
     </message>
     <message>
         <source>&amp;Emission</source>
@@ -999,7 +999,7 @@ E/A-Fehlercode = %2</translation>
     </message>
     <message>
         <source>Line Photon Simulation</source>
-        <translation>Simulation Linienphotonen</translation>
+        <translation>Simulation mit Linienphotonen</translation>
     </message>
     <message>
         <source>&amp;Continuum</source>
@@ -1008,7 +1008,7 @@ E/A-Fehlercode = %2</translation>
     </message>
     <message>
         <source>Continuum Photon Simulation</source>
-        <translation>Simulation Kontinuumsphotonen</translation>
+        <translation>Simulation mit Kontinuumsphotonen</translation>
     </message>
     <message>
         <source>E&amp;Xperiment</source>
@@ -1016,7 +1016,7 @@ E/A-Fehlercode = %2</translation>
     </message>
     <message>
         <source>Experiment Simulation</source>
-        <translation>Simulation Experiment</translation>
+        <translation>Simulation des Experiments</translation>
     </message>
 </context>
 <context>

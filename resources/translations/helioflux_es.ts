@@ -418,11 +418,11 @@ Código de error de E/S = %2</translation>
     </message>
     <message>
         <source>Continuum photons cross a gas,</source>
-        <translation>Fotones del continuo cruzan un gas,</translation>
+        <translation>Los fotones del continuo atraviesan un gas,</translation>
     </message>
     <message>
         <source>Line photons cross a gas,</source>
-        <translation>Fotones de línea cruzan un gas,</translation>
+        <translation>Los fotones de línea atraviesan un gas,</translation>
     </message>
     <message>
         <source>seen close up.</source>
@@ -567,15 +567,15 @@ Código de error de E/S = %2</translation>
     </message>
     <message>
         <source>Line photons from a lamp cross a tube of gas to a detector.</source>
-        <translation>Fotones de línea de una lámpara cruzan un tubo de gas hasta un detector.</translation>
+        <translation>Los fotones de línea de una lámpara atraviesan un tubo de gas hasta un detector.</translation>
     </message>
     <message>
         <source>Continuum photons from a lamp cross a tube of gas to a detector.</source>
-        <translation>Fotones del continuo de una lámpara cruzan un tubo de gas hasta un detector.</translation>
+        <translation>Los fotones del continuo de una lámpara atraviesan un tubo de gas hasta un detector.</translation>
     </message>
     <message>
         <source>Photons of %1 eV (%2 nm) cross a tube of %3 gas to a detector.</source>
-        <translation>Fotones de %1 eV (%2 nm) cruzan un tubo de gas de %3 hasta un detector.</translation>
+        <translation>Los fotones de %1 eV (%2 nm) atraviesan un tubo de gas de %3 hasta un detector.</translation>
     </message>
     <message>
         <source>No photon has been sent yet.</source>

@@ -867,7 +867,7 @@ Code d’erreur d’E/S = %2</translation>
     <message>
         <source>Select &quot;OK&quot; to Quit Exercise, &quot;Cancel&quot; to Continue.</source>
         <extracomment>The last line of the quit reminder; OK and Cancel are the box&apos;s buttons, named as they read.</extracomment>
-        <translation>Choisissez « OK » pour quitter l’exercice, ou « Annuler » pour continuer.</translation>
+        <translation>Choisissez « OK » pour quitter l&apos;exercice, ou « Annuler » pour continuer.</translation>
     </message>
 </context>
 <context>
