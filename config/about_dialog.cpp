@@ -48,9 +48,12 @@ AboutDialog::AboutDialog(const platform::Window* parent, std::string_view versio
     body->addStretch();
     body->addWidget(centred(tr("Helioflux Exercise"), "title"));
     body->addLayout(versionRow);
-    body->addWidget(centred(tr("Helioflux is free software under the GNU General Public License, "
-                               "version 3 or later (GPL-3.0-or-later)."),
-                            "licence"));
+    QLabel* licence = centred(tr("Helioflux is free software under the GNU General Public License, "
+                                 "version 3 or later (GPL-3.0-or-later)."),
+                              "licence");
+    // Wrapped to the box's width, in any language, rather than widening it off a small screen.
+    licence->setWordWrap(true);
+    body->addWidget(licence);
     body->addStretch();
     body->addLayout(okRow);
     setBody(body, QSize(372, 184));

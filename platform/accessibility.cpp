@@ -5,9 +5,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTimer>
+#include <QWindow>
 
 #include <vector>
 
@@ -17,6 +20,48 @@ namespace {
 
 // The property that marks a window's frame.
 constexpr char frameProperty[] = "heliofluxFrame";
+
+// The bus takes places in the screen's pixels, where Qt (6.4) gives the
+// program's: at a scale of 2 (QT_SCALE_FACTOR) every place and size doubles.
+qreal screenScale(const QWindow* window) { return window ? window->devicePixelRatio() : qApp->devicePixelRatio(); }
+QRect onScreen(const QRect& area, const QWindow* window)
+{
+    const qreal scale = screenScale(window);
+    if (scale == 1.0) return area;
+    return QRectF(QPointF(area.topLeft()) * scale, QSizeF(area.size()) * scale).toAlignedRect();
+}
+
+// Qt's own object for one of its widgets (a button, a field, a menu), with
+// its place in the screen's pixels. Made only at a scale other than 1.
+class ScaledAccessible : public QAccessibleInterface {
+public:
+    explicit ScaledAccessible(QAccessibleInterface* qt) : qt_(qt) {}
+    ~ScaledAccessible() override { QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(qt_)); }
+
+    bool isValid() const override { return qt_->isValid(); }
+    QObject* object() const override { return qt_->object(); }
+    QWindow* window() const override { return qt_->window(); }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        return qt_->relations(match);
+    }
+    QAccessibleInterface* focusChild() const override { return qt_->focusChild(); }
+    // Qt finds the child by the children's places, which are in the screen's pixels too.
+    QAccessibleInterface* childAt(int x, int y) const override { return qt_->childAt(x, y); }
+    QAccessibleInterface* parent() const override { return qt_->parent(); }
+    QAccessibleInterface* child(int index) const override { return qt_->child(index); }
+    int childCount() const override { return qt_->childCount(); }
+    int indexOfChild(const QAccessibleInterface* child) const override { return qt_->indexOfChild(child); }
+    QString text(QAccessible::Text t) const override { return qt_->text(t); }
+    void setText(QAccessible::Text t, const QString& text) override { qt_->setText(t, text); }
+    QRect rect() const override { return onScreen(qt_->rect(), window()); }
+    QAccessible::Role role() const override { return qt_->role(); }
+    QAccessible::State state() const override { return qt_->state(); }
+    void* interface_cast(QAccessible::InterfaceType type) override { return qt_->interface_cast(type); }
+
+private:
+    QAccessibleInterface* qt_;
+};
 
 class CanvasAccessible;
 
@@ -74,6 +119,7 @@ public:
         return index < static_cast<int>(all.size()) ? all[static_cast<std::size_t>(index)] : AccessibleText();
     }
 
+    QRect rect() const override { return onScreen(QAccessibleWidget::rect(), window()); }
     QAccessible::Role role() const override
     {
         // A client area that describes itself is a picture.
@@ -159,7 +205,7 @@ QRect TextAccessible::rect() const
 {
     if (!canvas_ || !canvas_->client()) return QRect();
     const QRect area = canvas_->textAt(index_).area;
-    return QRect(canvas_->client()->mapToGlobal(area.topLeft()), area.size());
+    return onScreen(QRect(canvas_->client()->mapToGlobal(area.topLeft()), area.size()), window());
 }
 
 QAccessible::State TextAccessible::state() const
@@ -174,6 +220,7 @@ QAccessible::State TextAccessible::state() const
 class DialogAccessible : public QAccessibleWidget {
 public:
     explicit DialogAccessible(QWidget* dialog) : QAccessibleWidget(dialog, QAccessible::Dialog) {}
+    QRect rect() const override { return onScreen(QAccessibleWidget::rect(), window()); }
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
@@ -182,14 +229,30 @@ public:
     }
 };
 
+// A frame: a window with its title.
+class FrameAccessible : public QAccessibleWidget {
+public:
+    explicit FrameAccessible(QWidget* frame) : QAccessibleWidget(frame, QAccessible::Window) {}
+    QRect rect() const override { return onScreen(QAccessibleWidget::rect(), window()); }
+};
+
 QAccessibleInterface* factory(const QString& key, QObject* object)
 {
-    if (key == QLatin1String("QDialog")) return new DialogAccessible(static_cast<QWidget*>(object));
-    if (key != QLatin1String("QWidget") || !object->isWidgetType()) return nullptr;
+    static bool askingQt = false;
+    if (askingQt || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (auto* client = dynamic_cast<ClientWidget*>(widget)) return new CanvasAccessible(client);
-    if (widget->property(frameProperty).toBool()) return new QAccessibleWidget(widget, QAccessible::Window);
-    return nullptr;
+    // At a scale every widget's object is made here, at the first class name asked.
+    const bool scaled = qApp->devicePixelRatio() != 1.0;
+    if (key == QLatin1String("QDialog") || (scaled && qobject_cast<QDialog*>(widget))) return new DialogAccessible(widget);
+    if (key == QLatin1String("QWidget") || scaled) {
+        if (auto* client = dynamic_cast<ClientWidget*>(widget)) return new CanvasAccessible(client);
+        if (widget->property(frameProperty).toBool()) return new FrameAccessible(widget);
+    }
+    if (!scaled) return nullptr;
+    askingQt = true;
+    QAccessibleInterface* qt = QAccessible::queryAccessibleInterface(object);
+    askingQt = false;
+    return qt ? new ScaledAccessible(qt) : nullptr;
 }
 
 // Qt tells the bus what is typed into a password field, character by

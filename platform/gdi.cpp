@@ -151,6 +151,30 @@ std::vector<QPoint> linePixels(QPoint from, QPoint to)
     return out;
 }
 
+// One character of the fixed-pitch font in its cell. A character taller
+// than the room above the baseline, an accented capital such as É or Ü, is
+// drawn in the largest smaller size that fits, on the same baseline, so that
+// its accent stays in the cell instead of being cut off; every other
+// character is drawn as it is.
+void drawInCell(QPainter& p, const QRect& cell, QChar c)
+{
+    const QString text(c);
+    const int room = cell.height() - QFontMetrics(p.font()).descent();
+    QFont font = p.font();
+    while (QFontMetrics(font).tightBoundingRect(text).top() < -room && font.pixelSize() > 1)
+        font.setPixelSize(font.pixelSize() - 1);
+    if (font == p.font()) {
+        p.drawText(cell, Qt::AlignHCenter | Qt::AlignBottom, text);
+        return;
+    }
+    p.save();
+    p.setFont(font);
+    p.setBackgroundMode(Qt::TransparentMode);  // the cell's background is already drawn
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    p.drawText(cell.x() + (cell.width() - width) / 2, cell.y() + room, text);
+    p.restore();
+}
+
 } // namespace
 
 Region Region::rect(int left, int top, int right, int bottom)
@@ -316,8 +340,7 @@ void Dc::textOut(int x, int y, const QString& s)
     if (font_ == Font::ANSI_FIXED_FONT) {
         // Every character in its own 8-pixel cell, so columns line up exactly.
         for (qsizetype i = 0; i < s.size(); ++i)
-            p.drawText(QRect(x + static_cast<int>(i) * fixedCellWidth, y, fixedCellWidth, fixedCellHeight),
-                       Qt::AlignHCenter | Qt::AlignBottom, QString(s[i]));
+            drawInCell(p, QRect(x + static_cast<int>(i) * fixedCellWidth, y, fixedCellWidth, fixedCellHeight), s[i]);
     } else {
         p.drawText(x, y + metrics.ascent(), s);
     }

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpacerItem>
 #include <QStyle>
 
@@ -92,25 +93,41 @@ void ModalDialog::focusFirstField()
     }
 }
 
+namespace {
+// `at` moved as little as needed for `size` to lie within `area`, its top-left corner first.
+QPoint keptInside(QPoint at, QSize size, const QRect& area)
+{
+    at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - size.width())));
+    at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - size.height())));
+    return at;
+}
+} // namespace
+
 void ModalDialog::place()
 {
     adjustSize();
     if (!origin_) return;
     QPoint at = origin_->mapToGlobal(offset_);
-    if (overOwner_) {
-        // Pulled back onto the owning dialog should it be larger than the room left there.
-        const QRect owner(origin_->mapToGlobal(QPoint(0, 0)), origin_->size());
-        at.setX(std::max(owner.left(), std::min(at.x(), owner.right() + 1 - width())));
-        at.setY(std::max(owner.top(), std::min(at.y(), owner.bottom() + 1 - height())));
-    }
-    move(at);
+    // Pulled back onto the owning dialog should it be larger than the room left there.
+    if (overOwner_) at = keptInside(at, size(), QRect(origin_->mapToGlobal(QPoint(0, 0)), origin_->size()));
+    // And onto the screen, frame and all, on a small screen too. The owner's
+    // frame stands for this one's, which the window manager adds only once it shows.
+    const QWidget* owner = origin_->window();
+    const QRect outer = owner->frameGeometry(), inner = owner->geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    move(keptInside(at, size().grownBy(frame), origin_->screen()->availableGeometry()));
 }
 
 int captionWidth(const QWidget& window)
 {
     constexpr int frameAllowance = 110;
+    // Title bars often use a larger font than the windows' own (IceWM's is
+    // 12 points beside Qt's 9): measured in bold at no less than 12 points.
+    constexpr qreal leastTitlePoints = 12;
     QFont bold = window.font();
     bold.setBold(true);
+    if (bold.pointSizeF() > 0 && bold.pointSizeF() < leastTitlePoints) bold.setPointSizeF(leastTitlePoints);
     return QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + frameAllowance;
 }
 

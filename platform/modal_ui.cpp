@@ -13,8 +13,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -22,10 +26,22 @@ namespace {
 
 QWidget* ownerWidget(const Window* owner) { return owner ? owner->widget() : nullptr; }
 
-// Makes a box wide enough that the window manager's title bar shows its whole caption.
-void fitCaption(QMessageBox& box)
+// Makes a box wide enough that the window manager's title bar shows its whole
+// caption, and each line of its text on one line, as far as the screen allows:
+// Qt would otherwise wrap a box's lines at half the width of a small screen.
+void fitBox(QMessageBox& box)
 {
-    const int width = captionWidth(box);
+    int widest = 0;
+    for (const QString& line : box.text().split(QLatin1Char('\n')))
+        widest = std::max(widest, box.fontMetrics().horizontalAdvance(line));
+    const QStyle* style = box.style();
+    const int textWidth = widest + box.iconPixmap().deviceIndependentSize().toSize().width() +
+                          style->pixelMetric(QStyle::PM_LayoutHorizontalSpacing) +
+                          style->pixelMetric(QStyle::PM_LayoutLeftMargin) + style->pixelMetric(QStyle::PM_LayoutRightMargin);
+    const QScreen* screen = box.parentWidget() ? box.parentWidget()->screen() : box.screen();
+    // The screen's width, less the frame's sides.
+    const int room = screen->availableGeometry().width() - 20;
+    const int width = std::min(std::max(captionWidth(box), textWidth), room);
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0,
                       1, grid->columnCount());
@@ -41,7 +57,7 @@ public:
                                                        : buttons.testFlag(QMessageBox::No)   ? QMessageBox::No
                                                                                              : QMessageBox::Ok;
         box.setEscapeButton(cancelling);
-        fitCaption(box);
+        fitBox(box);
         const int result = box.exec();
         return buttons.testFlag(static_cast<QMessageBox::StandardButton>(result))
                    ? static_cast<QMessageBox::StandardButton>(result)

@@ -57,7 +57,7 @@ Verringern Sie die Zahl der Photonen.</translation>
     </message>
     <message>
         <source>% Escaped:</source>
-        <translation>Entw. in %:</translation>
+        <translation>% entwichen:</translation>
     </message>
     <message>
         <source>Escaping Photons</source>
@@ -207,7 +207,7 @@ Verringern Sie die Zahl der Photonen.</translation>
 IOResult = %2</source>
         <extracomment>%1 says what failed and names the file; %2 is the number of the I/O error (IOResult).</extracomment>
         <translation>%1
-IOResult = %2</translation>
+E/A-Fehlercode = %2</translation>
     </message>
     <message>
         <source>File Error</source>
@@ -276,7 +276,7 @@ IOResult = %2</translation>
     </message>
     <message>
         <source>Percent Out:</source>
-        <translation>Abstand in %:</translation>
+        <translation>% des Radius:</translation>
     </message>
     <message>
         <source># of Layers</source>
@@ -292,7 +292,7 @@ IOResult = %2</translation>
     </message>
     <message>
         <source>Percent Out</source>
-        <translation>Abstand in %</translation>
+        <translation>Abstand in % des Radius</translation>
     </message>
     <message numerus="yes">
         <source>A disc of %n layer(s).</source>
@@ -308,8 +308,8 @@ IOResult = %2</translation>
     <message numerus="yes">
         <source>The photon got out after %n interaction(s).</source>
         <translation>
-            <numerusform>Das Photon ist nach %n Wechselwirkung hinausgelangt.</numerusform>
-            <numerusform>Das Photon ist nach %n Wechselwirkungen hinausgelangt.</numerusform>
+            <numerusform>Das Photon ist nach %n Wechselwirkung entwichen.</numerusform>
+            <numerusform>Das Photon ist nach %n Wechselwirkungen entwichen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -434,7 +434,7 @@ IOResult = %2</translation>
     </message>
     <message>
         <source>No photon has been sent yet.</source>
-        <translation>Noch wurde kein Photon ausgesandt.</translation>
+        <translation>Es wurde noch kein Photon ausgesandt.</translation>
     </message>
     <message numerus="yes">
         <source>%n photon(s) sent,</source>
@@ -460,8 +460,8 @@ IOResult = %2</translation>
     <message numerus="yes">
         <source>the most for one photon is %n.</source>
         <translation>
-            <numerusform>die meisten für ein Photon sind %n.</numerusform>
-            <numerusform>die meisten für ein Photon sind %n.</numerusform>
+            <numerusform>der Höchstwert für ein Photon ist %n.</numerusform>
+            <numerusform>der Höchstwert für ein Photon ist %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -607,19 +607,19 @@ IOResult = %2</translation>
     </message>
     <message>
         <source>Line photons from a lamp cross a tube of gas to a detector.</source>
-        <translation>Linienphotonen aus einer Lampe durchqueren eine Gasröhre zu einem Detektor.</translation>
+        <translation>Linienphotonen aus einer Lampe fliegen durch eine Gasröhre zu einem Detektor.</translation>
     </message>
     <message>
         <source>Continuum photons from a lamp cross a tube of gas to a detector.</source>
-        <translation>Kontinuumsphotonen aus einer Lampe durchqueren eine Gasröhre zu einem Detektor.</translation>
+        <translation>Kontinuumsphotonen aus einer Lampe fliegen durch eine Gasröhre zu einem Detektor.</translation>
     </message>
     <message>
         <source>Photons of %1 eV (%2 nm) cross a tube of %3 gas to a detector.</source>
-        <translation>Photonen von %1 eV (%2 nm) durchqueren eine Röhre mit %3 zu einem Detektor.</translation>
+        <translation>Photonen mit %1 eV (%2 nm) fliegen durch eine Röhre mit %3 zu einem Detektor.</translation>
     </message>
     <message>
         <source>No photon has been sent yet.</source>
-        <translation>Noch wurde kein Photon ausgesandt.</translation>
+        <translation>Es wurde noch kein Photon ausgesandt.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n photon(s) reached the detector;</source>
@@ -764,7 +764,7 @@ IOResult = %2</source>
         <extracomment>%1 is the picture&apos;s file name, %2 the number of the I/O error (IOResult).</extracomment>
         <translation>Kein Zugriff auf die Datei 
 %1
-IOResult = %2</translation>
+E/A-Fehlercode = %2</translation>
     </message>
     <message>
         <source>BMP File Error</source>
@@ -928,6 +928,14 @@ IOResult = %2</translation>
     </message>
 </context>
 <context>
+    <name>Reminder</name>
+    <message>
+        <source>Select &quot;OK&quot; to Quit Exercise, &quot;Cancel&quot; to Continue.</source>
+        <extracomment>The last line of the quit reminder; OK and Cancel are the box&apos;s buttons, named as they read.</extracomment>
+        <translation>Wählen Sie „OK“, um den Versuch zu beenden, oder „Abbrechen“, um weiterzuarbeiten.</translation>
+    </message>
+</context>
+<context>
     <name>SimWindow</name>
     <message>
         <source>Input Error!</source>
@@ -947,7 +955,7 @@ IOResult = %2</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Reset</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Run Simulation</source>
@@ -1025,7 +1033,7 @@ IOResult = %2</translation>
     </message>
     <message>
         <source>Photon/Atom Interaction Simulation</source>
-        <translation>Simulation Wechselwirkung Photon/Atom</translation>
+        <translation>Simulation der Wechselwirkung Photon/Atom</translation>
     </message>
     <message>
         <source>&amp;Flow</source>
@@ -1039,7 +1047,7 @@ IOResult = %2</translation>
     </message>
     <message>
         <source>Solar Energy Flow Simulation</source>
-        <translation>Simulation Energiefluss in der Sonne</translation>
+        <translation>Simulation des Energieflusses in der Sonne</translation>
     </message>
     <message>
         <source>&amp;Diffusion</source>
@@ -1047,7 +1055,7 @@ IOResult = %2</translation>
     </message>
     <message>
         <source>Solar Photon Diffusion Simulation</source>
-        <translation>Simulation Photonendiffusion in der Sonne</translation>
+        <translation>Simulation der Photonendiffusion in der Sonne</translation>
     </message>
     <message>
         <source>&amp;Emission</source>
@@ -1056,7 +1064,7 @@ IOResult = %2</translation>
     </message>
     <message>
         <source>Line Photon Simulation</source>
-        <translation>Simulation Linienphotonen</translation>
+        <translation>Simulation mit Linienphotonen</translation>
     </message>
     <message>
         <source>&amp;Continuum</source>
@@ -1065,7 +1073,7 @@ IOResult = %2</translation>
     </message>
     <message>
         <source>Continuum Photon Simulation</source>
-        <translation>Simulation Kontinuumsphotonen</translation>
+        <translation>Simulation mit Kontinuumsphotonen</translation>
     </message>
     <message>
         <source>E&amp;Xperiment</source>
@@ -1073,7 +1081,7 @@ IOResult = %2</translation>
     </message>
     <message>
         <source>Experiment Simulation</source>
-        <translation>Simulation Experiment</translation>
+        <translation>Simulation des Experiments</translation>
     </message>
 </context>
 <context>

@@ -125,8 +125,8 @@ Reduce el número de fotones.</translation>
     <message numerus="yes">
         <source>After %n tick(s),</source>
         <translation>
-            <numerusform>Tras %n paso,</numerusform>
-            <numerusform>Tras %n pasos,</numerusform>
+            <numerusform>Tras %n tic,</numerusform>
+            <numerusform>Tras %n tics,</numerusform>
         </translation>
     </message>
     <message>
@@ -136,8 +136,8 @@ Reduce el número de fotones.</translation>
     <message numerus="yes">
         <source>%n photon(s) escaped</source>
         <translation>
-            <numerusform>escapó %n fotón</numerusform>
-            <numerusform>escaparon %n fotones</numerusform>
+            <numerusform>ha escapado %n fotón</numerusform>
+            <numerusform>han escapado %n fotones</numerusform>
         </translation>
     </message>
     <message>
@@ -207,7 +207,7 @@ Reduce el número de fotones.</translation>
 IOResult = %2</source>
         <extracomment>%1 says what failed and names the file; %2 is the number of the I/O error (IOResult).</extracomment>
         <translation>%1
-IOResult = %2</translation>
+Código de error de E/S = %2</translation>
     </message>
     <message>
         <source>File Error</source>
@@ -418,11 +418,11 @@ IOResult = %2</translation>
     </message>
     <message>
         <source>Continuum photons cross a gas,</source>
-        <translation>Fotones del continuo cruzan un gas,</translation>
+        <translation>Los fotones del continuo atraviesan un gas,</translation>
     </message>
     <message>
         <source>Line photons cross a gas,</source>
-        <translation>Fotones de línea cruzan un gas,</translation>
+        <translation>Los fotones de línea atraviesan un gas,</translation>
     </message>
     <message>
         <source>seen close up.</source>
@@ -528,7 +528,7 @@ IOResult = %2</translation>
     </message>
     <message>
         <source># of &amp;Photons (for &quot;Run&quot;)...</source>
-        <translation>N.º de &amp;fotones por serie...</translation>
+        <translation>N.º de &amp;fotones (para «Lanzar»)...</translation>
     </message>
     <message>
         <source>Run Photons:</source>
@@ -607,15 +607,15 @@ IOResult = %2</translation>
     </message>
     <message>
         <source>Line photons from a lamp cross a tube of gas to a detector.</source>
-        <translation>Fotones de línea de una lámpara cruzan un tubo de gas hasta un detector.</translation>
+        <translation>Los fotones de línea de una lámpara atraviesan un tubo de gas hasta un detector.</translation>
     </message>
     <message>
         <source>Continuum photons from a lamp cross a tube of gas to a detector.</source>
-        <translation>Fotones del continuo de una lámpara cruzan un tubo de gas hasta un detector.</translation>
+        <translation>Los fotones del continuo de una lámpara atraviesan un tubo de gas hasta un detector.</translation>
     </message>
     <message>
         <source>Photons of %1 eV (%2 nm) cross a tube of %3 gas to a detector.</source>
-        <translation>Fotones de %1 eV (%2 nm) cruzan un tubo de gas de %3 hasta un detector.</translation>
+        <translation>Los fotones de %1 eV (%2 nm) atraviesan un tubo de gas de %3 hasta un detector.</translation>
     </message>
     <message>
         <source>No photon has been sent yet.</source>
@@ -764,7 +764,7 @@ IOResult = %2</source>
         <extracomment>%1 is the picture&apos;s file name, %2 the number of the I/O error (IOResult).</extracomment>
         <translation>No se puede acceder al archivo 
 %1
-IOResult = %2</translation>
+Código de error de E/S = %2</translation>
     </message>
     <message>
         <source>BMP File Error</source>
@@ -803,7 +803,7 @@ IOResult = %2</translation>
     </message>
     <message>
         <source>Enter Number of Photons for &quot;Run&quot; (%1..%2)</source>
-        <translation>Escribe el número de fotones por serie (%1..%2)</translation>
+        <translation>Escribe el número de fotones para «Lanzar» (%1..%2)</translation>
     </message>
     <message>
         <source># Entered (=%1) is Invalid or Out of Range!</source>
@@ -928,6 +928,14 @@ IOResult = %2</translation>
     </message>
 </context>
 <context>
+    <name>Reminder</name>
+    <message>
+        <source>Select &quot;OK&quot; to Quit Exercise, &quot;Cancel&quot; to Continue.</source>
+        <extracomment>The last line of the quit reminder; OK and Cancel are the box&apos;s buttons, named as they read.</extracomment>
+        <translation>Elige «Aceptar» para salir de la práctica o «Cancelar» para continuar.</translation>
+    </message>
+</context>
+<context>
     <name>SimWindow</name>
     <message>
         <source>Input Error!</source>
@@ -939,7 +947,7 @@ IOResult = %2</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation>Serie</translation>
+        <translation>Lanzar</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -947,7 +955,7 @@ IOResult = %2</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Reiniciar</translation>
+        <translation>Poner a cero</translation>
     </message>
     <message>
         <source>Run Simulation</source>

@@ -22,7 +22,7 @@ Réduisez le nombre de photons.</translation>
     </message>
     <message>
         <source>Ticks per Interval</source>
-        <translation>Tops par intervalle</translation>
+        <translation>Pas de temps par intervalle</translation>
     </message>
     <message>
         <source>Interval</source>
@@ -30,7 +30,7 @@ Réduisez le nombre de photons.</translation>
     </message>
     <message>
         <source>From Tick</source>
-        <translation>Premier top</translation>
+        <translation>Premier pas de temps</translation>
     </message>
     <message>
         <source>Escaped</source>
@@ -125,8 +125,8 @@ Réduisez le nombre de photons.</translation>
     <message numerus="yes">
         <source>After %n tick(s),</source>
         <translation>
-            <numerusform>Après %n top,</numerusform>
-            <numerusform>Après %n tops,</numerusform>
+            <numerusform>Après %n pas de temps,</numerusform>
+            <numerusform>Après %n pas de temps,</numerusform>
         </translation>
     </message>
     <message>
@@ -149,11 +149,11 @@ Réduisez le nombre de photons.</translation>
     <name>ExperimentWindow</name>
     <message>
         <source>Change Photon &amp;Energy...</source>
-        <translation>É&amp;nergie des photons...</translation>
+        <translation>Changer l’é&amp;nergie des photons...</translation>
     </message>
     <message>
         <source>Select &amp;Gas Atoms</source>
-        <translation>Atomes du &amp;gaz</translation>
+        <translation>Choisir les atomes du &amp;gaz</translation>
     </message>
     <message>
         <source>Run Photons</source>
@@ -165,7 +165,7 @@ Réduisez le nombre de photons.</translation>
     </message>
     <message>
         <source>Wavelength (nm)</source>
-        <translation>Longueur d&apos;onde (nm)</translation>
+        <translation>Longueur d’onde (nm)</translation>
     </message>
     <message>
         <source>Gas Atoms</source>
@@ -181,7 +181,7 @@ Réduisez le nombre de photons.</translation>
     </message>
     <message>
         <source>Wavelength(NM):</source>
-        <translation>Long. d&apos;onde(nm) :</translation>
+        <translation>Long. d’onde (nm) :</translation>
     </message>
     <message>
         <source>Gas Atoms:</source>
@@ -189,7 +189,7 @@ Réduisez le nombre de photons.</translation>
     </message>
     <message>
         <source>Photons Sent:</source>
-        <translation>Photons émis :</translation>
+        <translation>Envoyés :</translation>
     </message>
     <message>
         <source>Detected:</source>
@@ -207,7 +207,7 @@ Réduisez le nombre de photons.</translation>
 IOResult = %2</source>
         <extracomment>%1 says what failed and names the file; %2 is the number of the I/O error (IOResult).</extracomment>
         <translation>%1
-IOResult = %2</translation>
+Code d’erreur d’E/S = %2</translation>
     </message>
     <message>
         <source>File Error</source>
@@ -377,7 +377,7 @@ IOResult = %2</translation>
     </message>
     <message>
         <source>Photons Sent:</source>
-        <translation>Photons émis :</translation>
+        <translation>Envoyés :</translation>
     </message>
     <message>
         <source>Scattered:</source>
@@ -402,7 +402,7 @@ IOResult = %2</translation>
     </message>
     <message>
         <source>Photons Sent</source>
-        <translation>Photons émis</translation>
+        <translation>Photons envoyés</translation>
     </message>
     <message>
         <source>Scattered</source>
@@ -536,7 +536,7 @@ IOResult = %2</translation>
     </message>
     <message>
         <source>Photons Sent:</source>
-        <translation>Photons émis :</translation>
+        <translation>Envoyés :</translation>
     </message>
     <message>
         <source>Detected:</source>
@@ -575,7 +575,7 @@ IOResult = %2</translation>
     </message>
     <message>
         <source>Photons Sent</source>
-        <translation>Photons émis</translation>
+        <translation>Photons envoyés</translation>
     </message>
     <message>
         <source>Detected</source>
@@ -762,9 +762,9 @@ et effacer toutes les coches ?</translation>
 %1
 IOResult = %2</source>
         <extracomment>%1 is the picture&apos;s file name, %2 the number of the I/O error (IOResult).</extracomment>
-        <translation>Impossible d&apos;accéder au fichier 
+        <translation>Impossible d’accéder au fichier 
 %1
-IOResult = %2</translation>
+Code d’erreur d’E/S = %2</translation>
     </message>
     <message>
         <source>BMP File Error</source>
@@ -928,6 +928,14 @@ IOResult = %2</translation>
     </message>
 </context>
 <context>
+    <name>Reminder</name>
+    <message>
+        <source>Select &quot;OK&quot; to Quit Exercise, &quot;Cancel&quot; to Continue.</source>
+        <extracomment>The last line of the quit reminder; OK and Cancel are the box&apos;s buttons, named as they read.</extracomment>
+        <translation>Choisissez « OK » pour quitter l&apos;exercice, ou « Annuler » pour continuer.</translation>
+    </message>
+</context>
+<context>
     <name>SimWindow</name>
     <message>
         <source>Input Error!</source>
@@ -1073,7 +1081,7 @@ IOResult = %2</translation>
     </message>
     <message>
         <source>Experiment Simulation</source>
-        <translation>Simulation Expérience</translation>
+        <translation>Simulation de l’expérience</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,6 @@
 namespace support {
 
 namespace {
-constexpr std::size_t reminderLimit = 1023;
 
 void append(std::string& text, const std::string& more)
 {
@@ -24,7 +23,6 @@ std::optional<std::string> reminderText(const std::string& path)
         append(text, "\r\n");
     }
     append(text, "\r\n");
-    append(text, "Select \"OK\" to Quit Exercise, \"Cancel\" to Continue.");
     return text;
 }
 

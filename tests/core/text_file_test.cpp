@@ -73,13 +73,12 @@ TEST(TextFile, MissingFileReportsNotFound)
     EXPECT_FALSE(file.nextLine().has_value());
 }
 
-TEST(ReminderText, LinesThenTheClosingQuestion)
+TEST(ReminderText, LinesThenAnEmptyLineForTheClosingQuestion)
 {
-    const std::string question = "Select \"OK\" to Quit Exercise, \"Cancel\" to Continue.";
     struct Case { const char* name; std::string bytes; std::string text; };
     const Case cases[] = {
-        {"three lines", "a\r\nb\r\nc\r\n", "a\r\nb\r\nc\r\n\r\n" + question},
-        {"empty", "", "\r\n" + question},
+        {"three lines", "a\r\nb\r\nc\r\n", "a\r\nb\r\nc\r\n\r\n"},
+        {"empty", "", "\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,7 +97,6 @@ TEST(ReminderText, LongFilesAreCutAt1023)
     std::remove(path.c_str());
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(text->size(), 1023u);
-    EXPECT_EQ(text->find("Select"), std::string::npos);
     EXPECT_FALSE(reminderText("/tmp/helioflux-no-such-dir/r.sun").has_value());
 }
 
@@ -156,7 +154,7 @@ TEST(TextFile, ANulByteShowsAsABlank)
     std::remove(path.c_str());
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(text->find('\0'), std::string::npos);
-    EXPECT_EQ(text->rfind("Write it down\r\n\r\nSelect", 0), 0u) << *text;
+    EXPECT_EQ(*text, "Write it down\r\n\r\n");
 }
 
 TEST(TextFile, ANameOutsideAsciiIsOpenedByItsFileSystemName)

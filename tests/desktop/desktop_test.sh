@@ -11,7 +11,8 @@
 # saves them through the save dialog (also into another folder, where the next
 # dialog then opens), cancels a diffusion parameter and checks that the counts
 # stay, reads a help text, closes them all and quits. A shorter session runs
-# the exercise in German, its screenshots kept in HELIOFLUX_PICTURES when set.
+# the exercise in German, its screenshots kept in HELIOFLUX_PICTURES when set,
+# and another at scale 2 (QT_SCALE_FACTOR=2) checks the simulations' cascade.
 # With VALGRIND=1 the whole session runs once more under memcheck
 # (without the diffusion pulse, whose extended reals valgrind cannot compute),
 # and any invalid read, write or free fails the test.
@@ -30,6 +31,7 @@ main_title="TAVI Exercise - Helioflux"
 step_timeout=20     # seconds to wait for a window or for the program to end
 runner=()           # what the program is started under (valgrind in its pass)
 launch_args=()      # the program's options (the language of the German session)
+launch_env=()       # its environment beside the test's (the scale of the scaled session)
 translations="$(dirname "$(realpath "$0")")/../../resources/translations"
 pictures=${HELIOFLUX_PICTURES:-}  # where the German session keeps its screenshots
 failures=0
@@ -49,7 +51,8 @@ say() { printf '%s\n' "$*"; }
 
 start_display() {
     exec 3<> <(:)
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    # Room for the six simulations' cascade at scale 2.
+    Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
     x_pid=$!
     local n=""
     read -r -t 20 n <&3 || { say "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
@@ -153,7 +156,7 @@ launch() {
     # A home of its own, with the documents folder that saving opens in.
     mkdir -p "$lab/home/Documents/kept"
     (cd "$lab" && HOME="$lab/home" XDG_CONFIG_HOME="$lab/home/.config" \
-        exec "${runner[@]}" "$app" "${launch_args[@]}" >"$lab/out.log" 2>&1) &
+        exec env "${launch_env[@]}" "${runner[@]}" "$app" "${launch_args[@]}" >"$lab/out.log" 2>&1) &
     pid=$!
     focus "$main_title"
     # The options file as the program found or made it at start-up.
@@ -375,6 +378,30 @@ frame_at_corner() {
     await frame_at_origin || fail "the main window's frame is at ($frame_x, $frame_y), not (0, 0)"
 }
 
+# Whether the frame is at ($1, $2), or less than $3 pixels from it: at scale 2
+# a frame border of an odd number of pixels is half a pixel of the program.
+frame_is() {
+    frame_place || return 1
+    local dx=$((frame_x - $1)) dy=$((frame_y - $2))
+    [ "${dx#-}" -lt "$3" ] && [ "${dy#-}" -lt "$3" ]
+}
+
+simulation_titles=("Photon/Atom Interaction Simulation" "Solar Energy Flow Simulation"
+    "Solar Photon Diffusion Simulation" "Line Photon Simulation" "Continuum Photon Simulation" "Experiment Simulation")
+
+# The simulations, opened in their order, stand in a cascade: the frame of the
+# n-th at (5 + 20n, 45 + 20n) pixels of the program, each `scale` pixels of
+# the screen, so that every title bar shows.
+cascade_is_regular() {
+    local scale=${1:-1} n=0 title
+    for title in "${simulation_titles[@]}"; do
+        window "$title" || return 1
+        await frame_is $(((5 + 20 * n) * scale)) $(((45 + 20 * n) * scale)) "$scale" \
+            || fail "\"$title\" is framed at ($frame_x, $frame_y), not slot $n of the cascade at scale $scale"
+        n=$((n + 1))
+    done
+}
+
 open_simulation() {
     local title=$1; shift
     keys "$main_title" alt+s "$@"
@@ -394,6 +421,7 @@ whole_session() {
     open_simulation "Line Photon Simulation" e
     open_simulation "Continuum Photon Simulation" c
     open_simulation "Experiment Simulation" x
+    cascade_is_regular
     # An open simulation chosen again comes to the front.
     keys "$main_title" alt+s i
     await active_is "Photon/Atom Interaction Simulation" \
@@ -482,6 +510,27 @@ german_session() {
     main_title=$main_en
 }
 
+# --- At scale 2 --------------------------------------------------------------
+
+# The six simulations opened one right after another at scale 2, where the
+# window manager is still placing one window when the next opens.
+scaled_session() {
+    launch_env=(QT_SCALE_FACTOR=2)
+    launch scaled
+    keys "$main_title" alt+l
+    type_in "Student Accounting" "Ada Lovelace"
+    keys "Student Accounting" Return
+    keys "Login Complete" alt+y
+    for menu in i "f p" "f d" e c x; do
+        # shellcheck disable=SC2086  # the keys of a submenu, one by one
+        keys "$main_title" alt+s $menu
+    done
+    cascade_is_regular 2
+    shot scaled-cascade
+    quit_and_check
+    launch_env=()
+}
+
 # --- The runs --------------------------------------------------------------
 
 start_display
@@ -499,6 +548,9 @@ whole_session
 before=$failures
 german_session
 [ "$failures" = "$before" ] && say "ok   German session" || say "FAIL German session"
+before=$failures
+scaled_session
+[ "$failures" = "$before" ] && say "ok   scaled session" || say "FAIL scaled session"
 
 if [ "${VALGRIND:-0}" = 1 ]; then
     step_timeout=90

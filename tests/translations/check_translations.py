@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Checks each shipped translation against the code as it is now: lupdate
-finds no text without a finished translation, and every translation keeps
-the placeholders (%1, %n) of its English text and its mnemonic ('&'); and
-the language's content folder holds every help text, the reminder and the
-title pictures that the English folder holds.
+finds no text without a finished translation, no translation is left in
+English (but for the few words the languages share), and every translation
+keeps the placeholders (%1, %n) of its English text and its mnemonic ('&');
+and the language's content folder holds every help text, the reminder and
+the title pictures that the English folder holds.
 
 usage: check_translations.py LUPDATE SOURCE_ROOT TS_FILE...
 """
@@ -18,6 +19,19 @@ import xml.etree.ElementTree as ET
 PLACEHOLDER = re.compile(r"%L?\d+|%n")
 MNEMONIC = re.compile(r"&(?!&)\S")
 FOLDERS = ["app", "config", "platform", "simframe", "sims"]
+# Texts that read the same in English and in one of the languages: names,
+# units, placeholders and words the languages share. Any other translation
+# equal to its English text was left untranslated.
+SAME_AS_ENGLISH = {
+    "%1 eV, %2 nm", "T(n )", "Version %1", "CODE", "N", "NAME", "&OK", "&No", "NO", "Min", "Max",
+    "&Simulation", "1 &Photon", "&Diffusion", "Diffusion", "&Emission", "Emission", "Experiment",
+    "&Continuum", "Continuum", "&Interaction", "Interaction", "Interactions",
+}
+
+
+def full_text(element):
+    """An element's text across the <byte/> elements that lupdate writes for a CR."""
+    return "".join(element.itertext()) if element is not None else ""
 
 
 def placeholders(text):
@@ -37,13 +51,13 @@ def problems_in(ts_file, lupdate, root):
     for context in tree.getroot().iter("context"):
         name = context.findtext("name")
         for message in context.iter("message"):
-            source = message.findtext("source") or ""
+            source = full_text(message.find("source"))
             where = f"{name}: {source!r}"
             translation = message.find("translation")
             if translation is None or translation.get("type") in ("unfinished", "vanished", "obsolete"):
                 found.append(f"{where} has no finished translation")
                 continue
-            forms = [f.text or "" for f in translation.iter("numerusform")] or [translation.text or ""]
+            forms = [full_text(f) for f in translation.iter("numerusform")] or [full_text(translation)]
             for form in forms:
                 if not form.strip():
                     found.append(f"{where} is translated as nothing")
@@ -52,6 +66,8 @@ def problems_in(ts_file, lupdate, root):
                     found.append(f"{where}: {form!r} does not keep the placeholders {placeholders(source)}")
                 elif bool(MNEMONIC.search(source)) != bool(MNEMONIC.search(form)):
                     found.append(f"{where}: {form!r} and the English differ in having a mnemonic '&'")
+                elif form == source and source not in SAME_AS_ENGLISH:
+                    found.append(f"{where} is left in English")
     return found
 
 

@@ -11,10 +11,13 @@
 #include "sims/emission/photon_energy_dialog.h"
 #include "ui/large_font.h"
 #include "ui/pseudo_language.h"
+#include "ui/shipped_language.h"
 #include "ui/ui_fixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFontMetrics>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -51,12 +54,20 @@ std::vector<std::string> tabOrder(QDialog& dialog)
 }
 
 // In a translation the texts are the translator's: order and sizes are checked, not the words.
-void checkLook(QDialog& dialog, const Look& look, bool english)
+void checkLook(QDialog& dialog, const Look& look, bool english, bool fitsScreen)
 {
     dialog.show();
     if (const char* folder = std::getenv("HELIOFLUX_DIALOG_PICTURES"))
         dialog.grab().save(QString::fromLocal8Bit(folder) + '/' + look.name + ".png");
 
+    // On the small screen of the window tests, 800 by 600 pixels; at a large
+    // font a dialog may outgrow it, but starts on it.
+    const QRect screen = dialog.screen()->availableGeometry();
+    if (fitsScreen) {
+        EXPECT_TRUE(screen.contains(dialog.frameGeometry())) << "off the screen";
+    } else {
+        EXPECT_TRUE(screen.contains(dialog.frameGeometry().topLeft())) << "off the screen";
+    }
     EXPECT_GE(dialog.width(), look.least.width());
     EXPECT_GE(dialog.height(), look.least.height());
     QFont bold = dialog.font();
@@ -71,8 +82,13 @@ void checkLook(QDialog& dialog, const Look& look, bool english)
         if (label->text().isEmpty()) continue;  // the icon
         const QString text = QString(label->text()).remove('&');
         SCOPED_TRACE("label " + text.toStdString());
-        EXPECT_LE(label->fontMetrics().horizontalAdvance(text), label->contentsRect().width());
-        EXPECT_LE(label->fontMetrics().height(), label->contentsRect().height());
+        if (label->wordWrap()) {
+            // Wrapped to the dialog's width: all its lines fit the label's height.
+            EXPECT_LE(label->heightForWidth(label->width()), label->height());
+        } else {
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(text), label->contentsRect().width());
+            EXPECT_LE(label->fontMetrics().height(), label->contentsRect().height());
+        }
         EXPECT_TRUE(inside(label));
     }
     for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
@@ -109,7 +125,7 @@ void checkLook(QDialog& dialog, const Look& look, bool english)
 class DialogLookTest : public MainWindowFixture {
 protected:
     // Opens each dialog once and checks how it looks.
-    void checkEveryDialog(bool english = true)
+    void checkEveryDialog(bool english = true, bool fitsScreen = true)
     {
         const Look login{"login",
                          {440, 308},
@@ -131,10 +147,10 @@ protected:
         const Look about{"about", {372, 184}, {"ok"}, {}};
         const Look energy{"photon-energy", {284, 184}, {"energy", "cancel", "ok"}, {}};
 
-        const auto run = [english](platform::ModalDialog& dialog, const Look& look) {
+        const auto run = [english, fitsScreen](platform::ModalDialog& dialog, const Look& look) {
             SCOPED_TRACE(look.name);
-            onDialog([&look, english](QDialog& d) {
-                checkLook(d, look, english);
+            onDialog([&look, english, fitsScreen](QDialog& d) {
+                checkLook(d, look, english, fitsScreen);
                 escape(d);
             });
             dialog.execute();
@@ -172,11 +188,21 @@ TEST_F(DialogLookTest, AtTheDefaultFontEveryTextIsShownWhole) { checkEveryDialog
 TEST_F(DialogLookTest, AtALargeFontTheDialogsGrowWithTheirTexts)
 {
     const testing_support::LargeFont large;
-    checkEveryDialog();
+    checkEveryDialog(true, false);
 }
 
 TEST_F(DialogLookTest, InTheLongerPseudoLanguageEveryTextIsShownWhole)
 {
     const testing_support::PseudoLanguage pseudo;
     checkEveryDialog(false);
+}
+
+TEST_F(DialogLookTest, InEachShippedLanguageEveryDialogShowsItsTextsOnTheSmallScreen)
+{
+    ASSERT_EQ(QApplication::primaryScreen()->availableGeometry().size(), QSize(800, 600));
+    for (const char* code : shippedLanguages) {
+        SCOPED_TRACE(code);
+        const ShippedLanguage language(QString::fromLatin1(code));
+        checkEveryDialog(false);
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -141,8 +142,9 @@ TEST_F(OptionsTest, ChangedPasswordMustBeConfirmed)
             onDialog([this, &c](QDialog& d) {
                 EXPECT_EQ(d.windowTitle(), "Confirm Password Change");
                 EXPECT_EQ(d.parentWidget(), optionsWidget);
-                // Over the options dialog, 192 and 138 pixels from its corner.
-                EXPECT_EQ(d.pos(), optionsWidget->mapToGlobal(QPoint(192, 138)));
+                // Over the options dialog, 192 and 138 pixels from its corner, or
+                // pulled back onto it as far as its width, set by its caption, needs.
+                EXPECT_EQ(d.pos(), optionsWidget->mapToGlobal(QPoint(std::min(192, optionsWidget->width() - d.width()), 138)));
                 EXPECT_TRUE(QRect(optionsWidget->pos(), optionsWidget->size()).contains(QRect(d.pos(), d.size())));
                 EXPECT_EQ(textOf(d, "password"), "");
                 EXPECT_EQ(field(d, "password")->echoMode(), QLineEdit::Password);

@@ -139,6 +139,87 @@ TEST(Drawing, FixedFontTextCoversEightPixelCellsWhenOpaque)
     EXPECT_EQ(p.dc().getPixel(41, 3), LTGRAY_BRUSH.colour);
 }
 
+// One character drawn in the fixed-pitch font, black on white, with its cell
+// at (4, 6) in a picture with room around it.
+QImage fixedCharacter(QChar c)
+{
+    Picture p(16, 25);
+    p.dc().fillRect(0, 0, 16, 25, WHITE_BRUSH);
+    p.dc().selectFont(Font::ANSI_FIXED_FONT);
+    p.dc().setBkMode(BkMode::TRANSPARENT);
+    p.dc().textOut(4, 6, QString(c));
+    return p.image();
+}
+
+const QRect fixedCell(4, 6, fixedCellWidth, fixedCellHeight);
+
+// Pixels that are not white within `area`.
+int inkIn(const QImage& image, const QRect& area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) n += image.pixel(x, y) != qRgb(255, 255, 255);
+    return n;
+}
+
+// The rows of the cell with ink in them.
+std::vector<int> inkedRows(const QImage& image)
+{
+    std::vector<int> found;
+    for (int y = fixedCell.top(); y <= fixedCell.bottom(); ++y)
+        for (int x = fixedCell.left(); x <= fixedCell.right(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                found.push_back(y);
+                break;
+            }
+    return found;
+}
+
+TEST(Drawing, FixedFontDrawsEveryCharacterWholeInItsCell)
+{
+    for (char16_t code = 0x21; code <= 0xFF; ++code) {
+        if (code >= 0x7F && code < 0xA1) continue;
+        const QImage image = fixedCharacter(QChar(code));
+        const int inside = inkIn(image, fixedCell);
+        EXPECT_GT(inside, 0) << "U+" << std::hex << int(code) << " left no ink in its cell";
+        EXPECT_EQ(inkIn(image, image.rect()), inside) << "U+" << std::hex << int(code) << " ran out of its cell";
+    }
+    // Each accented capital shows ink above the top of its plain capital: the accent.
+    const std::pair<char16_t, char> accented[] = {{u'\u00C9', 'E'}, {u'\u00DC', 'U'}, {u'\u00C1', 'A'},
+                                                  {u'\u00CD', 'I'}, {u'\u00D1', 'N'}, {u'\u00D3', 'O'},
+                                                  {u'\u00C0', 'A'}, {u'\u00CA', 'E'}, {u'\u00D6', 'O'}};
+    for (const auto& [capital, plain] : accented) {
+        const std::vector<int> plainRows = inkedRows(fixedCharacter(QLatin1Char(plain)));
+        const std::vector<int> rows = inkedRows(fixedCharacter(QChar(capital)));
+        ASSERT_FALSE(plainRows.empty());
+        ASSERT_FALSE(rows.empty());
+        EXPECT_LT(rows.front(), plainRows.front()) << QString(QChar(capital)).toStdString() << " lost its accent";
+    }
+}
+
+TEST(Drawing, FixedFontDrawsEnglishTextAsItAlwaysHas)
+{
+    // The panels' English texts keep their pixels: each character is its glyph
+    // in the 12-pixel DejaVu Sans Mono, centred on the bottom of its cell. (The
+    // grave accent '`', too tall for the cell like the accented capitals, is
+    // drawn smaller now, as they are.)
+    QFont font("DejaVu Sans Mono");
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(12);
+    for (char16_t code = 0x20; code < 0x7F; ++code) {
+        if (code == u'`') continue;
+        QImage expected(16, 25, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        {
+            QPainter p(&expected);
+            p.setRenderHint(QPainter::TextAntialiasing, false);
+            p.setFont(font);
+            p.drawText(fixedCell, Qt::AlignHCenter | Qt::AlignBottom, QString(QChar(code)));
+        }
+        EXPECT_EQ(fixedCharacter(QChar(code)), expected) << "'" << char(code) << "'";
+    }
+}
+
 // Rows of a picture as text: '#' for `ink`, '.' for anything else.
 std::vector<std::string> rows(Picture& p, COLORREF ink)
 {

@@ -98,6 +98,17 @@ TEST_F(TranslationTest, MainWindowTitleMenusAndBoxes)
     expectQueuesEmpty();
 }
 
+TEST_F(TranslationTest, TheQuitRemindersClosingLineIsTranslated)
+{
+    writeFile("Reminder.sun", "Hand in your sheet\r\n");
+    MainWindow main;
+    main.create();
+    answer(QMessageBox::Cancel);
+    ASSERT_TRUE(trigger(main, {"<MainWindow>&Quit"}));
+    EXPECT_EQ(lastBox().text,
+              "Hand in your sheet\r\n\r\n<Reminder>Select \"OK\" to Quit Exercise, \"Cancel\" to Continue.");
+}
+
 TEST_F(TranslationTest, FileErrorBoxKeepsTheFileNameAndTheNumber)
 {
     // A folder where the options file should be cannot be read.

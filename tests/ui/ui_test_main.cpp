@@ -8,7 +8,8 @@
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // One screen of 800 by 600 pixels, the smallest the exercise meets.
+    setenv("QT_QPA_PLATFORM", "offscreen:configfile=" HELIOFLUX_SMALL_SCREEN, 1);
     // English, whatever the desktop of the machine running the tests speaks;
     // a test of another language installs it itself.
     setenv("LC_ALL", "C.UTF-8", 1);

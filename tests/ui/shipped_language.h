@@ -1,0 +1,47 @@
+#pragma once
+// A shipped language for as long as the object lives: the exercise's own
+// translation as the build compiles it, and Qt's for the standard buttons,
+// as the program installs them.
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QString>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+// The languages the exercise ships besides English.
+inline const char* const shippedLanguages[] = {"de", "fr", "es"};
+
+class ShippedLanguage {
+public:
+    explicit ShippedLanguage(const QString& code) : locale_(QLocale())
+    {
+        const QString own = QStringLiteral(HELIOFLUX_BUILD_DATA_DIR "/%1/helioflux_%1.qm").arg(code);
+        EXPECT_TRUE(own_.load(own)) << own.toStdString();
+        // Qt's own is there where Debian's qt6-translations-l10n is installed.
+        if (!qt_.load(QLocale(code), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            qWarning("no Qt translation for %s", qPrintable(code));
+        QCoreApplication::installTranslator(&own_);
+        QCoreApplication::installTranslator(&qt_);
+        QLocale::setDefault(QLocale(code));
+    }
+    ~ShippedLanguage()
+    {
+        QCoreApplication::removeTranslator(&qt_);
+        QCoreApplication::removeTranslator(&own_);
+        QLocale::setDefault(locale_);
+    }
+    ShippedLanguage(const ShippedLanguage&) = delete;
+    ShippedLanguage& operator=(const ShippedLanguage&) = delete;
+
+private:
+    QLocale locale_;
+    QTranslator own_;
+    QTranslator qt_;
+};
+
+} // namespace testing_support
