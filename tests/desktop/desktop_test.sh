@@ -6,11 +6,13 @@
 #   desktop_test.sh HELIOFLUX CONTENT_DIR [ROUNDS]
 #
 # Every login path runs ROUNDS times (default 3), then one whole session checks
-# that the main window's frame is at the screen's corner, opens the six
-# simulations, runs and stops one, copies its results (read back with xclip),
-# saves them through the save dialog (also into another folder, where the next
-# dialog then opens), cancels a diffusion parameter and checks that the counts
-# stay, reads a help text, closes them all and quits. A shorter session runs
+# that the main window's frame is at the screen's corner, opens every
+# simulation of the file HELIOFLUX_SIMULATIONS (written by the build from the
+# exercise's list: key, title, menu item and submenu a line), runs and stops
+# one, copies its results (read back with xclip), saves them through the save
+# dialog (also into another folder, where the next dialog then opens), cancels
+# a diffusion parameter and checks that the counts stay, reads a help text,
+# closes them all and quits. A shorter session runs
 # the exercise in German, its screenshots kept in HELIOFLUX_PICTURES when set.
 # With VALGRIND=1 the whole session runs once more under memcheck
 # (without the diffusion pulse, whose extended reals valgrind cannot compute),
@@ -24,6 +26,7 @@ unset LANGUAGE
 app=$(realpath "$1")
 content=$(realpath "$2")
 rounds=${3:-3}
+simulations=$(realpath "${HELIOFLUX_SIMULATIONS:?the file that lists the simulations, written by the build}")
 password=${HELIOFLUX_TEST_PASSWORD:-MOJR}
 work=$(mktemp -d /tmp/helioflux-desktop-XXXXXX)
 main_title="TAVI Exercise - Helioflux"
@@ -388,12 +391,10 @@ whole_session() {
     type_in "Student Accounting" "Ada Lovelace"
     keys "Student Accounting" Return
     keys "Login Complete" alt+y
-    open_simulation "Photon/Atom Interaction Simulation" i
-    open_simulation "Solar Energy Flow Simulation" f p
-    open_simulation "Solar Photon Diffusion Simulation" f d
-    open_simulation "Line Photon Simulation" e
-    open_simulation "Continuum Photon Simulation" c
-    open_simulation "Experiment Simulation" x
+    local key title item submenu
+    while IFS=$'\t' read -r -u 4 key title item submenu; do
+        open_simulation "$title" ${submenu:+"$(mnemonic "$submenu")"} "$(mnemonic "$item")"
+    done 4<"$simulations"
     # An open simulation chosen again comes to the front.
     keys "$main_title" alt+s i
     await active_is "Photon/Atom Interaction Simulation" \
@@ -415,8 +416,9 @@ whole_session() {
 
     keys "$main_title" alt+s a
     keys "** End All Simulations? **" alt+y
-    gone "Experiment Simulation"
-    gone "Solar Energy Flow Simulation"
+    while IFS=$'\t' read -r -u 4 key title item submenu; do
+        gone "$title"
+    done 4<"$simulations"
     quit_and_check
 }
 
