@@ -7,7 +7,6 @@
 #include "config/file_error.h"
 #include "config/login_dialog.h"
 #include "config/options_file.h"
-#include "config/simulation_help.h"
 #include "config/supervisor_sequence.h"
 #include "platform/message_box.h"
 #include "simframe/sim_window.h"
@@ -26,7 +25,10 @@ using namespace platform;
 using config::reportFileError;
 
 MainWindow::MainWindow(std::string directory, const Preset& preset)
-    : Window(nullptr, tr("TAVI Exercise - Helioflux")), directory_(std::move(directory))
+    : Window(nullptr, tr("TAVI Exercise - Helioflux")),
+      simWindows(sims::simulations().size()),
+      directory_(std::move(directory)),
+      simulationItems_(sims::simulations().size())
 {
     WindowStyle style;
     style.closeBox = true;  // Alt+F4 asks as Quit does
@@ -87,8 +89,8 @@ void MainWindow::createMenus(QMenuBar& bar)
     simulationMenu_ = bar.addMenu(tr("&Simulation"));
     simulationMenu_->menuAction()->setEnabled(false);
     QMenu* submenu = nullptr;
-    for (std::size_t i = 0; i < simulations.size(); ++i) {
-        const Simulation& simulation = simulations[i];
+    for (std::size_t i = 0; i < sims::simulations().size(); ++i) {
+        const sims::Simulation& simulation = *sims::simulations()[i];
         const QString submenuText = simulation.submenu ? translatedText(simulation.submenu) : QString();
         if (!simulation.submenu) submenu = nullptr;
         else if (!submenu || submenu->title() != submenuText) submenu = simulationMenu_->addMenu(submenuText);
@@ -126,7 +128,7 @@ void MainWindow::openSimulation(int index)
     }
     auto& entry = simWindows[static_cast<std::size_t>(index)];
     if (!entry) {
-        const Simulation& simulation = simulations[static_cast<std::size_t>(index)];
+        const sims::Simulation& simulation = *sims::simulations()[static_cast<std::size_t>(index)];
         auto window = simulation.make(*this, translatedText(simulation.title));
         window->create();
         entry = std::move(window);
@@ -150,7 +152,7 @@ void MainWindow::closeSimulation(int index)
 
 int MainWindow::indexOf(const simframe::SimWindow* window) const
 {
-    for (int i = 0; i < simulationCount; ++i)
+    for (int i = 0; i < static_cast<int>(simWindows.size()); ++i)
         if (simWindows[static_cast<std::size_t>(i)].get() == window) return i;
     return -1;
 }
@@ -159,13 +161,12 @@ std::string MainWindow::helpFileOf(const simframe::SimWindow& window) const
 {
     const int index = indexOf(&window);
     if (index < 0) return {};
-    const config::SimulationHelp* help = config::simulationHelpFor(simulations[static_cast<std::size_t>(index)].key);
-    return help ? config::fieldText(options.*help->field) : std::string();
+    return sims::helpFileOf(*sims::simulations()[static_cast<std::size_t>(index)], options);
 }
 
 void MainWindow::closeAllSimulations()
 {
-    for (int i = 0; i < simulationCount; ++i) closeSimulation(i);
+    for (int i = 0; i < static_cast<int>(simWindows.size()); ++i) closeSimulation(i);
 }
 
 void MainWindow::closeAllCommand()

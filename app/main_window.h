@@ -1,19 +1,19 @@
 #pragma once
 // The main window: the whole state of the exercise for the run, its menu and commands.
 #include "app/lab_preset.h"
-#include "app/simulations.h"
 #include "app/text_view_window.h"
 #include "config/options_record.h"
 #include "config/student_login.h"
 #include "platform/window.h"
 #include "support/random_source.h"
 #include "simframe/window_slots.h"
+#include "sims/simulations.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 
-#include <array>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -40,7 +40,7 @@ public:
     ~MainWindow() override;
 
     void paint(platform::Dc& dc) override;
-    // Log In, the Simulation menu from the registry, Quit and Help.
+    // Log In, the Simulation menu from the list of simulations, Quit and Help.
     void createMenus(QMenuBar& bar) override;
     // The frame's close button and Alt+F4 ask as Quit does.
     void onClose() override { quitCommand(); }
@@ -48,20 +48,20 @@ public:
     QString accessibleName() const override;
     QString accessibleDescription() const override;
 
-    // Opens simulation `index` (0..5) or brings the open one to the top.
+    // Opens simulation `index` of sims::simulations() or brings the open one to the top.
     void openSimulation(int index);
-    // The same for the simulation with this key (see `simulations`).
-    void openSimulation(std::string_view key) { openSimulation(simulationIndex(key)); }
+    // The same for the simulation with this key.
+    void openSimulation(std::string_view key) { openSimulation(sims::simulationIndex(key)); }
     // The open window of the simulation with this key, or null.
     simframe::SimWindow* simulation(std::string_view key) const
     {
-        const int index = simulationIndex(key);
+        const int index = sims::simulationIndex(key);
         return index < 0 ? nullptr : simWindows[static_cast<std::size_t>(index)].get();
     }
     // Destroys an open simulation window (its native window, then the object).
     void closeSimulation(int index);
     void closeSimulation(simframe::SimWindow& window) override { closeSimulation(indexOf(&window)); }
-    void closeSimulation(std::string_view key) { closeSimulation(simulationIndex(key)); }
+    void closeSimulation(std::string_view key) { closeSimulation(sims::simulationIndex(key)); }
     void closeAllSimulations();
     int indexOf(const simframe::SimWindow* window) const;
 
@@ -70,7 +70,8 @@ public:
     bool use256Colours = true;
     // Bits per pixel of the display the title screen is painted for; 0: the screen's own.
     int displayDepth = 0;
-    std::array<std::unique_ptr<simframe::SimWindow>, simulationCount> simWindows;
+    // One entry for each of sims::simulations(), in its order; null while that one is not open.
+    std::vector<std::unique_ptr<simframe::SimWindow>> simWindows;
     TitleScreenState titleState = TitleScreenState::Logo;
     support::WindowSlotList windowSlots{5, 45, 20, 20};
     support::RandomSource random;
@@ -99,7 +100,7 @@ private:
     std::string resultsFolder_;
     QPointer<QAction> logIn_;
     QPointer<QMenu> simulationMenu_;
-    std::array<QPointer<QAction>, simulationCount> simulationItems_;
+    std::vector<QPointer<QAction>> simulationItems_;
     ViewerList viewers_;
 };
 

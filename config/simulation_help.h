@@ -1,11 +1,12 @@
 #pragma once
-// Each simulation's help file as the options hold it: the record field that
-// names it, its default name and its row in the options dialog. The main
-// window's list of simulations finds a simulation's row by its key; the
-// defaults and the options dialog loop over the rows.
+// The help files of the simulations that have a field in the options record:
+// the field that names it, its default name and its row in the options
+// dialog, under the simulation's key. The record keeps these fields byte
+// for byte; a simulation added later has no row and opens the help file its
+// descriptor names (sims/common/simulation.h). The defaults and the options
+// dialog loop over the rows.
 #include "config/options_record.h"
 
-#include <array>
 #include <string_view>
 
 // The labels are marked for lupdate. This layer has no Qt: where Qt's own
@@ -25,7 +26,7 @@ struct SimulationHelp {
     const char* defaultFile;  // in a new options file
 };
 
-inline constexpr std::array<SimulationHelp, 6> simulationHelp{{
+inline constexpr SimulationHelp simulationHelp[] = {
     {"interaction", QT_TRANSLATE_NOOP("config::OptionsDialog", "Interaction Sim Help"), "interactionHelpFile",
      &OptionsRecord::interactionHelpFile, "IntSim.hlp"},
     {"flow", QT_TRANSLATE_NOOP("config::OptionsDialog", "Flow Sim Help"), "flowHelpFile", &OptionsRecord::flowHelpFile,
@@ -39,7 +40,7 @@ inline constexpr std::array<SimulationHelp, 6> simulationHelp{{
     //: The label of the Experiment simulation's help file; "Expmnt." is short for "Experiment".
     {"experiment", QT_TRANSLATE_NOOP("config::OptionsDialog", "Expmnt. Sim Help"), "experimentHelpFile",
      &OptionsRecord::experimentHelpFile, "EXSim.hlp"},
-}};
+};
 
 // The row of the simulation with this key, or null.
 constexpr const SimulationHelp* simulationHelpFor(std::string_view key)

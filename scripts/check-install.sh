@@ -103,9 +103,10 @@ done
 # The manual page in the package names the package's data folder.
 dpkg-deb -x "$deb" "$scratch/packaged"
 check_data_folder "$scratch/packaged"
-# Each language's window texts, title pictures, help texts and reminder in its own folder.
+# Each language's window texts, and every title picture, help text and reminder
+# shipped in it (each simulation's help text among them), in its own folder.
 for language in de es fr; do
-  for file in "helioflux_$language.qm" TAVILogo.bmp FLSim.hlp Reminder.sun; do
+  for file in "helioflux_$language.qm" $(cd "$root/resources/content/$language" && ls); do
     [ -f "$scratch/packaged/usr/share/helioflux/$language/$file" ] || { echo "the package lacks $language/$file"; exit 1; }
   done
 done

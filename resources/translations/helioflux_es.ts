@@ -1037,7 +1037,7 @@ Código de error de E/S = %2</translation>
     </message>
     <message>
         <source>&amp;Flow</source>
-        <extracomment>The Simulation menu&apos;s submenu of the two simulations of the energy&apos;s flow out of the Sun.</extracomment>
+        <extracomment>The Simulation menu&apos;s submenu of the simulations of the energy&apos;s flow out of the Sun.</extracomment>
         <translation>&amp;Flujo</translation>
     </message>
     <message>

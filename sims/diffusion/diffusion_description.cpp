@@ -1,5 +1,5 @@
 // The diffusion pane and its graph in words.
-#include "sims/common/scene_description.h"
+#include "sims/diffusion/diffusion_description.h"
 #include "sims/diffusion/diffusion_results.h"
 #include "sims/diffusion/diffusion_window.h"
 

@@ -2,7 +2,7 @@
 
 #include "sims/diffusion/diffusion_results.h"
 #include "simframe/parameter_entry.h"
-#include "sims/flow/layers_entry.h"
+#include "sims/common/layers_entry.h"
 #include "support/formatting.h"
 
 #include <QMenu>

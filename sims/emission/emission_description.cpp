@@ -1,5 +1,5 @@
 // The emission, continuum and experiment panes in words.
-#include "sims/common/scene_description.h"
+#include "sims/emission/emission_description.h"
 #include "sims/emission/experiment_window.h"
 #include "sims/emission/line_emission_window.h"
 #include "sims/emission/model/experiment_table.h"

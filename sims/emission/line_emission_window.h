@@ -6,7 +6,7 @@
 #include "sims/emission/model/emission_session.h"
 #include "simframe/panel_text.h"
 #include "simframe/sim_window.h"
-#include "sims/common/scene_description.h"
+#include "sims/emission/emission_description.h"
 
 #include <memory>
 #include <vector>

@@ -1,5 +1,5 @@
 // The energy-flow pane in words.
-#include "sims/common/scene_description.h"
+#include "sims/flow/flow_description.h"
 #include "sims/flow/flow_window.h"
 
 #include "simframe/panel_access.h"

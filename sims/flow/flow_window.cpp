@@ -1,7 +1,7 @@
 #include "sims/flow/flow_window.h"
 
 #include "simframe/panel_text.h"
-#include "sims/flow/layers_entry.h"
+#include "sims/common/layers_entry.h"
 #include "support/formatting.h"
 
 #include <QActionGroup>

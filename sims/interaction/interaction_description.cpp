@@ -1,5 +1,5 @@
 // The interaction pane in words.
-#include "sims/common/scene_description.h"
+#include "sims/interaction/interaction_description.h"
 #include "sims/interaction/interaction_window.h"
 
 #include "simframe/panel_access.h"

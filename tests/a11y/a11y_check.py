@@ -25,8 +25,6 @@ import a11y_driver as driver  # noqa: E402
 
 MAIN = "TAVI Exercise - Helioflux"
 FLOW = "Solar Energy Flow Simulation"
-INTERACTION = "Photon/Atom Interaction Simulation"
-EXPERIMENT = "Experiment Simulation"
 DIFFUSION = "Solar Photon Diffusion Simulation"
 
 failures = []
@@ -254,23 +252,29 @@ def check_dialogs(events, password, spoken):
 
 # --- The simulation windows -------------------------------------------------
 
-SIMULATIONS = [  # menu item, title, menu bar
-    ("Interaction", INTERACTION, ["View", "Photon Type", "Quit", "Help"]),
-    ("1 Photon", FLOW, ["Parameters", "Quit", "Help"]),
-    ("Diffusion", DIFFUSION, ["Parameters", "Quit", "Help"]),
-    ("Emission", "Line Photon Simulation", ["Parameters", "Quit", "Help"]),
-    ("Continuum", "Continuum Photon Simulation", ["Parameters", "Quit", "Help"]),
-    ("EXperiment", EXPERIMENT, ["Parameters", "Quit", "Help"]),
-]
+# The menu bars of the simulation windows, by key; a window not named here
+# must end its menu bar with Quit and Help, as every one does.
+MENUS = {
+    "interaction": ["View", "Photon Type", "Quit", "Help"],
+    "flow": ["Parameters", "Quit", "Help"],
+    "diffusion": ["Parameters", "Quit", "Help"],
+    "emission": ["Parameters", "Quit", "Help"],
+    "continuum": ["Parameters", "Quit", "Help"],
+    "experiment": ["Parameters", "Quit", "Help"],
+}
 
 
 def check_windows():
-    for item, title, menus in SIMULATIONS:
-        act("menu item", item)
+    for simulation in driver.simulations():
+        title = simulation.title
+        act("menu item", simulation.item)
         frame = top_level("frame", title)
         if not check(frame is not None, "'%s' is a frame named by its title" % title):
             continue
-        check(menu_bar_items(frame) == menus, "'%s' has the menus %s: %s" % (title, menus, menu_bar_items(frame)))
+        found = menu_bar_items(frame)
+        menus = MENUS.get(simulation.key)
+        check(found == menus if menus else found[-2:] == ["Quit", "Help"],
+              "'%s' has the menus %s: %s" % (title, menus or "... Quit, Help", found))
         pane = picture(frame)
         check(pane.getState().contains(pyatspi.STATE_FOCUSABLE) and len(pane.description) > 20,
               "'%s' has a focusable picture with a description: %s" % (title, pane.description))

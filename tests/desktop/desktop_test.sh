@@ -6,11 +6,13 @@
 #   desktop_test.sh HELIOFLUX CONTENT_DIR [ROUNDS]
 #
 # Every login path runs ROUNDS times (default 3), then one whole session checks
-# that the main window's frame is at the screen's corner, opens the six
-# simulations, runs and stops one, copies its results (read back with xclip),
-# saves them through the save dialog (also into another folder, where the next
-# dialog then opens), cancels a diffusion parameter and checks that the counts
-# stay, reads a help text, closes them all and quits. A shorter session runs
+# that the main window's frame is at the screen's corner, opens every
+# simulation of the file HELIOFLUX_SIMULATIONS (written by the build from the
+# exercise's list: key, title, menu item and submenu a line), runs and stops
+# one, copies its results (read back with xclip), saves them through the save
+# dialog (also into another folder, where the next dialog then opens), cancels
+# a diffusion parameter and checks that the counts stay, reads a help text,
+# closes them all and quits. A shorter session runs
 # the exercise in German, its screenshots kept in HELIOFLUX_PICTURES when set,
 # and another at scale 2 (QT_SCALE_FACTOR=2) checks the simulations' cascade.
 # With VALGRIND=1 the whole session runs once more under memcheck
@@ -25,6 +27,7 @@ unset LANGUAGE
 app=$(realpath "$1")
 content=$(realpath "$2")
 rounds=${3:-3}
+simulations=$(realpath "${HELIOFLUX_SIMULATIONS:?the file that lists the simulations, written by the build}")
 password=${HELIOFLUX_TEST_PASSWORD:-MOJR}
 work=$(mktemp -d /tmp/helioflux-desktop-XXXXXX)
 main_title="TAVI Exercise - Helioflux"
@@ -386,8 +389,7 @@ frame_is() {
     [ "${dx#-}" -lt "$3" ] && [ "${dy#-}" -lt "$3" ]
 }
 
-simulation_titles=("Photon/Atom Interaction Simulation" "Solar Energy Flow Simulation"
-    "Solar Photon Diffusion Simulation" "Line Photon Simulation" "Continuum Photon Simulation" "Experiment Simulation")
+mapfile -t simulation_titles < <(cut -f2 "$simulations")
 
 # The simulations, opened in their order, stand in a cascade: the frame of the
 # n-th at (5 + 20n, 45 + 20n) pixels of the program, each `scale` pixels of
@@ -408,6 +410,14 @@ open_simulation() {
     window "$title"
 }
 
+# Every simulation of the list, by its menu keys, in the list's order.
+open_every_simulation() {
+    local key title item submenu
+    while IFS=$'\t' read -r -u 4 key title item submenu; do
+        open_simulation "$title" ${submenu:+"$(mnemonic "$submenu")"} "$(mnemonic "$item")"
+    done 4<"$simulations"
+}
+
 whole_session() {
     launch "session${1:-}"
     frame_at_corner
@@ -415,12 +425,7 @@ whole_session() {
     type_in "Student Accounting" "Ada Lovelace"
     keys "Student Accounting" Return
     keys "Login Complete" alt+y
-    open_simulation "Photon/Atom Interaction Simulation" i
-    open_simulation "Solar Energy Flow Simulation" f p
-    open_simulation "Solar Photon Diffusion Simulation" f d
-    open_simulation "Line Photon Simulation" e
-    open_simulation "Continuum Photon Simulation" c
-    open_simulation "Experiment Simulation" x
+    open_every_simulation
     cascade_is_regular
     # An open simulation chosen again comes to the front.
     keys "$main_title" alt+s i
@@ -443,8 +448,9 @@ whole_session() {
 
     keys "$main_title" alt+s a
     keys "** End All Simulations? **" alt+y
-    gone "Experiment Simulation"
-    gone "Solar Energy Flow Simulation"
+    while IFS=$'\t' read -r -u 4 key title item submenu; do
+        gone "$title"
+    done 4<"$simulations"
     quit_and_check
 }
 
@@ -512,7 +518,7 @@ german_session() {
 
 # --- At scale 2 --------------------------------------------------------------
 
-# The six simulations opened one right after another at scale 2, where the
+# Every simulation opened one right after another at scale 2, where the
 # window manager is still placing one window when the next opens.
 scaled_session() {
     launch_env=(QT_SCALE_FACTOR=2)
@@ -521,10 +527,10 @@ scaled_session() {
     type_in "Student Accounting" "Ada Lovelace"
     keys "Student Accounting" Return
     keys "Login Complete" alt+y
-    for menu in i "f p" "f d" e c x; do
-        # shellcheck disable=SC2086  # the keys of a submenu, one by one
-        keys "$main_title" alt+s $menu
-    done
+    local key title item submenu
+    while IFS=$'\t' read -r -u 4 key title item submenu; do
+        keys "$main_title" alt+s ${submenu:+"$(mnemonic "$submenu")"} "$(mnemonic "$item")"
+    done 4<"$simulations"
     cascade_is_regular 2
     shot scaled-cascade
     quit_and_check

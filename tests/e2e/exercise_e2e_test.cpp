@@ -108,11 +108,6 @@ protected:
     fs::path dir_, previous_;
 };
 
-struct Simulation {
-    const char* key;
-    MenuPath path;
-};
-
 } // namespace
 
 TEST_F(ExerciseEndToEnd, LogInOpenEverySimulationAndQuit)
@@ -161,24 +156,18 @@ TEST_F(ExerciseEndToEnd, LogInOpenEverySimulationAndQuit)
         const char* lab = main.use256Colours ? "SunLab.bmp" : "SunLab16.bmp";
         EXPECT_TRUE(showsPicture(main, lab)) << lab;
 
-        const Simulation simulations[] = {
-            {"interaction", {"&Simulation", "&Interaction"}}, {"flow", {"&Simulation", "&Flow", "1 &Photon"}},
-            {"diffusion", {"&Simulation", "&Flow", "&Diffusion"}}, {"emission", {"&Simulation", "&Emission"}},
-            {"continuum", {"&Simulation", "&Continuum"}},  {"experiment", {"&Simulation", "E&Xperiment"}},
-        };
-        for (const Simulation& s : simulations) {
-            SCOPED_TRACE(QStringList(s.path.begin(), s.path.end()).join(" > ").remove('&').toStdString());
-            QAction* item = menuItem(main, s.path);
+        for (const sims::Simulation* s : sims::simulations()) {
+            const MenuPath path = menus::simulation(*s);
+            SCOPED_TRACE(QStringList(path.begin(), path.end()).join(" > ").remove('&').toStdString());
+            QAction* item = menuItem(main, path);
             ASSERT_NE(item, nullptr);
             item->trigger();
-            const simframe::SimWindow* window = main.simulation(s.key);
-            // A simulation not built into this program opens nothing and gets no check mark.
-            EXPECT_EQ(item->isChecked(), window != nullptr);
-            if (window) {
-                EXPECT_TRUE(window->visible());
-                EXPECT_FALSE(window->title().isEmpty());
-                EXPECT_EQ(window->widget()->windowTitle(), window->title());
-            }
+            const simframe::SimWindow* window = main.simulation(s->key);
+            ASSERT_NE(window, nullptr);
+            EXPECT_TRUE(item->isChecked());
+            EXPECT_TRUE(window->visible());
+            EXPECT_EQ(window->title(), s->title);
+            EXPECT_EQ(window->widget()->windowTitle(), window->title());
         }
         EXPECT_EQ(main.titleState, app::TitleScreenState::Blank);
 

@@ -1,5 +1,7 @@
 # Checks that every source of the exercise includes only from its own layer and
-# the layers below it, and that the layers without Qt include no Qt header.
+# the layers below it, that the layers without Qt include no Qt header, and
+# that a simulation includes from no other simulation's folder (what two
+# share lives in sims/common/).
 #   cmake -DROOT=<source tree> -P check_layers.cmake
 # The libraries already link only the layers below them; this also catches an
 # include of a header alone, which links without complaint.
@@ -48,12 +50,21 @@ foreach(folder IN LISTS folders)
       continue()
     endif()
     layer_of(${source} layer)
+    set(simulation "")
+    if(source MATCHES "^sims/([^/]+)/" AND NOT CMAKE_MATCH_1 STREQUAL "common")
+      set(simulation ${CMAKE_MATCH_1})
+    endif()
     file(STRINGS ${ROOT}/${source} lines REGEX "^[ \t]*#[ \t]*include")
     foreach(line IN LISTS lines)
       if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
-        layer_of(${CMAKE_MATCH_1} included)
+        set(header ${CMAKE_MATCH_1})
+        layer_of(${header} included)
         if(included AND NOT included IN_LIST below_${layer})
-          string(APPEND failures "  ${source} (${layer}) includes ${CMAKE_MATCH_1} (${included})\n")
+          string(APPEND failures "  ${source} (${layer}) includes ${header} (${included})\n")
+        endif()
+        if(simulation AND header MATCHES "^sims/([^/]+)/" AND NOT CMAKE_MATCH_1 STREQUAL "common"
+           AND NOT CMAKE_MATCH_1 STREQUAL simulation)
+          string(APPEND failures "  ${source} (simulation ${simulation}) includes ${header} from another's folder\n")
         endif()
       elseif(line MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]*[/>]?[^>]*)>" AND layer IN_LIST without_qt)
         string(APPEND failures "  ${source} (${layer}, no Qt) includes <${CMAKE_MATCH_1}>\n")

@@ -1,7 +1,10 @@
 // What a screen reader is given: the panel's values named by their labels,
 // and each pane's scene in words with the panel's numbers.
 #include "app/main_window.h"
-#include "sims/common/scene_description.h"
+#include "sims/diffusion/diffusion_description.h"
+#include "sims/emission/emission_description.h"
+#include "sims/flow/flow_description.h"
+#include "sims/interaction/interaction_description.h"
 #include "sims/diffusion/diffusion_window.h"
 #include "sims/flow/flow_window.h"
 #include "simframe/panel_access.h"

@@ -86,8 +86,8 @@ TEST_F(FlowWindowTest, OpensInTheFirstFreeSlotsAndCloseAllEndsThem)
     EXPECT_EQ(flow.clientHeight(), 385);
     EXPECT_EQ(flow.animation().clientWidget()->geometry(), QRect(0, 0, 385, 385));
     EXPECT_EQ(diffusion.animation().clientWidget()->geometry(), QRect(0, 0, 385, 385));
-    EXPECT_TRUE(isChecked(*main, menus::simulation(1)));
-    EXPECT_TRUE(isChecked(*main, menus::simulation(2)));
+    EXPECT_TRUE(isChecked(*main, menus::simulation("flow")));
+    EXPECT_TRUE(isChecked(*main, menus::simulation("diffusion")));
 
     main->openSimulation("flow");  // already open: the same window
     EXPECT_EQ(main->simulation("flow"), &flow);
@@ -96,8 +96,8 @@ TEST_F(FlowWindowTest, OpensInTheFirstFreeSlotsAndCloseAllEndsThem)
     trigger(*main, menus::closeAll);
     EXPECT_EQ(main->simulation("flow"), nullptr);
     EXPECT_EQ(main->simulation("diffusion"), nullptr);
-    EXPECT_FALSE(isChecked(*main, menus::simulation(1)));
-    EXPECT_FALSE(isChecked(*main, menus::simulation(2)));
+    EXPECT_FALSE(isChecked(*main, menus::simulation("flow")));
+    EXPECT_FALSE(isChecked(*main, menus::simulation("diffusion")));
 
     main->openSimulation("diffusion");  // the slots are free again
     EXPECT_EQ(main->simulation("diffusion")->widget()->pos(), QPoint(5, 45));
@@ -130,7 +130,7 @@ TEST_F(FlowWindowTest, QuitAsksAndClosesOnlyOnYes)
         if (c.answer == QMessageBox::No) {
             EXPECT_TRUE(window->buttonEnabled(idStop));  // still running
         }
-        EXPECT_TRUE(isChecked(*main, menus::simulation(app::simulationIndex(c.key))));  // only Close All clears it
+        EXPECT_TRUE(isChecked(*main, menus::simulation(c.key)));  // only Close All clears it
     }
 }
 

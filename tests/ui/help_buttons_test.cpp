@@ -2,7 +2,7 @@
 // the window's buttons as they read in that language, so that a student
 // looking for "Reset" finds the button the help speaks of.
 #include "app/main_window.h"
-#include "app/simulations.h"
+#include "sims/simulations.h"
 #include "ui/shipped_language.h"
 #include "ui/sim_window_driver.h"
 #include "ui/ui_fixture.h"
@@ -21,7 +21,8 @@ protected:
     // `folder`: the content folder of the language, "" for English.
     void checkEverySimulation(const QString& folder)
     {
-        for (const app::Simulation& s : app::simulations) {
+        for (const sims::Simulation* simulation : sims::simulations()) {
+            const sims::Simulation& s = *simulation;
             SCOPED_TRACE(s.key);
             const auto& w = openSimulation<simframe::SimWindow>(*main, s.key, 1);
             QFile file(QStringLiteral(HELIOFLUX_CONTENT_DIR "/") + folder +

@@ -39,7 +39,7 @@ TEST_F(MainWindowTest, FirstStartWritesDefaultsAndShowsTheMenu)
     EXPECT_EQ(main.clientHeight(), 436);
     EXPECT_TRUE(topGreyed(main, 1));
     EXPECT_FALSE(!canChoose(main, menus::logIn));
-    EXPECT_FALSE(choose(main, menus::simulation(0)));  // the greyed pop-up holds it
+    EXPECT_FALSE(choose(main, menus::simulation("interaction")));  // the greyed pop-up holds it
     EXPECT_TRUE(ui().boxes.empty());
 }
 
@@ -105,15 +105,15 @@ TEST_F(MainWindowTest, CloseAllClearsCheckMarksOnYesOnly)
 {
     MainWindow main;
     main.create();
-    menuItem(main, menus::simulation(1))->setChecked(true);  // opened and closed again
+    menuItem(main, menus::simulation("flow"))->setChecked(true);  // opened and closed again
     answer(QMessageBox::No);
     trigger(main, menus::closeAll);
-    EXPECT_TRUE(isChecked(main, menus::simulation(1)));
+    EXPECT_TRUE(isChecked(main, menus::simulation("flow")));
     EXPECT_EQ(lastBox().text, "Close All Open Simulations\nand Clear All Checkmarks?");
     EXPECT_EQ(lastBox().look(), (BoxLook{QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}));
     answer(QMessageBox::Yes);
     trigger(main, menus::closeAll);
-    EXPECT_FALSE(isChecked(main, menus::simulation(1)));
+    EXPECT_FALSE(isChecked(main, menus::simulation("flow")));
     EXPECT_EQ(main.titleState, app::TitleScreenState::Logo);
 }
 
@@ -212,7 +212,7 @@ TEST_F(MainWindowTest, SimulationsCascadeReuseFreedSlotsAndOpenOnce)
     answer(QMessageBox::Yes);
     trigger(*main.simulation("flow"), menus::quit);
     EXPECT_EQ(main.simulation("flow"), nullptr);
-    EXPECT_TRUE(isChecked(main, menus::simulation(1)));
+    EXPECT_TRUE(isChecked(main, menus::simulation("flow")));
     main.openSimulation("experiment");
     EXPECT_EQ(position("experiment"), QPoint(25, 65));
 
@@ -224,7 +224,7 @@ TEST_F(MainWindowTest, SimulationsCascadeReuseFreedSlotsAndOpenOnce)
     answer(QMessageBox::Yes);
     trigger(main, menus::closeAll);
     for (const auto& window : main.simWindows) EXPECT_EQ(window, nullptr);
-    for (int i = 0; i < app::simulationCount; ++i) EXPECT_FALSE(isChecked(main, menus::simulation(i))) << i;
+    for (const sims::Simulation* s : sims::simulations()) EXPECT_FALSE(isChecked(main, menus::simulation(*s))) << s->key;
     EXPECT_EQ(main.titleState, app::TitleScreenState::Blank);
     main.openSimulation("continuum");
     EXPECT_EQ(position("continuum"), QPoint(5, 45));

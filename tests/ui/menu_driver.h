@@ -1,14 +1,16 @@
 #pragma once
 // Finds the items of a window's menu bar by their texts, as a user reads
 // them, and chooses them as a user would.
-#include "app/simulations.h"
 #include "platform/window.h"
+#include "sims/simulations.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using MenuPath = std::vector<QString>;
@@ -82,13 +84,18 @@ inline const MenuPath onHelp{"&Help", "On &Help"};
 inline const MenuPath gettingStarted{"&Help", "&Getting Started"};
 inline const MenuPath userHelp{"&Help", "&User Help"};
 inline const MenuPath about{"&Help", "&About This Exercise..."};
-inline MenuPath simulation(int index)
+inline MenuPath simulation(const sims::Simulation& s)
 {
-    const app::Simulation& s = app::simulations[static_cast<std::size_t>(index)];
     MenuPath path{"&Simulation"};
     if (s.submenu) path.push_back(s.submenu);
     path.push_back(s.menuText);
     return path;
+}
+inline MenuPath simulation(std::string_view key)
+{
+    const int index = sims::simulationIndex(key);
+    if (index < 0) throw std::invalid_argument("no simulation " + std::string(key));
+    return simulation(*sims::simulations()[static_cast<std::size_t>(index)]);
 }
 
 // Every simulation window.

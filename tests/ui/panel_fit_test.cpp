@@ -2,7 +2,7 @@
 // always and in the longer pseudo-language, where the panel widens for the
 // longest label and the pane stays as it is.
 #include "app/main_window.h"
-#include "app/simulations.h"
+#include "sims/simulations.h"
 #include "ui/large_font.h"
 #include "ui/pseudo_language.h"
 #include "ui/sim_window_driver.h"
@@ -70,13 +70,13 @@ protected:
     std::vector<int> checkEverySimulation()
     {
         std::vector<int> widths;
-        for (const app::Simulation& s : app::simulations) {
-            SCOPED_TRACE(s.key);
-            const auto& w = openSimulation<simframe::SimWindow>(*main, s.key, 1);
+        for (const sims::Simulation* s : sims::simulations()) {
+            SCOPED_TRACE(s->key);
+            const auto& w = openSimulation<simframe::SimWindow>(*main, s->key, 1);
             expectPanelFits(w);
             expectButtonsFit(w);
             widths.push_back(w.clientWidth());
-            main->closeSimulation(s.key);
+            main->closeSimulation(s->key);
         }
         return widths;
     }

@@ -4,9 +4,11 @@ reader or a switch user would: finds its menu items, fields and buttons by
 role and name and uses their actions. Needs no keyboard or pointer, so it
 works on any window system.
 
-    a11y_driver.py open-all     log in and open the six simulations
+    a11y_driver.py open-all     log in and open every simulation
     a11y_driver.py press ROLE NAME
 """
+import collections
+import os
 import subprocess
 import sys
 import time
@@ -14,7 +16,22 @@ import time
 import pyatspi
 
 APP = "helioflux"
-SIMULATIONS = ["Interaction", "1 Photon", "Diffusion", "Emission", "Continuum", "EXperiment"]
+
+# One simulation of the exercise: its key, its window's title and its item of
+# the Simulation menu as the bus names it (without the '&' of its key).
+Simulation = collections.namedtuple("Simulation", "key title item")
+
+
+def simulations():
+    """Every simulation, in the order of the Simulation menu, from the file
+    that the build writes from the exercise's list (HELIOFLUX_SIMULATIONS:
+    key, title, item and submenu, tab-separated, a line each)."""
+    path = os.environ.get("HELIOFLUX_SIMULATIONS")
+    if not path:
+        sys.exit("a11y_driver: HELIOFLUX_SIMULATIONS names no list of the simulations")
+    with open(path, encoding="utf-8") as lines:
+        rows = [line.rstrip("\n").split("\t") for line in lines if line.strip()]
+    return [Simulation(key, title, item.replace("&", "")) for key, title, item, _submenu in rows]
 
 
 def application():
@@ -69,8 +86,8 @@ def open_all():
     fields[0].queryEditableText().setTextContents("Ada Lovelace")
     press("push button", "OK")
     press("push button", "Yes")
-    for item in SIMULATIONS:
-        press("menu item", item)
+    for simulation in simulations():
+        press("menu item", simulation.item)
         time.sleep(0.5)
 
 

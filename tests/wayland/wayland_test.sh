@@ -3,7 +3,8 @@
 # XWayland. The program is started as a desktop would start it (both
 # WAYLAND_DISPLAY and DISPLAY set) and must choose X11; it is then driven
 # through the accessibility bus, which needs no keyboard, to log in and open
-# all six simulations. Weston's screenshots of the desktop are kept in
+# every simulation of the file HELIOFLUX_SIMULATIONS (written by the build
+# from the exercise's list). Weston's screenshots of the desktop are kept in
 # OUT_DIR to be looked at.
 #
 #   wayland_test.sh HELIOFLUX CONTENT_DIR OUT_DIR
@@ -11,6 +12,8 @@ set -uo pipefail
 app=$(realpath "$1")
 content=$(realpath "$2")
 out=$(mkdir -p "$3" && realpath "$3")
+simulations=$(realpath "${HELIOFLUX_SIMULATIONS:?the file that lists the simulations, written by the build}")
+export HELIOFLUX_SIMULATIONS=$simulations
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d /tmp/helioflux-wayland-XXXXXX)
 chmod 700 "$work"
@@ -69,10 +72,9 @@ await x_window "TAVI Exercise - Helioflux" || fail "the main window is not an X1
 shoot wayland-start
 
 timeout 90 /usr/bin/python3 "$here/a11y_driver.py" open-all || fail "the login or a simulation could not be opened"
-for title in "Photon/Atom Interaction Simulation" "Solar Energy Flow Simulation" "Solar Photon Diffusion Simulation" \
-             "Line Photon Simulation" "Continuum Photon Simulation" "Experiment Simulation"; do
+while IFS=$'\t' read -r -u 4 key title item submenu; do
     await x_window "$title" || fail "no window \"$title\""
-done
+done 4<"$simulations"
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended: $(cat "$work/app.log")"
-shoot wayland-six-simulations
+shoot wayland-every-simulation
 echo "wayland test passed; pictures in $out"

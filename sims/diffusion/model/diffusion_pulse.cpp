@@ -1,7 +1,5 @@
 #include "sims/diffusion/model/diffusion_pulse.h"
 
-#include "sims/flow/model/flow_walk.h"
-
 #include <algorithm>
 #include <new>
 #include <utility>
@@ -21,7 +19,7 @@ DiffusionPulse::DiffusionPulse(int layers, int photonCount, PhotonArrayAllocator
 
 bool DiffusionPulse::configure(int layers, int photonCount)
 {
-    FlowWalk::checkLayers(layers);
+    LayeredDisc::checkLayers(layers);
     releaseArrays();
     layers_ = layers;
     photonCount_ = photonCount;
@@ -61,8 +59,8 @@ std::optional<PixelPoint> DiffusionPulse::start()
 {
     if (!arraysPresent()) return std::nullopt;
     const auto count = static_cast<std::size_t>(photonCount_);
-    std::fill_n(x_.get(), count, FlowWalk::centre);
-    std::fill_n(y_.get(), count, FlowWalk::centre);
+    std::fill_n(x_.get(), count, LayeredDisc::centre);
+    std::fill_n(y_.get(), count, LayeredDisc::centre);
     std::fill_n(distance_.get(), count, 0.0L);
     std::fill_n(direction_.get(), count, 0.0L);
     tickCount_ = 0;

@@ -1,5 +1,5 @@
 #pragma once
-#include "sims/flow/model/flow_walk.h"
+#include "sims/common/model/layered_disc.h"
 #include "sims/common/model/walk_step.h"
 #include "support/random_source.h"
 
@@ -108,7 +108,7 @@ private:
             if (reachedRim(distance_[i], radiusPx_)) continue;  // escaped earlier: left alone
             ++moving;
             turnAndMove(random.nextReal(), direction_[i], x_[i], y_[i]);
-            distance_[i] = distanceFrom(x_[i], y_[i], FlowWalk::centre, FlowWalk::centre);
+            distance_[i] = distanceFrom(x_[i], y_[i], LayeredDisc::centre, LayeredDisc::centre);
             moved(i, reachedRim(distance_[i], radiusPx_));
         }
         const DiffusionTick done = closeTick(moving);

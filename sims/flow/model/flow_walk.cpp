@@ -1,15 +1,6 @@
 #include "sims/flow/model/flow_walk.h"
 
-#include <stdexcept>
-#include <string>
-
 namespace sims {
-
-void FlowWalk::checkLayers(int layers)
-{
-    if (layers < minLayers || layers > maxLayers)
-        throw std::out_of_range("number of layers out of range: " + std::to_string(layers));
-}
 
 FlowWalk::FlowWalk(int layers)
 {

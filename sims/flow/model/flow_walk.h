@@ -1,4 +1,5 @@
 #pragma once
+#include "sims/common/model/layered_disc.h"
 #include "sims/common/model/walk_step.h"
 #include "support/pane_geometry.h"
 #include "support/random_source.h"
@@ -14,15 +15,9 @@ struct FlowStep {
 
 // One photon random-walking from the centre of a disc of `layers` layers,
 // each two pixels thick, until its distance from the centre reaches the rim.
-class FlowWalk {
+class FlowWalk : public LayeredDisc {
 public:
-    static constexpr int minLayers = 5;
-    static constexpr int maxLayers = 80;
     static constexpr int paneSize = support::paneSize;
-    static constexpr long double centre = support::paneSize / 2.0L;
-
-    // Throws std::out_of_range unless minLayers <= layers <= maxLayers.
-    static void checkLayers(int layers);
 
     // Throws std::out_of_range for layers outside minLayers..maxLayers.
     explicit FlowWalk(int layers);
