@@ -8,15 +8,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace config;
 namespace fs = std::filesystem;
@@ -153,13 +156,47 @@ TEST_F(SharedFolderTest, ALinkOfTheFolderOwnerOrOfTheFollowerIsFollowed)
     EXPECT_EQ(contents(shared + "/sunopts.ini"), recordBytes("3"));
 }
 
+namespace {
+
+// What a save did, in order: "link" for a hard link, "fsync PATH" for a flush of the file or folder PATH.
+std::vector<std::string> recordedCalls;
+std::map<int, std::string> openedPaths;
+
+const OptionsFileCalls recordingCalls = [] {
+    OptionsFileCalls calls = systemOptionsFileCalls();
+    calls.open = [](const char* path, int flags, mode_t mode) {
+        const int fd = systemOptionsFileCalls().open(path, flags, mode);
+        if (fd >= 0) openedPaths[fd] = path;
+        return fd;
+    };
+    calls.fsync = [](int fd) {
+        recordedCalls.push_back("fsync " + openedPaths[fd]);
+        return systemOptionsFileCalls().fsync(fd);
+    };
+    calls.link = [](const char* existing, const char* name) {
+        recordedCalls.push_back("link");
+        return systemOptionsFileCalls().link(existing, name);
+    };
+    return calls;
+}();
+
+} // namespace
+
 TEST_F(SharedFolderTest, TheFirstOptionsAreCreatedOnlyWhereThereAreNone)
 {
     // A folder with only the backup: the first options go in place, the backup stays.
     std::ofstream(lab + "/sunopts.bak") << recordBytes("saved");
     bool made = false;
-    ASSERT_TRUE(createOptionsFile(recordOf(recordBytes("1")), lab, &made).ok());
+    recordedCalls.clear();
+    setOptionsFileCalls(&recordingCalls);
+    const bool created = createOptionsFile(recordOf(recordBytes("1")), lab, &made).ok();
+    setOptionsFileCalls(nullptr);
+    ASSERT_TRUE(created);
     EXPECT_TRUE(made);
+    // The new name lasts: the folder is flushed after the link that made it.
+    const auto linked = std::find(recordedCalls.begin(), recordedCalls.end(), "link");
+    ASSERT_NE(linked, recordedCalls.end());
+    EXPECT_NE(std::find(linked, recordedCalls.end(), "fsync " + lab), recordedCalls.end());
     EXPECT_EQ(contents(lab + "/sunopts.ini"), recordBytes("1"));
     EXPECT_EQ(contents(lab + "/sunopts.bak"), recordBytes("saved"));
     EXPECT_EQ(entries(lab), (std::set<std::string>{"sunopts.bak", "sunopts.ini"}));
@@ -206,6 +243,27 @@ private:
 };
 
 } // namespace
+
+TEST_F(SharedFolderTest, WithoutHardLinksTheFirstOptionsStillReplaceNothing)
+{
+    OptionsFileCalls noLinks = systemOptionsFileCalls();
+    noLinks.link = [](const char*, const char*) {
+        errno = EPERM;
+        return -1;
+    };
+    setOptionsFileCalls(&noLinks);
+    std::ofstream(lab + "/sunopts.bak") << recordBytes("saved");
+    bool made = false;
+    const OptionsWriteResult first = createOptionsFile(recordOf(recordBytes("1")), lab, &made);
+    const OptionsWriteResult second = createOptionsFile(recordOf(recordBytes("2")), lab);
+    setOptionsFileCalls(nullptr);
+    EXPECT_TRUE(first.ok()) << first.systemError;
+    EXPECT_TRUE(made);
+    EXPECT_TRUE(second.ok()) << second.systemError;
+    EXPECT_EQ(contents(lab + "/sunopts.ini"), recordBytes("1"));
+    EXPECT_EQ(contents(lab + "/sunopts.bak"), recordBytes("saved"));
+    EXPECT_EQ(entries(lab), (std::set<std::string>{"sunopts.bak", "sunopts.ini"}));
+}
 
 TEST_F(SharedFolderTest, TwoFirstStartsAtOnceLoseNoBackup)
 {
