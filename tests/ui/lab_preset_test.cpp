@@ -257,6 +257,8 @@ TEST_F(LabPreset, TheWriterRefusesValuesTheRecordCannotHold)
         {"empty password", {"--password-file", "-"}, "\n", "the password is empty"},
         {"no password line", {"--password-file", "-"}, "", "holds no password line"},
         {"endless line", {"--password-file", "-"}, std::string(100000, 'x'), "longer than 256 bytes"},
+        {"line of 257 bytes", {"--password-file", "-"}, std::string(257, 'x') + "\n", "longer than 256 bytes"},
+        {"line of 256 bytes", {"--password-file", "-"}, std::string(256, 'x') + "\n", "more than 16 characters"},
         {"zeros without end", {"--password-file", "/dev/zero"}, "", "/dev/zero: the first line is longer than 256"},
         {"a folder", {"--password-file", "/"}, "", "--password-file /: cannot read it: Is a directory"},
         {"missing password file", {"--password-file", "/nonexistent/pw"}, "",
