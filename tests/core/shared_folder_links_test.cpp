@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -263,6 +264,45 @@ TEST_F(SharedFolderTest, WithoutHardLinksTheFirstOptionsStillReplaceNothing)
     EXPECT_EQ(contents(lab + "/sunopts.ini"), recordBytes("1"));
     EXPECT_EQ(contents(lab + "/sunopts.bak"), recordBytes("saved"));
     EXPECT_EQ(entries(lab), (std::set<std::string>{"sunopts.bak", "sunopts.ini"}));
+}
+
+namespace {
+
+// Another account that guessed the name of the next temporary file and put a link there.
+std::string guessedLinkTarget;
+std::vector<std::string> plantedLinks;
+const OptionsFileCalls plantingCalls = [] {
+    OptionsFileCalls calls = systemOptionsFileCalls();
+    calls.open = [](const char* path, int flags, mode_t mode) {
+        if ((flags & O_CREAT) && plantedLinks.empty()) {
+            ::symlink(guessedLinkTarget.c_str(), path);
+            plantedLinks.push_back(fs::path(path).filename().string());
+        }
+        return systemOptionsFileCalls().open(path, flags, mode);
+    };
+    return calls;
+}();
+
+} // namespace
+
+TEST_F(SharedFolderTest, ANameTakenByAPlantedLinkIsPassedOver)
+{
+    guessedLinkTarget = root + "/private/made-through-the-link";
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "first options" : "a save");
+        fs::remove_all(lab);
+        fs::create_directory(lab);
+        plantedLinks.clear();
+        setOptionsFileCalls(&plantingCalls);
+        const OptionsWriteResult result = first ? createOptionsFile(recordOf(recordBytes("1")), lab)
+                                                : writeOptionsFile(recordOf(recordBytes("1")), lab);
+        setOptionsFileCalls(nullptr);
+        EXPECT_TRUE(result.ok()) << result.systemError;
+        EXPECT_FALSE(fs::exists(guessedLinkTarget));
+        ASSERT_EQ(plantedLinks.size(), 1u);
+        EXPECT_EQ(entries(lab), (std::set<std::string>{"sunopts.ini", plantedLinks[0]}));
+        EXPECT_EQ(contents(lab + "/sunopts.ini"), recordBytes("1"));
+    }
 }
 
 TEST_F(SharedFolderTest, TwoFirstStartsAtOnceLoseNoBackup)
