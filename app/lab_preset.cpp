@@ -8,10 +8,7 @@
 
 #include <QCoreApplication>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <sys/stat.h>
 
 namespace app {
 
@@ -63,24 +60,18 @@ Preset findPreset(const std::vector<std::string>& configFolders)
     for (const std::string& folder : configFolders) {
         const std::string presetFolder = folder + "/helioflux";
         const std::string file = presetFolder + "/" + support::findDirectoryEntry(presetFolder, config::optionsFileName);
-        struct stat st {};
-        if (::stat(file.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR)) continue;  // none here
         config::OptionsRecord record{};
         int error = 0;
-        switch (config::readOptionsFile(record, config::optionsVersion, presetFolder, nullptr, &error)) {
-        case config::OptionsReadStatus::Read:
+        const config::OptionsReadStatus status =
+            config::readOptionsFile(record, config::optionsVersion, presetFolder, nullptr, &error);
+        if (status == config::OptionsReadStatus::Read) {
             preset.file = file;
             preset.record = record;
             return preset;
-        case config::OptionsReadStatus::Missing:
-            continue;
-        case config::OptionsReadStatus::Obsolete:
-            preset.problems.push_back({file, 0});
-            break;
-        case config::OptionsReadStatus::Unreadable:
-            preset.problems.push_back({file, error});
-            break;
         }
+        // None here (Missing) is no problem: the next folder is tried.
+        if (status == config::OptionsReadStatus::Obsolete) preset.problems.push_back({file, 0});
+        if (status == config::OptionsReadStatus::Unreadable) preset.problems.push_back({file, error});
     }
     return preset;
 }

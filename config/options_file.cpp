@@ -412,12 +412,15 @@ OptionsWriteResult createOptionsFile(const OptionsRecord& record, const std::str
     if (made) *made = false;
     std::string target = inDirectory(directory, support::findDirectoryEntry(directory, optionsFileName));
     if (!followLinks(target)) return {support::ioResultForOpenError(errno, target), errno};
-    struct stat existing {};
-    if (::lstat(target.c_str(), &existing) == 0) return {};  // made by another start meanwhile
     TemporaryFile fresh;
     if (OptionsWriteResult written = writeFreshFile(record, target, nullptr, -1, fresh); !written.ok()) return written;
-    // A hard link takes the name only while it is free, and the file under it is whole.
-    const int error = sys().link(fresh.path.c_str(), target.c_str()) == 0 ? 0 : errno;
+    // A hard link takes the name only while it is free, and the file under it is whole;
+    // a file another start made meanwhile stays.
+    int error = sys().link(fresh.path.c_str(), target.c_str()) == 0 ? 0 : errno;
+    if (error == EPERM || error == EOPNOTSUPP || error == EMLINK) {
+        // No hard links on this file system: a rename that replaces nothing, where it has one.
+        error = ::renameat2(AT_FDCWD, fresh.path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+    }
     sys().unlink(fresh.path.c_str());
     if (error == EEXIST) return {};
     if (error != 0) return {support::ioResultFromErrno(error), error};

@@ -79,7 +79,8 @@ OptionsWriteResult writeOptionsFile(const OptionsRecord& record, const std::stri
 // Puts the record in place as the options file only while there is none, for
 // a first start: written whole and flushed under a name of its own, then
 // hard-linked to sunopts.ini (or to the file a link of that name points to,
-// followed as above), which fails rather than replace a file. A file that
+// followed as above), which fails rather than replace a file (on a file
+// system without hard links, a rename that replaces nothing). A file that
 // another start made meanwhile is kept, and the result is ok all the same;
 // `made` (if given) tells whether this call made it. The backup is never
 // touched.

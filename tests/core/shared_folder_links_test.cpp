@@ -8,15 +8,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace config;
 namespace fs = std::filesystem;
@@ -153,13 +157,47 @@ TEST_F(SharedFolderTest, ALinkOfTheFolderOwnerOrOfTheFollowerIsFollowed)
     EXPECT_EQ(contents(shared + "/sunopts.ini"), recordBytes("3"));
 }
 
+namespace {
+
+// What a save did, in order: "link" for a hard link, "fsync PATH" for a flush of the file or folder PATH.
+std::vector<std::string> recordedCalls;
+std::map<int, std::string> openedPaths;
+
+const OptionsFileCalls recordingCalls = [] {
+    OptionsFileCalls calls = systemOptionsFileCalls();
+    calls.open = [](const char* path, int flags, mode_t mode) {
+        const int fd = systemOptionsFileCalls().open(path, flags, mode);
+        if (fd >= 0) openedPaths[fd] = path;
+        return fd;
+    };
+    calls.fsync = [](int fd) {
+        recordedCalls.push_back("fsync " + openedPaths[fd]);
+        return systemOptionsFileCalls().fsync(fd);
+    };
+    calls.link = [](const char* existing, const char* name) {
+        recordedCalls.push_back("link");
+        return systemOptionsFileCalls().link(existing, name);
+    };
+    return calls;
+}();
+
+} // namespace
+
 TEST_F(SharedFolderTest, TheFirstOptionsAreCreatedOnlyWhereThereAreNone)
 {
     // A folder with only the backup: the first options go in place, the backup stays.
     std::ofstream(lab + "/sunopts.bak") << recordBytes("saved");
     bool made = false;
-    ASSERT_TRUE(createOptionsFile(recordOf(recordBytes("1")), lab, &made).ok());
+    recordedCalls.clear();
+    setOptionsFileCalls(&recordingCalls);
+    const bool created = createOptionsFile(recordOf(recordBytes("1")), lab, &made).ok();
+    setOptionsFileCalls(nullptr);
+    ASSERT_TRUE(created);
     EXPECT_TRUE(made);
+    // The new name lasts: the folder is flushed after the link that made it.
+    const auto linked = std::find(recordedCalls.begin(), recordedCalls.end(), "link");
+    ASSERT_NE(linked, recordedCalls.end());
+    EXPECT_NE(std::find(linked, recordedCalls.end(), "fsync " + lab), recordedCalls.end());
     EXPECT_EQ(contents(lab + "/sunopts.ini"), recordBytes("1"));
     EXPECT_EQ(contents(lab + "/sunopts.bak"), recordBytes("saved"));
     EXPECT_EQ(entries(lab), (std::set<std::string>{"sunopts.bak", "sunopts.ini"}));
@@ -206,6 +244,66 @@ private:
 };
 
 } // namespace
+
+TEST_F(SharedFolderTest, WithoutHardLinksTheFirstOptionsStillReplaceNothing)
+{
+    OptionsFileCalls noLinks = systemOptionsFileCalls();
+    noLinks.link = [](const char*, const char*) {
+        errno = EPERM;
+        return -1;
+    };
+    setOptionsFileCalls(&noLinks);
+    std::ofstream(lab + "/sunopts.bak") << recordBytes("saved");
+    bool made = false;
+    const OptionsWriteResult first = createOptionsFile(recordOf(recordBytes("1")), lab, &made);
+    const OptionsWriteResult second = createOptionsFile(recordOf(recordBytes("2")), lab);
+    setOptionsFileCalls(nullptr);
+    EXPECT_TRUE(first.ok()) << first.systemError;
+    EXPECT_TRUE(made);
+    EXPECT_TRUE(second.ok()) << second.systemError;
+    EXPECT_EQ(contents(lab + "/sunopts.ini"), recordBytes("1"));
+    EXPECT_EQ(contents(lab + "/sunopts.bak"), recordBytes("saved"));
+    EXPECT_EQ(entries(lab), (std::set<std::string>{"sunopts.bak", "sunopts.ini"}));
+}
+
+namespace {
+
+// Another account that guessed the name of the next temporary file and put a link there.
+std::string guessedLinkTarget;
+std::vector<std::string> plantedLinks;
+const OptionsFileCalls plantingCalls = [] {
+    OptionsFileCalls calls = systemOptionsFileCalls();
+    calls.open = [](const char* path, int flags, mode_t mode) {
+        if ((flags & O_CREAT) && plantedLinks.empty()) {
+            ::symlink(guessedLinkTarget.c_str(), path);
+            plantedLinks.push_back(fs::path(path).filename().string());
+        }
+        return systemOptionsFileCalls().open(path, flags, mode);
+    };
+    return calls;
+}();
+
+} // namespace
+
+TEST_F(SharedFolderTest, ANameTakenByAPlantedLinkIsPassedOver)
+{
+    guessedLinkTarget = root + "/private/made-through-the-link";
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "first options" : "a save");
+        fs::remove_all(lab);
+        fs::create_directory(lab);
+        plantedLinks.clear();
+        setOptionsFileCalls(&plantingCalls);
+        const OptionsWriteResult result = first ? createOptionsFile(recordOf(recordBytes("1")), lab)
+                                                : writeOptionsFile(recordOf(recordBytes("1")), lab);
+        setOptionsFileCalls(nullptr);
+        EXPECT_TRUE(result.ok()) << result.systemError;
+        EXPECT_FALSE(fs::exists(guessedLinkTarget));
+        ASSERT_EQ(plantedLinks.size(), 1u);
+        EXPECT_EQ(entries(lab), (std::set<std::string>{"sunopts.ini", plantedLinks[0]}));
+        EXPECT_EQ(contents(lab + "/sunopts.ini"), recordBytes("1"));
+    }
+}
 
 TEST_F(SharedFolderTest, TwoFirstStartsAtOnceLoseNoBackup)
 {

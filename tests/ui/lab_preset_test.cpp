@@ -137,6 +137,23 @@ TEST_F(LabPreset, ALabFolderWithOptionsOfItsOwnKeepsThem)
     }
 }
 
+TEST_F(LabPreset, ALabFolderWhereNoOptionsCanBeMadeRunsOnThePreset)
+{
+    // A lab folder named where a file is (root may write anywhere else): no sunopts.ini can be made.
+    const fs::path notAFolder = root_ / "plain";
+    std::ofstream(notAFolder) << "a file";
+    testing::internal::CaptureStderr();
+    const app::MainWindow main(notAFolder.string(), preset());
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(main.login.tableNumber, "12");
+    ASSERT_EQ(ui().boxes.size(), 1u);
+    const std::string expected = "Cannot save sunopts.ini in the lab folder " + notAFolder.string() +
+                                 ": Not a directory.\nThe exercise runs on the preset's settings";
+    EXPECT_EQ(ui().boxes.back().text.rfind(expected, 0), 0u) << ui().boxes.back().text;
+    EXPECT_NE(told.find("Not a directory. The exercise runs on the preset's settings"), std::string::npos) << told;
+    EXPECT_EQ(readAll(notAFolder), "a file");
+}
+
 TEST_F(LabPreset, AnUnusablePresetIsToldAndNothingIsWritten)
 {
     const fs::path file = presetFolder() / "sunopts.ini";
@@ -257,6 +274,8 @@ TEST_F(LabPreset, TheWriterRefusesValuesTheRecordCannotHold)
         {"empty password", {"--password-file", "-"}, "\n", "the password is empty"},
         {"no password line", {"--password-file", "-"}, "", "holds no password line"},
         {"endless line", {"--password-file", "-"}, std::string(100000, 'x'), "longer than 256 bytes"},
+        {"line of 257 bytes", {"--password-file", "-"}, std::string(257, 'x') + "\n", "longer than 256 bytes"},
+        {"line of 256 bytes", {"--password-file", "-"}, std::string(256, 'x') + "\n", "more than 16 characters"},
         {"zeros without end", {"--password-file", "/dev/zero"}, "", "/dev/zero: the first line is longer than 256"},
         {"a folder", {"--password-file", "/"}, "", "--password-file /: cannot read it: Is a directory"},
         {"missing password file", {"--password-file", "/nonexistent/pw"}, "",
@@ -332,6 +351,14 @@ TEST_F(LabPreset, TheWrittenPresetIsReadableByEveryAccountWhateverTheUmask)
     // The folder above it was made by the test, 0700: the students could not reach the preset.
     EXPECT_NE(errors_.find("warning: other accounts cannot read"), std::string::npos) << errors_;
     EXPECT_NE(errors_.find(root_.string()), std::string::npos) << errors_;
+
+    // A folder above that others may pass but not list is no obstacle; the preset's own folder must be listed.
+    fs::permissions(root_, fs::perms(0711));
+    ASSERT_EQ(write(folder, {"--table", "4"}), 0) << errors_;
+    EXPECT_EQ(errors_.find("warning: other accounts cannot read"), std::string::npos) << errors_;
+    fs::permissions(folder, fs::perms(0711));
+    ASSERT_EQ(write(folder, {"--table", "5"}), 0) << errors_;
+    EXPECT_NE(errors_.find("since the folder " + folder.string() + " is closed"), std::string::npos) << errors_;
 }
 
 TEST_F(LabPreset, PresetValuesBelongToTheWriter)
