@@ -63,20 +63,20 @@ private:
     // The frame is known once it differs from the window itself; a window
     // still without one after five seconds has none, and is where it should be.
     // A move made while the window manager is still placing a new window can
-    // be lost (several windows opened quickly, at scale 2): one that has not
-    // landed after 200 ms is made again, three times at most.
+    // be lost (several windows opened quickly, at scale 2, or a busy machine):
+    // one that has not landed is made again every 200 ms, until it lands or
+    // the five seconds are over.
     void placeFrame(QWidget* frame)
     {
         const QRect outer = frame->frameGeometry();
         const bool framed = outer != frame->geometry();
         ++waited_;
-        if ((framed && outer.topLeft() == place_) || waited_ >= 250 || (moves_ == 3 && waited_ >= nextMove_)) {
+        if ((framed && outer.topLeft() == place_) || waited_ >= 250) {
             placing_.stop();
             placed_ = true;
             return;
         }
         if (!framed || waited_ < nextMove_) return;
-        ++moves_;
         nextMove_ = waited_ + 10;
         frame->move(place_);
     }
@@ -84,7 +84,6 @@ private:
     QPoint place_;
     QTimer placing_;
     int waited_ = 0;    // ticks of 20 ms since the window showed
-    int moves_ = 0;
     int nextMove_ = 0;  // the tick from which a move may be made again
     bool placed_ = false;
 };
