@@ -200,9 +200,10 @@ TEST_F(DialogLookTest, InTheLongerPseudoLanguageEveryTextIsShownWhole)
 TEST_F(DialogLookTest, InEachShippedLanguageEveryDialogShowsItsTextsOnTheSmallScreen)
 {
     ASSERT_EQ(QApplication::primaryScreen()->availableGeometry().size(), QSize(800, 600));
-    for (const char* code : shippedLanguages) {
-        SCOPED_TRACE(code);
-        const ShippedLanguage language(QString::fromLatin1(code));
+    ASSERT_FALSE(shippedLanguages().isEmpty()) << "the build compiles the translations the tests load";
+    for (const QString& code : shippedLanguages()) {
+        SCOPED_TRACE(code.toStdString());
+        const ShippedLanguage language(code);
         checkEveryDialog(false);
     }
 }

@@ -78,18 +78,18 @@ TEST(MessageBoxFit, TheReminderShowsEachLineWholeAndTheCaptionFitsInEveryLanguag
         SCOPED_TRACE("en");
         check(QStringLiteral(HELIOFLUX_CONTENT_DIR));
     }
-    for (const char* code : shippedLanguages) {
-        SCOPED_TRACE(code);
-        const ShippedLanguage language(QString::fromLatin1(code));
+    for (const QString& code : shippedLanguages()) {
+        SCOPED_TRACE(code.toStdString());
+        const ShippedLanguage language(code);
         check(QStringLiteral(HELIOFLUX_CONTENT_DIR "/") + code);
     }
 }
 
 TEST(MessageBoxFit, TheCloseAllCaptionFitsInEveryLanguage)
 {
-    for (const char* code : shippedLanguages) {
-        SCOPED_TRACE(code);
-        const ShippedLanguage language(QString::fromLatin1(code));
+    for (const QString& code : shippedLanguages()) {
+        SCOPED_TRACE(code.toStdString());
+        const ShippedLanguage language(code);
         const QString caption = QCoreApplication::translate("MainWindow", "** End All Simulations? **");
         const Seen seen = show(QCoreApplication::translate("MainWindow", "Close All Open Simulations\r\nand Clear All Checkmarks?"),
                                caption, QMessageBox::Yes | QMessageBox::No);
@@ -103,9 +103,9 @@ TEST(MessageBoxFit, TheRemindersLastLineNamesTheButtonsInEachLanguage)
 {
     const QString english = app::reminderMessage("");
     EXPECT_EQ(english, "Select \"OK\" to Quit Exercise, \"Cancel\" to Continue.");
-    for (const char* code : shippedLanguages) {
-        SCOPED_TRACE(code);
-        const ShippedLanguage language(QString::fromLatin1(code));
+    for (const QString& code : shippedLanguages()) {
+        SCOPED_TRACE(code.toStdString());
+        const ShippedLanguage language(code);
         const QString line = app::reminderMessage("");
         EXPECT_NE(line, english);
         QMessageBox box(QMessageBox::Critical, "", "", QMessageBox::Ok | QMessageBox::Cancel);
