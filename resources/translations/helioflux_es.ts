@@ -453,8 +453,8 @@ Código de error de E/S = %2</translation>
     <message numerus="yes">
         <source>The last one interacted %n time(s),</source>
         <translation>
-            <numerusform>El último interactuó %n vez,</numerusform>
-            <numerusform>El último interactuó %n veces,</numerusform>
+            <numerusform>El último interaccionó %n vez,</numerusform>
+            <numerusform>El último interaccionó %n veces,</numerusform>
         </translation>
     </message>
     <message numerus="yes">
