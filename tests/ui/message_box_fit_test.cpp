@@ -98,6 +98,16 @@ TEST(MessageBoxFit, TheCloseAllCaptionFitsInEveryLanguage)
     }
 }
 
+// A line longer than the screen is wide is wrapped: the box stays on the screen.
+TEST(MessageBoxFit, ALineWiderThanTheScreenIsWrappedOnIt)
+{
+    const QString line = QString(QStringLiteral("Write every result down. ")).repeated(12);
+    const Seen seen = show(line + "\r\n\r\n" + app::reminderMessage(""), QStringLiteral("** Exercise Finished? **"),
+                           QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_TRUE(seen.screen.contains(seen.frame)) << "off the screen";
+    EXPECT_FALSE(seen.unwrapped.contains(line));  // too long for any box on this screen
+}
+
 // The last line names the box's own buttons as they read in the language.
 TEST(MessageBoxFit, TheRemindersLastLineNamesTheButtonsInEachLanguage)
 {
