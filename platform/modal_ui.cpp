@@ -31,20 +31,23 @@ QWidget* ownerWidget(const Window* owner) { return owner ? owner->widget() : nul
 // Qt would otherwise wrap a box's lines at half the width of a small screen.
 void fitBox(QMessageBox& box)
 {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
     int widest = 0;
     for (const QString& line : box.text().split(QLatin1Char('\n')))
         widest = std::max(widest, box.fontMetrics().horizontalAdvance(line));
     const QStyle* style = box.style();
+    // The icon, the spacing beside it and the widest line, with room to spare.
     const int textWidth = widest + box.iconPixmap().deviceIndependentSize().toSize().width() +
                           style->pixelMetric(QStyle::PM_LayoutHorizontalSpacing) +
                           style->pixelMetric(QStyle::PM_LayoutLeftMargin) + style->pixelMetric(QStyle::PM_LayoutRightMargin);
     const QScreen* screen = box.parentWidget() ? box.parentWidget()->screen() : box.screen();
-    // The screen's width, less the frame's sides.
-    const int room = screen->availableGeometry().width() - 20;
+    // The screen's width, less the frame's sides and the box's margins.
+    const QMargins margins = grid->contentsMargins();
+    const int room = screen->availableGeometry().width() - 20 - margins.left() - margins.right();
     const int width = std::min(std::max(captionWidth(box), textWidth), room);
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0,
-                      1, grid->columnCount());
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
+                  grid->columnCount());
 }
 
 class QtModalUi : public ModalUi {

@@ -453,8 +453,8 @@ Código de error de E/S = %2</translation>
     <message numerus="yes">
         <source>The last one interacted %n time(s),</source>
         <translation>
-            <numerusform>El último interactuó %n vez,</numerusform>
-            <numerusform>El último interactuó %n veces,</numerusform>
+            <numerusform>El último interaccionó %n vez,</numerusform>
+            <numerusform>El último interaccionó %n veces,</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -528,7 +528,7 @@ Código de error de E/S = %2</translation>
     </message>
     <message>
         <source># of &amp;Photons (for &quot;Run&quot;)...</source>
-        <translation>N.º de &amp;fotones (para «Lanzar»)...</translation>
+        <translation>N.º de &amp;fotones por serie...</translation>
     </message>
     <message>
         <source>Run Photons:</source>
@@ -803,7 +803,7 @@ Código de error de E/S = %2</translation>
     </message>
     <message>
         <source>Enter Number of Photons for &quot;Run&quot; (%1..%2)</source>
-        <translation>Escribe el número de fotones para «Lanzar» (%1..%2)</translation>
+        <translation>Escribe el número de fotones por serie (%1..%2)</translation>
     </message>
     <message>
         <source># Entered (=%1) is Invalid or Out of Range!</source>

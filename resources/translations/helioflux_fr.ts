@@ -149,7 +149,7 @@ Réduisez le nombre de photons.</translation>
     <name>ExperimentWindow</name>
     <message>
         <source>Change Photon &amp;Energy...</source>
-        <translation>Changer l’é&amp;nergie des photons...</translation>
+        <translation>Changer l&apos;é&amp;nergie des photons...</translation>
     </message>
     <message>
         <source>Select &amp;Gas Atoms</source>
@@ -165,7 +165,7 @@ Réduisez le nombre de photons.</translation>
     </message>
     <message>
         <source>Wavelength (nm)</source>
-        <translation>Longueur d’onde (nm)</translation>
+        <translation>Longueur d&apos;onde (nm)</translation>
     </message>
     <message>
         <source>Gas Atoms</source>
@@ -181,7 +181,7 @@ Réduisez le nombre de photons.</translation>
     </message>
     <message>
         <source>Wavelength(NM):</source>
-        <translation>Long. d’onde (nm) :</translation>
+        <translation>Long. d&apos;onde (nm) :</translation>
     </message>
     <message>
         <source>Gas Atoms:</source>
@@ -207,7 +207,7 @@ Réduisez le nombre de photons.</translation>
 IOResult = %2</source>
         <extracomment>%1 says what failed and names the file; %2 is the number of the I/O error (IOResult).</extracomment>
         <translation>%1
-Code d’erreur d’E/S = %2</translation>
+Code d&apos;erreur d&apos;E/S = %2</translation>
     </message>
     <message>
         <source>File Error</source>
@@ -762,9 +762,9 @@ et effacer toutes les coches ?</translation>
 %1
 IOResult = %2</source>
         <extracomment>%1 is the picture&apos;s file name, %2 the number of the I/O error (IOResult).</extracomment>
-        <translation>Impossible d’accéder au fichier 
+        <translation>Impossible d&apos;accéder au fichier 
 %1
-Code d’erreur d’E/S = %2</translation>
+Code d&apos;erreur d&apos;E/S = %2</translation>
     </message>
     <message>
         <source>BMP File Error</source>
@@ -1081,7 +1081,7 @@ Code d’erreur d’E/S = %2</translation>
     </message>
     <message>
         <source>Experiment Simulation</source>
-        <translation>Simulation de l’expérience</translation>
+        <translation>Simulation de l&apos;expérience</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,8 @@
 #include "ui/menu_driver.h"
 #include "ui/ui_fixture.h"
 
+#include <QScreen>
+
 #include <string>
 
 using namespace platform;
@@ -30,4 +32,23 @@ TEST_F(AboutTest, ShowsTheVersionCutToTwentyCharactersAndTheLicence)
     config::AboutDialog about(&main, "0.50-preview-build");
     about.execute();
     EXPECT_TRUE(ui().boxes.empty());
+}
+
+// A dialog whose place on its owner lies partly off the screen (the owner moved
+// to the screen's far corner) is pulled back onto the screen, frame and all.
+TEST_F(AboutTest, ADialogOffTheScreensEdgeIsPulledBackOntoIt)
+{
+    MainWindow main;
+    main.create();
+    main.show();
+    const QRect screen = main.widget()->screen()->availableGeometry();
+    main.widget()->move(screen.right() - 200, screen.bottom() - 150);
+    QRect shown;
+    onDialog([&shown](QDialog& d) {
+        shown = d.frameGeometry();
+        press(d, "ok");
+    });
+    config::AboutDialog about(&main, "0.50");
+    about.execute();
+    EXPECT_TRUE(screen.contains(shown)) << "shown at " << shown.x() << ", " << shown.y();
 }

@@ -60,8 +60,8 @@ void checkLook(QDialog& dialog, const Look& look, bool english, bool fitsScreen)
     if (const char* folder = std::getenv("HELIOFLUX_DIALOG_PICTURES"))
         dialog.grab().save(QString::fromLocal8Bit(folder) + '/' + look.name + ".png");
 
-    // On the small screen of the window tests, 800 by 600 pixels; at a large
-    // font a dialog may outgrow it, but starts on it.
+    // On the small screen of the window tests, 800 by 600 pixels; a dialog
+    // that may outgrow it (the options dialog at a large font) starts on it.
     const QRect screen = dialog.screen()->availableGeometry();
     if (fitsScreen) {
         EXPECT_TRUE(screen.contains(dialog.frameGeometry())) << "off the screen";
@@ -125,7 +125,8 @@ void checkLook(QDialog& dialog, const Look& look, bool english, bool fitsScreen)
 class DialogLookTest : public MainWindowFixture {
 protected:
     // Opens each dialog once and checks how it looks.
-    void checkEveryDialog(bool english = true, bool fitsScreen = true)
+    // At a large font the options dialog, the largest, may outgrow the small screen.
+    void checkEveryDialog(bool english = true, bool optionsFitScreen = true)
     {
         const Look login{"login",
                          {440, 308},
@@ -147,7 +148,7 @@ protected:
         const Look about{"about", {372, 184}, {"ok"}, {}};
         const Look energy{"photon-energy", {284, 184}, {"energy", "cancel", "ok"}, {}};
 
-        const auto run = [english, fitsScreen](platform::ModalDialog& dialog, const Look& look) {
+        const auto run = [english](platform::ModalDialog& dialog, const Look& look, bool fitsScreen = true) {
             SCOPED_TRACE(look.name);
             onDialog([&look, english, fitsScreen](QDialog& d) {
                 checkLook(d, look, english, fitsScreen);
@@ -165,7 +166,7 @@ protected:
         }
         {
             config::OptionsDialog dialog(main.get(), main->options, dir);
-            run(dialog, options);
+            run(dialog, options, optionsFitScreen);
             config::PasswordConfirmDialog confirmation(dialog, "Sun");
             run(confirmation, confirm);
         }
@@ -200,9 +201,10 @@ TEST_F(DialogLookTest, InTheLongerPseudoLanguageEveryTextIsShownWhole)
 TEST_F(DialogLookTest, InEachShippedLanguageEveryDialogShowsItsTextsOnTheSmallScreen)
 {
     ASSERT_EQ(QApplication::primaryScreen()->availableGeometry().size(), QSize(800, 600));
-    for (const char* code : shippedLanguages) {
-        SCOPED_TRACE(code);
-        const ShippedLanguage language(QString::fromLatin1(code));
+    ASSERT_FALSE(shippedLanguages().isEmpty()) << "the build compiles the translations the tests load";
+    for (const QString& code : shippedLanguages()) {
+        SCOPED_TRACE(code.toStdString());
+        const ShippedLanguage language(code);
         checkEveryDialog(false);
     }
 }

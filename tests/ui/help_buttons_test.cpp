@@ -45,9 +45,9 @@ protected:
 TEST_F(HelpButtonsTest, EachHelpNamesItsButtonsInEnglishAndEachShippedLanguage)
 {
     checkEverySimulation(QString());
-    for (const char* code : shippedLanguages) {
-        SCOPED_TRACE(code);
-        const ShippedLanguage language(QString::fromLatin1(code));
-        checkEverySimulation(QString::fromLatin1(code) + QLatin1Char('/'));
+    for (const QString& code : shippedLanguages()) {
+        SCOPED_TRACE(code.toStdString());
+        const ShippedLanguage language(code);
+        checkEverySimulation(code + QLatin1Char('/'));
     }
 }

@@ -78,18 +78,18 @@ TEST(MessageBoxFit, TheReminderShowsEachLineWholeAndTheCaptionFitsInEveryLanguag
         SCOPED_TRACE("en");
         check(QStringLiteral(HELIOFLUX_CONTENT_DIR));
     }
-    for (const char* code : shippedLanguages) {
-        SCOPED_TRACE(code);
-        const ShippedLanguage language(QString::fromLatin1(code));
+    for (const QString& code : shippedLanguages()) {
+        SCOPED_TRACE(code.toStdString());
+        const ShippedLanguage language(code);
         check(QStringLiteral(HELIOFLUX_CONTENT_DIR "/") + code);
     }
 }
 
 TEST(MessageBoxFit, TheCloseAllCaptionFitsInEveryLanguage)
 {
-    for (const char* code : shippedLanguages) {
-        SCOPED_TRACE(code);
-        const ShippedLanguage language(QString::fromLatin1(code));
+    for (const QString& code : shippedLanguages()) {
+        SCOPED_TRACE(code.toStdString());
+        const ShippedLanguage language(code);
         const QString caption = QCoreApplication::translate("MainWindow", "** End All Simulations? **");
         const Seen seen = show(QCoreApplication::translate("MainWindow", "Close All Open Simulations\r\nand Clear All Checkmarks?"),
                                caption, QMessageBox::Yes | QMessageBox::No);
@@ -98,14 +98,24 @@ TEST(MessageBoxFit, TheCloseAllCaptionFitsInEveryLanguage)
     }
 }
 
+// A line longer than the screen is wide is wrapped: the box stays on the screen.
+TEST(MessageBoxFit, ALineWiderThanTheScreenIsWrappedOnIt)
+{
+    const QString line = QString(QStringLiteral("Write every result down. ")).repeated(12);
+    const Seen seen = show(line + "\r\n\r\n" + app::reminderMessage(""), QStringLiteral("** Exercise Finished? **"),
+                           QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_TRUE(seen.screen.contains(seen.frame)) << "off the screen";
+    EXPECT_FALSE(seen.unwrapped.contains(line));  // too long for any box on this screen
+}
+
 // The last line names the box's own buttons as they read in the language.
 TEST(MessageBoxFit, TheRemindersLastLineNamesTheButtonsInEachLanguage)
 {
     const QString english = app::reminderMessage("");
     EXPECT_EQ(english, "Select \"OK\" to Quit Exercise, \"Cancel\" to Continue.");
-    for (const char* code : shippedLanguages) {
-        SCOPED_TRACE(code);
-        const ShippedLanguage language(QString::fromLatin1(code));
+    for (const QString& code : shippedLanguages()) {
+        SCOPED_TRACE(code.toStdString());
+        const ShippedLanguage language(code);
         const QString line = app::reminderMessage("");
         EXPECT_NE(line, english);
         QMessageBox box(QMessageBox::Critical, "", "", QMessageBox::Ok | QMessageBox::Cancel);

@@ -5,6 +5,7 @@
 #include "sims/simulations.h"
 #include "ui/large_font.h"
 #include "ui/pseudo_language.h"
+#include "ui/shipped_language.h"
 #include "ui/sim_window_driver.h"
 #include "ui/ui_fixture.h"
 
@@ -93,6 +94,15 @@ TEST_F(PanelFitTest, InTheLongerPseudoLanguageThePanelWidensAndShowsEveryText)
 {
     const PseudoLanguage pseudo;
     for (const int width : checkEverySimulation()) EXPECT_GT(width, simframe::simClientWidth);
+}
+
+TEST_F(PanelFitTest, InEachShippedLanguageEveryPanelAndButtonShowsItsTexts)
+{
+    for (const QString& code : shippedLanguages()) {
+        SCOPED_TRACE(code.toStdString());
+        const ShippedLanguage language(code);
+        checkEverySimulation();
+    }
 }
 
 TEST_F(PanelFitTest, AtALargeFontTheButtonsStillShowTheirTexts)

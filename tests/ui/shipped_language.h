@@ -2,18 +2,27 @@
 // A shipped language for as long as the object lives: the exercise's own
 // translation as the build compiles it, and Qt's for the standard buttons,
 // as the program installs them.
+#include "app/language.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
 
 namespace testing_support {
 
-// The languages the exercise ships besides English.
-inline const char* const shippedLanguages[] = {"de", "fr", "es"};
+// The languages the build compiled besides English (and the tests' pseudo-language).
+inline QStringList shippedLanguages()
+{
+    QStringList codes = app::availableLanguages(QStringLiteral(HELIOFLUX_BUILD_DATA_DIR));
+    codes.removeAll(QString::fromLatin1(app::englishCode));
+    codes.removeAll(QStringLiteral("pseudo"));
+    return codes;
+}
 
 class ShippedLanguage {
 public:
