@@ -22,6 +22,14 @@ mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
+# A lab folder NAME whose options name the title pictures Ours.bmp, a name
+# the installed content does not have, so that nothing else is shown instead.
+lab() {
+  mkdir -p "$scratch/$1"
+  "$program" --write-preset "$scratch/$1" --picture logo=Ours.bmp --picture logo16=Ours.bmp >/dev/null 2>&1 ||
+    fail "$1: no options written"
+}
+
 # run NAME EXPECTED-STATUS PICTURE(yes/no) BOX-PATTERN [COMMAND PREFIX...]: runs the
 # program in $scratch/NAME and checks how it ended.
 run() {
@@ -104,24 +112,23 @@ for kind, pictures in (('hostile', hostile), ('good', good)):
     with open(os.path.join(root, kind + '.list'), 'w') as names:
         for name, data in pictures.items():
             os.makedirs(os.path.join(root, name))
-            for picture in ('TAVILogo.bmp', 'TAVILg16.bmp'):
-                with open(os.path.join(root, name, picture), 'wb') as f:
-                    f.write(data)
+            with open(os.path.join(root, name, 'Ours.bmp'), 'wb') as f:
+                f.write(data)
             names.write(name + '\n')
 PY
 
-while read -r name; do run "$name" 1 yes "BMP File Error: Cannot Access File / .*TAVIL.*\.bmp / IOResult = " ; done <"$scratch/hostile.list"
-while read -r name; do run "$name" 0 yes "" ; done <"$scratch/good.list"
+while read -r name; do lab "$name"; run "$name" 1 yes "BMP File Error: Cannot Access File / .*Ours\.bmp / IOResult = " ; done <"$scratch/hostile.list"
+while read -r name; do lab "$name"; run "$name" 0 yes "" ; done <"$scratch/good.list"
 
 # Not a file at all: a folder, a FIFO (opened without waiting for a writer), a dangling link.
 for kind in folder fifo link; do
-  mkdir -p "$scratch/$kind"
+  lab "$kind"
   case $kind in
-  folder) mkdir "$scratch/$kind/TAVILogo.bmp" "$scratch/$kind/TAVILg16.bmp" ;;
-  fifo) mkfifo "$scratch/$kind/TAVILogo.bmp" "$scratch/$kind/TAVILg16.bmp" ;;
-  link) ln -s nowhere "$scratch/$kind/TAVILogo.bmp"; ln -s nowhere "$scratch/$kind/TAVILg16.bmp" ;;
+  folder) mkdir "$scratch/$kind/Ours.bmp" ;;
+  fifo) mkfifo "$scratch/$kind/Ours.bmp" ;;
+  link) ln -s nowhere "$scratch/$kind/Ours.bmp" ;;
   esac
-  run "$kind" 1 yes "BMP File Error: "
+  run "$kind" 1 yes "BMP File Error: .*Ours\.bmp"
 done
 
 # An options file of another version asks whether to delete it: nobody answers, so it stays.
