@@ -10,7 +10,6 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -50,8 +49,7 @@ struct Refusal {
 // The value as the record's Latin-1 bytes, or a refusal.
 std::string latin1(const QString& option, const QString& value, ValueKind kind)
 {
-    const auto refused = config::checkValue(
-        kind, std::u16string_view(reinterpret_cast<const char16_t*>(value.utf16()), static_cast<std::size_t>(value.size())));
+    const auto refused = config::checkValue(kind, value.toStdU16String());
     if (!refused) return value.toLatin1().toStdString();
     switch (refused->problem) {
     case ValueProblem::NotLatin1:
