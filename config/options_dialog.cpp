@@ -126,7 +126,7 @@ std::optional<QString> OptionsDialog::refusal() const
                 .arg(f.label->text());
         if (refused->problem == ValueProblem::FolderSeparator)
             //: %1 is the label of a file-name field, e.g. "Reminder File".
-            return tr("%1 Must Be a Plain File Name, Without / or \\ or :.").arg(f.label->text());
+            return tr("%1 Must Be a Plain File Name, Without a Folder (No / or \\ or :).").arg(f.label->text());
         //: %1 is the label of the field that holds the character, e.g. "Directory Path".
         return tr("%1 Holds a Control Character.\nUse Only Letters, Digits and Signs.").arg(f.label->text());
     }
