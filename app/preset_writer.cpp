@@ -56,8 +56,7 @@ struct Refusal {
 // The value as the record's Latin-1 bytes, or a refusal.
 std::string latin1(const QString& option, const QString& value, ValueKind kind)
 {
-    const auto refused = config::checkValue(
-        kind, std::u16string_view(reinterpret_cast<const char16_t*>(value.utf16()), static_cast<std::size_t>(value.size())));
+    const auto refused = config::checkValue(kind, value.toStdU16String());
     if (!refused) return value.toLatin1().toStdString();
     switch (refused->problem) {
     case ValueProblem::NotLatin1:
@@ -174,9 +173,7 @@ QString readPassword(const QString& file, std::istream& standardInput)
     if (password.isEmpty())
         throw Refusal{QCoreApplication::translate("PresetWriter", "--password-file: the password is empty")};
     // Checked with the record's rule, in messages that never show it: the password is no value to print.
-    const auto refused = config::checkValue(
-        ValueKind::Password,
-        std::u16string_view(reinterpret_cast<const char16_t*>(password.utf16()), static_cast<std::size_t>(password.size())));
+    const auto refused = config::checkValue(ValueKind::Password, password.toStdU16String());
     if (refused && refused->problem == ValueProblem::TooLong)
         //: %1 is the most characters a password may have.
         throw Refusal{QCoreApplication::translate("PresetWriter", "the password holds more than %1 characters")

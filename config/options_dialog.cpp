@@ -116,9 +116,7 @@ void OptionsDialog::reject()
 std::optional<QString> OptionsDialog::refusal() const
 {
     for (const CheckedField& f : checkedFields_) {
-        const QString text = static_cast<const QLineEdit*>(f.label->buddy())->text();
-        const auto refused = checkValue(f.kind, std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                                                   static_cast<std::size_t>(text.size())));
+        const auto refused = checkValue(f.kind, static_cast<const QLineEdit*>(f.label->buddy())->text().toStdU16String());
         if (!refused) continue;
         // The fields take no more characters than the record holds: only a character is refused.
         if (refused->problem == ValueProblem::NotLatin1)
@@ -128,7 +126,7 @@ std::optional<QString> OptionsDialog::refusal() const
                 .arg(f.label->text());
         if (refused->problem == ValueProblem::FolderSeparator)
             //: %1 is the label of a file-name field, e.g. "Reminder File".
-            return tr("%1 Must Be a Plain File Name, Without / or \\ or :.").arg(f.label->text());
+            return tr("%1 Must Be a Plain File Name, Without a Folder (No / or \\ or :).").arg(f.label->text());
         //: %1 is the label of the field that holds the character, e.g. "Directory Path".
         return tr("%1 Holds a Control Character.\nUse Only Letters, Digits and Signs.").arg(f.label->text());
     }

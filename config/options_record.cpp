@@ -26,7 +26,8 @@ ScrambledPassword scramblePassword(std::string_view plain, const std::array<std:
 std::string unscramblePassword(const std::uint8_t (&bytes)[passwordMaxLength], std::uint8_t length)
 {
     std::string plain;
-    const std::size_t limit = length < passwordMaxLength ? length : passwordMaxLength;  // a length beyond the field is cut to it
+    // A length beyond the field is cut to it.
+    const std::size_t limit = length < passwordMaxLength ? length : passwordMaxLength;
     for (std::size_t i = 0; i < limit; ++i) {
         const auto c = static_cast<std::uint8_t>(~bytes[i]);
         if (c == 0) break;

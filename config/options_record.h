@@ -64,7 +64,8 @@ struct ScrambledPassword {
 
 // Each character is stored complemented; a short last group of four gets a 0xFF marker.
 // Groups beyond the last one keep what `previous` held.
-ScrambledPassword scramblePassword(std::string_view plain, const std::array<std::uint8_t, passwordMaxLength>& previous = {});
+ScrambledPassword scramblePassword(std::string_view plain,
+                                   const std::array<std::uint8_t, passwordMaxLength>& previous = {});
 std::string unscramblePassword(const std::uint8_t (&bytes)[passwordMaxLength], std::uint8_t length);
 
 void fillDefaultOptions(OptionsRecord& record);

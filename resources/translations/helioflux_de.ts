@@ -1419,9 +1419,9 @@ Beenden Sie ihn mit \, / oder : oder kürzen Sie ihn.</translation>
         <translation>Hilfe Experiment</translation>
     </message>
     <message>
-        <source>%1 Must Be a Plain File Name, Without / or \ or :.</source>
+        <source>%1 Must Be a Plain File Name, Without a Folder (No / or \ or :).</source>
         <extracomment>%1 is the label of a file-name field, e.g. &quot;Reminder File&quot;.</extracomment>
-        <translation>%1 muss ein einfacher Dateiname sein, ohne / oder \ oder :.</translation>
+        <translation>%1 muss ein einfacher Dateiname ohne Ordner sein (kein / oder \ oder :).</translation>
     </message>
     <message>
         <source>%1 Holds a Control Character.

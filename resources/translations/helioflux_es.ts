@@ -1419,9 +1419,9 @@ Termínala con \, / o :, o acórtala.</translation>
         <translation>Ayuda sim. Experimento</translation>
     </message>
     <message>
-        <source>%1 Must Be a Plain File Name, Without / or \ or :.</source>
+        <source>%1 Must Be a Plain File Name, Without a Folder (No / or \ or :).</source>
         <extracomment>%1 is the label of a file-name field, e.g. &quot;Reminder File&quot;.</extracomment>
-        <translation>%1 debe ser un nombre de archivo simple, sin / ni \ ni :.</translation>
+        <translation>%1 debe ser un nombre de archivo simple, sin carpeta (ni / ni \ ni :).</translation>
     </message>
     <message>
         <source>%1 Holds a Control Character.

@@ -1419,9 +1419,9 @@ Terminez-le par \, / ou :, ou raccourcissez-le.</translation>
         <translation>Aide sim. Expér.</translation>
     </message>
     <message>
-        <source>%1 Must Be a Plain File Name, Without / or \ or :.</source>
+        <source>%1 Must Be a Plain File Name, Without a Folder (No / or \ or :).</source>
         <extracomment>%1 is the label of a file-name field, e.g. &quot;Reminder File&quot;.</extracomment>
-        <translation>« %1 » doit être un simple nom de fichier, sans / ni \ ni :.</translation>
+        <translation>« %1 » doit être un simple nom de fichier, sans dossier (ni / ni \ ni :).</translation>
     </message>
     <message>
         <source>%1 Holds a Control Character.
