@@ -15,8 +15,11 @@ namespace platform {
 
 namespace {
 
-// The property that marks a window's frame.
+// The properties that mark a window's frame, its status line and the
+// notifications in it.
 constexpr char frameProperty[] = "heliofluxFrame";
+constexpr char statusProperty[] = "heliofluxStatus";
+constexpr char noticeProperty[] = "heliofluxNotice";
 
 class CanvasAccessible;
 
@@ -189,6 +192,8 @@ QAccessibleInterface* factory(const QString& key, QObject* object)
     auto* widget = static_cast<QWidget*>(object);
     if (auto* client = dynamic_cast<ClientWidget*>(widget)) return new CanvasAccessible(client);
     if (widget->property(frameProperty).toBool()) return new QAccessibleWidget(widget, QAccessible::Window);
+    if (widget->property(statusProperty).toBool()) return new QAccessibleWidget(widget, QAccessible::StatusBar);
+    if (widget->property(noticeProperty).toBool()) return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
 }
 
@@ -260,6 +265,29 @@ void installAccessibility()
 }
 
 void markAsFrame(QWidget& frame) { frame.setProperty(frameProperty, true); }
+
+// Qt 6.4 has no announcement for the bus, and Orca speaks no change of a
+// text away from the focus; but it speaks a notification as it is shown, and
+// one in a status bar without the word "notification". Each text is a new
+// notification, since a screen reader may keep the name of one it has read.
+void announce(QWidget& window, const QString& text)
+{
+    QWidget* top = window.window();
+    auto* status = top->findChild<QWidget*>(QLatin1String(statusProperty), Qt::FindDirectChildrenOnly);
+    if (!status) {
+        status = new QWidget(top);
+        status->setObjectName(QLatin1String(statusProperty));
+        status->setProperty(statusProperty, true);
+        status->setGeometry(0, 0, 0, 0);
+        status->show();
+    }
+    for (QWidget* old : status->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) old->deleteLater();
+    auto* notice = new QWidget(status);
+    notice->setProperty(noticeProperty, true);
+    notice->setAccessibleName(text);
+    notice->setGeometry(0, 0, 0, 0);
+    notice->show();
+}
 
 void Window::accessibleTextsChanged(bool now) const
 {

@@ -140,9 +140,68 @@ Reduce el número de fotones.</translation>
             <numerusform>escaparon %n fotones</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>EscapeGraph</name>
     <message>
-        <source>; most escaped in interval %1</source>
-        <translation>; la mayoría escapó en el intervalo %1</translation>
+        <source>Escaping Photons, by interval of time</source>
+        <translation>Fotones que escapan, por intervalo de tiempo</translation>
+    </message>
+    <message>
+        <source>well before the yellow line</source>
+        <translation>mucho antes de la línea amarilla</translation>
+    </message>
+    <message>
+        <source>just before the yellow line</source>
+        <translation>justo antes de la línea amarilla</translation>
+    </message>
+    <message>
+        <source>at the yellow line</source>
+        <translation>en la línea amarilla</translation>
+    </message>
+    <message>
+        <source>just after the yellow line</source>
+        <translation>justo después de la línea amarilla</translation>
+    </message>
+    <message>
+        <source>well after the yellow line</source>
+        <translation>mucho después de la línea amarilla</translation>
+    </message>
+    <message>
+        <source>interval %1, ticks %2 and later</source>
+        <translation>intervalo %1, desde el tic %2</translation>
+    </message>
+    <message>
+        <source>interval %1, ticks %2 to %3</source>
+        <translation>intervalo %1, tics %2 a %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photon(s)</source>
+        <translation>
+            <numerusform>%n fotón</numerusform>
+            <numerusform>%n fotones</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>at the yellow line T(n²)</source>
+        <translation>en la línea amarilla T(n²)</translation>
+    </message>
+    <message>
+        <source>with no escape after it</source>
+        <translation>sin ningún escape después</translation>
+    </message>
+    <message>
+        <source>then a long tail to interval %1</source>
+        <translation>luego una larga cola hasta el intervalo %1</translation>
+    </message>
+    <message>
+        <source>then falls off by interval %1</source>
+        <translation>luego baja hasta el intervalo %1</translation>
+    </message>
+    <message>
+        <source>The curve rises to a peak of %1 in interval %2, %3, %4.</source>
+        <extracomment>%1 the most photons escaped in one interval, %2 that interval, %3 where it lies from the yellow line, %4 what follows</extracomment>
+        <translation>La curva sube hasta un máximo de %1 en el intervalo %2, %3, %4.</translation>
     </message>
 </context>
 <context>
@@ -860,6 +919,29 @@ IOResult = %2</translation>
         <source>warning: %1 keeps the built-in supervisor password; give another with --password-file</source>
         <extracomment>%1 is the options file.</extracomment>
         <translation>aviso: %1 conserva la contraseña de supervisor incorporada; indica otra con --password-file</translation>
+    </message>
+</context>
+<context>
+    <name>RunAnnouncer</name>
+    <message>
+        <source>Running.</source>
+        <translation>En marcha.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Detenida.</translation>
+    </message>
+    <message>
+        <source>Set: %1.</source>
+        <translation>Ajustado: %1.</translation>
+    </message>
+    <message>
+        <source>Results copied.</source>
+        <translation>Resultados copiados.</translation>
+    </message>
+    <message>
+        <source>Results saved as %1.</source>
+        <translation>Resultados guardados como %1.</translation>
     </message>
 </context>
 <context>

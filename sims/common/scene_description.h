@@ -4,7 +4,7 @@
 // (sims/*/..._description.cpp) makes its sentences from the state below.
 #include <QString>
 
-#include <optional>
+#include <vector>
 
 namespace sims {
 
@@ -20,7 +20,8 @@ struct DiffusionScene {
     int layers = 0;
     int ticks = 0;
     int escaped = 0;
-    std::optional<int> busiestInterval;  // where most escaped, once any has
+    std::vector<int> escapesPerInterval;  // the graph's curve so far
+    int ticksPerInterval = 0;
 };
 QString describeDiffusion(const DiffusionScene& scene);
 

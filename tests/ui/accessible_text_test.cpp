@@ -3,14 +3,21 @@
 #include "app/main_window.h"
 #include "sims/common/scene_description.h"
 #include "sims/diffusion/diffusion_window.h"
+#include "sims/diffusion/escape_graph_words.h"
 #include "sims/flow/flow_window.h"
 #include "simframe/panel_access.h"
 #include "simframe/photon_animation.h"
+#include "ui/menu_driver.h"
 #include "ui/ui_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QShortcut>
 #include <QCoreApplication>
 #include <QTranslator>
 #include <QApplication>
@@ -51,8 +58,9 @@ TEST(AccessiblePanelTest, EachValueIsNamedByTheLabelOnItsLine)
          {{390, 90, "   Energy (EV):", true}, {300, 90, "far left", true}, {600, 90, "right of it", true}},
          {{527, 90, " 2.1 "}},
          {"Energy (EV): 2.1"}},
-        {"a ditto mark stands for the words above it",
-         {{390, 190, "Interactions:", true}, {390, 210, "Max    \"    :", true}},
+        {"a ditto mark stands for the words of the nearest label above it",
+         {{390, 170, "Scattered:", true}, {390, 190, "Interactions:", true}, {390, 210, "Max    \"    :", true},
+          {390, 150, "Photons Sent:", true}},
          {{517, 210, " 7 "}},
          {"Max Interactions: 7"}},
         {"a value without a label stands alone, without its stars",
@@ -81,16 +89,20 @@ TEST(SceneDescriptionTest, EachStateHasItsSentence)
         {[] { return sims::describeFlow({1, 1, 40}); },
          "A disc of 1 layer. The photon is 40 percent of the way out after 1 interaction."},
         {[] { return sims::describeFlow({5, 27, 100}); }, "A disc of 5 layers. The photon got out after 27 interactions."},
-        {[] { return sims::describeDiffusion({1000, 20, 0, 0, std::nullopt}); },
+        {[] { return sims::describeDiffusion({1000, 20, 0, 0, {0}, 33}); },
          "A pulse of 1000 photons in a disc of 20 layers. The pulse has not started."},
-        {[] { return sims::describeDiffusion({1000, 20, 450, 612, 7}); },
-         "A pulse of 1000 photons in a disc of 20 layers. After 450 ticks, 612 photons escaped; most escaped in "
-         "interval 7."},
-        {[] { return sims::describeDiffusion({1, 2, 1, 0, std::nullopt}); },
+        // The peak is the busiest interval, not the quietest, with a tail twice as long as the rise.
+        {[] { return sims::describeDiffusion({1000, 20, 450, 612, {0, 40, 95, 120, 80, 60, 45, 30, 2, 1, 1}, 33}); },
+         "A pulse of 1000 photons in a disc of 20 layers. After 450 ticks, 612 photons escaped. The curve rises to a "
+         "peak of 120 in interval 3, well before the yellow line, then a long tail to interval 10."},
+        {[] { return sims::describeDiffusion({100, 20, 500, 20, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 5, 9, 4, 0}, 33}); },
+         "A pulse of 100 photons in a disc of 20 layers. After 500 ticks, 20 photons escaped. The curve rises to a "
+         "peak of 9 in interval 13, just after the yellow line, then falls off by interval 14."},
+        {[] { return sims::describeDiffusion({1, 2, 1, 0, {0}, 0}); },
          "A pulse of 1 photon in a disc of 2 layers. After 1 tick, no photon has escaped yet."},
-        {[] { return sims::describeDiffusion({100, 20, 30, 1, 0}); },
-         "A pulse of 100 photons in a disc of 20 layers. After 30 ticks, 1 photon escaped; most escaped in "
-         "interval 0."},
+        {[] { return sims::describeDiffusion({100, 20, 30, 1, {1}, 33}); },
+         "A pulse of 100 photons in a disc of 20 layers. After 30 ticks, 1 photon escaped. The curve rises to a "
+         "peak of 1 in interval 0, well before the yellow line, with no escape after it."},
         {[] { return sims::describeInteraction({false, false, 0, 0, 0, 0}); },
          "Line photons cross a gas, seen at large scale. No photon has been sent yet."},
         {[] { return sims::describeInteraction({true, true, 12, 5, 3, 7}); },
@@ -99,6 +111,10 @@ TEST(SceneDescriptionTest, EachStateHasItsSentence)
         {[] { return sims::describeInteraction({false, false, 1, 1, 1, 1}); },
          "Line photons cross a gas, seen at large scale. 1 photon sent, 1 scattered. The last one interacted 1 "
          "time, the most for one photon is 1."},
+        // Zero takes the plural, as every count but one does.
+        {[] { return sims::describeInteraction({false, false, 2, 0, 0, 3}); },
+         "Line photons cross a gas, seen at large scale. 2 photons sent, 0 scattered. The last one interacted 0 "
+         "times, the most for one photon is 3."},
         {[] { return sims::describeEmission({Lamp::Line, {}, {}, 0, 50, 37, 13}); },
          "Line photons from a lamp cross a tube of gas to a detector. 37 of 50 photons reached the detector; 13 "
          "did not, absorbed and re-emitted by the gas."},
@@ -109,6 +125,26 @@ TEST(SceneDescriptionTest, EachStateHasItsSentence)
          "detector; 1 did not, absorbed and re-emitted by the gas."},
     };
     for (const Case& c : cases) EXPECT_EQ(c.describe().toStdString(), c.expected);
+}
+
+// Each interval of the escape graph as the keys reach it, the yellow line's
+// among them, and the last one, which takes every later tick.
+TEST(EscapeGraphWordsTest, EachIntervalSaysItsTicksAndEscapes)
+{
+    sims::EscapeCurve curve{std::vector<int>(sims::DiffusionTally::intervalCount, 0), 33};
+    curve.counts[5] = 14;
+    curve.counts[12] = 1;
+    struct Case {
+        int interval;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {5, "interval 5, ticks 165 to 198: 14 photons"},
+        {0, "interval 0, ticks 0 to 33: 0 photons"},
+        {12, "interval 12, ticks 396 to 429: 1 photon, at the yellow line T(n²)"},
+        {60, "interval 60, ticks 1980 and later: 0 photons"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(sims::intervalWords(curve, c.interval).toStdString(), c.expected);
 }
 
 class AccessibleWindowTest : public MainWindowFixture {
@@ -225,8 +261,77 @@ TEST(SceneDescriptionTest, ATranslationGivesItsOwnFormsForEachCount)
     EXPECT_EQ(sims::describeFlow({20, 1, 5}).toStdString(),
               "Eine Scheibe aus 20 Schichten. Das Photon hat nach 1 Wechselwirkung 5 Prozent des Weges nach außen "
               "zurückgelegt.");
-    EXPECT_EQ(sims::describeDiffusion({1, 5, 30, 1, 0}).toStdString(),
-              "Ein Puls aus 1 Photon in einer Scheibe aus 5 Schichten. Nach 30 Takten ist 1 Photon entkommen; die "
-              "meisten entkamen im Intervall 0.");
+    EXPECT_EQ(sims::describeDiffusion({1, 5, 30, 1, {1}, 2}).toStdString(),
+              "Ein Puls aus 1 Photon in einer Scheibe aus 5 Schichten. Nach 30 Takten ist 1 Photon entkommen. Die "
+              "Kurve steigt bis zu einem Höchstwert von 1 im Intervall 0, deutlich vor der gelben Linie, danach "
+              "entkommt keines mehr.");
     QCoreApplication::removeTranslator(&german);
+}
+
+namespace {
+
+// The last text the window's status line gave a screen reader, once the
+// announcer's delays have passed; null when it has said nothing.
+const QWidget* lastNotice(const simframe::SimWindow& window)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 600) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    const QWidget* status = window.widget()->findChild<QWidget*>(QStringLiteral("heliofluxStatus"));
+    const auto notices = status ? status->findChildren<QWidget*>(Qt::FindDirectChildrenOnly) : QList<QWidget*>();
+    return notices.isEmpty() ? nullptr : notices.back();
+}
+
+std::string said(const QWidget* notice) { return notice ? notice->accessibleName().toStdString() : "(nothing)"; }
+
+void pressKey(const simframe::SimWindow& window, int key)
+{
+    for (QShortcut* shortcut : window.widget()->findChildren<QShortcut*>())
+        if (shortcut->key() == QKeySequence(key)) emit shortcut->activated();
+}
+
+} // namespace
+
+// Away from the focus a screen reader hears the counts once at the end of a
+// run, and again on the count key; a changed parameter and a copy are
+// confirmed in a word.
+TEST_F(AccessibleWindowTest, AScreenReaderHearsTheCountsAtTheEndOfARunAndOnTheCountKey)
+{
+    main->openSimulation("diffusion");
+    auto& diffusion = static_cast<sims::DiffusionWindow&>(*main->simulation("diffusion"));
+    ASSERT_TRUE(diffusion.pressButton(idRun));
+    while (diffusion.animation().tickTimer(sims::DiffusionAnimation::pulseTimer)) {
+    }
+    const std::string counts = "Interactions " + std::to_string(diffusion.tally().interactions()) + ", # Escaped " +
+                               std::to_string(diffusion.tally().escaped()) + ", % Escaped 100.0";
+    const QPointer<const QWidget> stopped = lastNotice(diffusion);
+    EXPECT_EQ(said(stopped), "Stopped. " + counts + ".");
+    diffusion.updateValues();  // the pulse is over: a Stop again, which says nothing more
+    EXPECT_EQ(lastNotice(diffusion), stopped.data());
+    pressKey(diffusion, simframe::countsKey);
+    EXPECT_EQ(said(lastNotice(diffusion)), counts + ".");
+
+    main->openSimulation("experiment");
+    simframe::SimWindow& experiment = *main->simulation("experiment");
+    experiment.updateWindow();
+    ASSERT_TRUE(choose(experiment, {"&Parameters", "Select &Gas Atoms", "&Na"}));
+    EXPECT_EQ(said(lastNotice(experiment)), "Set: Gas Atoms Na.");
+    ASSERT_TRUE(experiment.pressAccelerator(QKeySequence::Copy));
+    EXPECT_EQ(said(lastNotice(experiment)), "Results copied.");
+}
+
+// Ctrl+C in a simulation window writes a decimal as the language does: a
+// comma in German, in the text a spreadsheet of that language reads.
+TEST_F(AccessibleWindowTest, CopyWritesTheLanguagesDecimalSeparator)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    main->openSimulation("experiment");
+    simframe::SimWindow& experiment = *main->simulation("experiment");
+    QGuiApplication::clipboard()->clear();
+    ASSERT_TRUE(experiment.pressAccelerator(QKeySequence::Copy));
+    const std::string copied = QGuiApplication::clipboard()->text().toStdString();
+    QLocale::setDefault(before);
+    EXPECT_NE(copied.find("Energy (eV)\t2,0\n"), std::string::npos) << copied;
+    EXPECT_EQ(copied.find("2.0"), std::string::npos) << copied;
 }
