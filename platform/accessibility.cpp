@@ -3,10 +3,15 @@
 #include "platform/client_widget.h"
 #include "platform/window.h"
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <vector>
@@ -185,8 +190,57 @@ public:
     }
 };
 
+QString accessibilityText(const char* source) { return QCoreApplication::translate("Accessibility", source); }
+
+// A message box's icon, named by what it means.
+class BoxIconAccessible : public QAccessibleWidget {
+public:
+    explicit BoxIconAccessible(QWidget* icon) : QAccessibleWidget(icon, QAccessible::Graphic) {}
+    QString text(QAccessible::Text t) const override
+    {
+        const auto* box = qobject_cast<const QMessageBox*>(widget()->window());
+        if (t != QAccessible::Name || !box) return QAccessibleWidget::text(t);
+        switch (box->icon()) {
+        case QMessageBox::Information: return accessibilityText(QT_TRANSLATE_NOOP("Accessibility", "Information"));
+        case QMessageBox::Warning: return accessibilityText(QT_TRANSLATE_NOOP("Accessibility", "Warning"));
+        case QMessageBox::Critical: return accessibilityText(QT_TRANSLATE_NOOP("Accessibility", "Error"));
+        case QMessageBox::Question: return accessibilityText(QT_TRANSLATE_NOOP("Accessibility", "Question"));
+        case QMessageBox::NoIcon: break;
+        }
+        return {};
+    }
+};
+
+// Qt leaves a scroll area's viewport, its scroll bars and the fillers that
+// hold them without a name; they are named as their objects are made (the
+// viewport as its area, the others by their direction), and Qt's own
+// objects serve them.
+void nameScrollParts(QWidget& widget)
+{
+    if (!widget.accessibleName().isEmpty()) return;
+    const QString name = widget.objectName();
+    const auto* bar = qobject_cast<const QScrollBar*>(&widget);
+    if (bar && qobject_cast<const QAbstractScrollArea*>(widget.parentWidget() ? widget.parentWidget()->parentWidget()
+                                                                              : nullptr))
+        widget.setAccessibleName(bar->orientation() == Qt::Vertical
+                                     ? accessibilityText(QT_TRANSLATE_NOOP("Accessibility", "Vertical scroll bar"))
+                                     : accessibilityText(QT_TRANSLATE_NOOP("Accessibility", "Horizontal scroll bar")));
+    else if (name == QLatin1String("qt_scrollarea_viewport"))  // the area that shows the scrolled content
+        widget.setAccessibleName(widget.parentWidget() && !widget.parentWidget()->accessibleName().isEmpty()
+                                     ? widget.parentWidget()->accessibleName()
+                                     : widget.window()->windowTitle());
+    else if (name == QLatin1String("qt_scrollarea_vcontainer"))
+        widget.setAccessibleName(accessibilityText(QT_TRANSLATE_NOOP("Accessibility", "Vertical scrolling")));
+    else if (name == QLatin1String("qt_scrollarea_hcontainer"))
+        widget.setAccessibleName(accessibilityText(QT_TRANSLATE_NOOP("Accessibility", "Horizontal scrolling")));
+}
+
 QAccessibleInterface* factory(const QString& key, QObject* object)
 {
+    if (key == QLatin1String("QLabel") && object->objectName() == QLatin1String("qt_msgboxex_icon_label"))
+        return new BoxIconAccessible(static_cast<QWidget*>(object));
+    if (key == QLatin1String("QScrollBar") || key == QLatin1String("QWidget"))
+        nameScrollParts(*static_cast<QWidget*>(object));
     if (key == QLatin1String("QDialog")) return new DialogAccessible(static_cast<QWidget*>(object));
     if (key != QLatin1String("QWidget") || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
@@ -272,7 +326,10 @@ void markAsFrame(QWidget& frame) { frame.setProperty(frameProperty, true); }
 // notification, since a screen reader may keep the name of one it has read.
 void announce(QWidget& window, const QString& text)
 {
+    // Orca says a dialog's name before anything said in it: a dialog's texts
+    // go to the window it belongs to.
     QWidget* top = window.window();
+    while (qobject_cast<QDialog*>(top) && top->parentWidget()) top = top->parentWidget()->window();
     auto* status = top->findChild<QWidget*>(QLatin1String(statusProperty), Qt::FindDirectChildrenOnly);
     if (!status) {
         status = new QWidget(top);

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Vertikale Bildlaufleiste</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Horizontale Bildlaufleiste</translation>
+    </message>
+    <message>
+        <source>Vertical scrolling</source>
+        <translation>Vertikaler Bildlauf</translation>
+    </message>
+    <message>
+        <source>Horizontal scrolling</source>
+        <translation>Horizontaler Bildlauf</translation>
+    </message>
+</context>
+<context>
     <name>DiffusionAnimation</name>
     <message>
         <source>Cannot Allocate Photon Arrays.<byte value="xd"/>
@@ -1247,6 +1282,10 @@ Mit --help werden die Optionen angezeigt.</translation>
     <message>
         <source>Helioflux is free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).</source>
         <translation>Helioflux ist freie Software unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later).</translation>
+    </message>
+    <message>
+        <source>Helioflux icon</source>
+        <translation>Helioflux-Symbol</translation>
     </message>
 </context>
 <context>

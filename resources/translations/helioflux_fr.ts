@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Barre de défilement verticale</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Barre de défilement horizontale</translation>
+    </message>
+    <message>
+        <source>Vertical scrolling</source>
+        <translation>Défilement vertical</translation>
+    </message>
+    <message>
+        <source>Horizontal scrolling</source>
+        <translation>Défilement horizontal</translation>
+    </message>
+</context>
+<context>
     <name>DiffusionAnimation</name>
     <message>
         <source>Cannot Allocate Photon Arrays.<byte value="xd"/>
@@ -1247,6 +1282,10 @@ Essayez --help pour voir les options.</translation>
     <message>
         <source>Helioflux is free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).</source>
         <translation>Helioflux est un logiciel libre sous licence publique générale GNU (GNU GPL), version 3 ou ultérieure (GPL-3.0-or-later).</translation>
+    </message>
+    <message>
+        <source>Helioflux icon</source>
+        <translation>Icône de Helioflux</translation>
     </message>
 </context>
 <context>
