@@ -7,6 +7,7 @@ of the login, the help viewer's text, Escape and Alt+F4. Keys go through the
 X server (xdotool); the events come from a11y_events.py's file.
 
     a11y_check.py EVENTS_FILE PASSWORD [ORCA_DEBUG_FILE]
+    a11y_check.py reminder REMINDER_FILE ORCA_DEBUG_FILE
 
 With the debug file of a screen reader (Orca) running beside the program, it
 also checks what was said on the Tab walk of the login and on F2 after the
@@ -524,18 +525,39 @@ def check_names_and_roles():
         gone("frame", "Help for Simulation")
 
 
+# --- A translated program ---------------------------------------------------
+
+def check_reminder(reminder_path, spoken):
+    """The program started in German: its Quit asks with the German reminder,
+    which the screen reader reads out as the box opens."""
+    first = open(reminder_path, encoding="utf-8").read().strip().splitlines()[0].strip()
+    main = top_level("frame", "TAVI-Versuch - Helioflux", timeout=30)
+    if not check(main is not None, "the German main window is a frame with its German title"):
+        return
+    start = len(spoken.text())
+    act("menu item", "Beenden")
+    box = top_level("alert", "** Versuch abgeschlossen? **")
+    heard = wait_for(lambda: first in spoken.text()[start:] and spoken.text()[start:], 10) or spoken.text()[start:]
+    check(box is not None and first in heard,
+          "the German reminder is heard as its box opens (%r): %s" % (first, heard[-400:]))
+    if box is not None:
+        act("push button", "Abbrechen", "** Versuch abgeschlossen? **")
+        gone("alert", "** Versuch abgeschlossen? **")
+
+
 class Spoken:
     """What the screen reader said: the SPEECH OUTPUT lines of Orca's debug
     file, which keep all it sent to speech, also what a later key cut short
-    before it reached the speech file."""
-    LINE = re.compile(r"SPEECH OUTPUT: '(.*)'(\{.*\})?$")
+    before it reached the speech file. A text of several lines (a reminder)
+    spans as many lines of the file."""
+    OUTPUT = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\{[^\n]*\})?$", re.S | re.M)
 
     def __init__(self, path):
         self.path = path
 
     def text(self):
         with open(self.path, errors="replace") as f:
-            return "\n".join(m.group(1) for m in map(self.LINE.search, f) if m) + "\n"
+            return "\n".join(m.group(1) for m in self.OUTPUT.finditer(f.read())) + "\n"
 
 
 def main(events_path, password, spoken_path=None):
@@ -563,6 +585,9 @@ def main(events_path, password, spoken_path=None):
 if __name__ == "__main__":
     if len(sys.argv) == 5 and sys.argv[1] == "press":
         press_in(*sys.argv[2:])
+    elif len(sys.argv) == 4 and sys.argv[1] == "reminder":
+        check_reminder(sys.argv[2], Spoken(sys.argv[3]))
+        sys.exit("%d checks failed" % len(failures) if failures else 0)
     elif len(sys.argv) in (3, 4):
         main(*sys.argv[1:])
     else:
