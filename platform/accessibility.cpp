@@ -10,10 +10,15 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <vector>
 
 namespace platform {
@@ -235,8 +240,93 @@ void nameScrollParts(QWidget& widget)
         widget.setAccessibleName(accessibilityText(QT_TRANSLATE_NOOP("Accessibility", "Horizontal scrolling")));
 }
 
+// An item of a menu that opens another menu ("Flow" in "Simulation"). Qt
+// makes it a plain item, and no role of Qt 6.4 reaches the bus as a menu,
+// so it says so in its description, which Orca speaks after the item:
+// "Flow menu item, submenu".
+class SubmenuAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    SubmenuAccessible(QMenu* menu, QAction* item) : menu_(menu), item_(item) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    bool isValid() const override { return menu_ && item_ && item_->menu(); }
+    QObject* object() const override { return item_; }
+    QWindow* window() const override { return menu_ ? menu_->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(menu_); }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 && isValid() ? QAccessible::queryAccessibleInterface(item_->menu()) : nullptr;
+    }
+    int childCount() const override { return isValid() ? 1 : 0; }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && isValid() && child->object() == item_->menu() ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (!item_) return {};
+        if (t == QAccessible::Description) return accessibilityText(QT_TRANSLATE_NOOP("Accessibility", "submenu"));
+        if (t != QAccessible::Name) return {};
+        QString name = item_->text();
+        return name.remove(QRegularExpression(QStringLiteral("&(?!&)"))).replace(QStringLiteral("&&"), QStringLiteral("&"));
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!isValid()) return {};
+        const QRect area = menu_->actionGeometry(item_);
+        return QRect(menu_->mapToGlobal(area.topLeft()), area.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid()) return state;
+        state.focusable = true;
+        state.hasPopup = true;
+        state.disabled = !item_->isEnabled();
+        state.invisible = !item_->isVisible() || !menu_->isVisible();
+        state.focused = menu_->activeAction() == item_;
+        state.selected = state.focused;
+        return state;
+    }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (isValid() && item_->isEnabled() && (name == showMenuAction() || name == pressAction()))
+            menu_->setActiveAction(item_);
+    }
+    QStringList keyBindingsForAction(const QString& name) const override
+    {
+        const QKeySequence mnemonic = item_ ? QKeySequence::mnemonic(item_->text()) : QKeySequence();
+        return name == pressAction() && !mnemonic.isEmpty() ? QStringList{mnemonic.toString(QKeySequence::NativeText)}
+                                                            : QStringList{};
+    }
+
+private:
+    QPointer<QMenu> menu_;
+    QPointer<QAction> item_;
+};
+
 QAccessibleInterface* factory(const QString& key, QObject* object)
 {
+    if (key == QLatin1String("QAction")) {
+        auto* item = static_cast<QAction*>(object);
+        // A menu of the menu bar is no submenu.
+        const QList<QObject*> shownIn = item->associatedObjects();
+        if (!item->menu() || std::any_of(shownIn.begin(), shownIn.end(),
+                                         [](QObject* shown) { return qobject_cast<QMenuBar*>(shown); }))
+            return nullptr;
+        for (QObject* shown : shownIn)
+            if (auto* menu = qobject_cast<QMenu*>(shown); menu && menu != item->menu() && menu->actions().contains(item))
+                return new SubmenuAccessible(menu, item);
+        return nullptr;
+    }
     if (key == QLatin1String("QLabel") && object->objectName() == QLatin1String("qt_msgboxex_icon_label"))
         return new BoxIconAccessible(static_cast<QWidget*>(object));
     if (key == QLatin1String("QScrollBar") || key == QLatin1String("QWidget"))

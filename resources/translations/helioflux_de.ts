@@ -35,6 +35,10 @@
         <source>Horizontal scrolling</source>
         <translation>Horizontaler Bildlauf</translation>
     </message>
+    <message>
+        <source>submenu</source>
+        <translation>Untermenü</translation>
+    </message>
 </context>
 <context>
     <name>DiffusionAnimation</name>

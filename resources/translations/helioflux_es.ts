@@ -35,6 +35,10 @@
         <source>Horizontal scrolling</source>
         <translation>Desplazamiento horizontal</translation>
     </message>
+    <message>
+        <source>submenu</source>
+        <translation>submenú</translation>
+    </message>
 </context>
 <context>
     <name>DiffusionAnimation</name>

@@ -35,6 +35,10 @@
         <source>Horizontal scrolling</source>
         <translation>Défilement horizontal</translation>
     </message>
+    <message>
+        <source>submenu</source>
+        <translation>sous-menu</translation>
+    </message>
 </context>
 <context>
     <name>DiffusionAnimation</name>

@@ -506,9 +506,22 @@ def unnamed(top, roles):
     return [a.getRoleName() for a in driver.walk(top) if a.getRoleName() in roles and not a.name]
 
 
-def check_names_and_roles():
-    """The About box's icon has a name, and so have the help viewer's
-    viewport, scroll bars and the fillers that hold them."""
+def check_names_and_roles(spoken):
+    """The Flow item of the main window's menu is said to be a submenu, the
+    About box's icon has a name, and so have the help viewer's viewport,
+    scroll bars and the fillers that hold them."""
+    flow = wait_for(lambda: next((a for a in driver.walk(driver.application())
+                                  if a.name == "Flow" and a.getRoleName() == "menu item"), None), 10)
+    check(flow is not None and flow.description == "submenu",
+          "the Flow item says that it opens a submenu: %s" % (flow.description if flow else None))
+    if spoken:
+        start = len(spoken.text())
+        keys(MAIN, "alt+s", "Down", delay=1000)
+        said = re.compile(r"^Flow\b.{0,20}\nsubmenu\.", re.S | re.M)
+        heard = wait_for(lambda: said.search(heard_since(spoken, start)) and heard_since(spoken, start), 5) or \
+            heard_since(spoken, start)
+        check(said.search(heard) and "Simulation.\nsubmenu" not in heard, "Orca says Flow is a submenu: %s" % heard)
+        keys(MAIN, "Escape", "Escape")
     act("menu item", "About This Exercise...")
     about = wait_for(lambda: next((a for a in driver.walk(driver.application()) if a.getRoleName() == "dialog" and
                                    a.getState().contains(pyatspi.STATE_SHOWING)), None), 10)
@@ -576,7 +589,7 @@ def main(events_path, password, spoken_path=None):
     if spoken:
         check_spoken_runs(spoken, [title for _, title, _ in SIMULATIONS])
         check_graph_walk(spoken)
-    check_names_and_roles()
+    check_names_and_roles(spoken)
     check_help_and_closing()
     if failures:
         sys.exit("%d checks failed" % len(failures))

@@ -335,3 +335,37 @@ TEST_F(AccessibleWindowTest, CopyWritesTheLanguagesDecimalSeparator)
     EXPECT_NE(copied.find("Energy (eV)\t2,0\n"), std::string::npos) << copied;
     EXPECT_EQ(copied.find("2.0"), std::string::npos) << copied;
 }
+
+// A menu's item that opens a submenu (Flow) says so, where a menu of the
+// menu bar and a plain item do not.
+TEST_F(AccessibleWindowTest, AnItemThatOpensASubmenuSaysSo)
+{
+    struct Case {
+        MenuPath path;
+        const char* description;
+    };
+    const Case cases[] = {
+        {{"&Simulation", "&Flow"}, "submenu"},
+        {{"&Simulation"}, ""},
+        {{"&Simulation", "&Interaction"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.back().toStdString());
+        QAction* item = menuItem(*main, c.path);
+        ASSERT_NE(item, nullptr);
+        QAccessibleInterface* owner = QAccessible::queryAccessibleInterface(item->associatedObjects().front());
+        ASSERT_NE(owner, nullptr);
+        QAccessibleInterface* found = nullptr;
+        for (int i = 0; i < owner->childCount(); ++i)
+            if (owner->child(i) && owner->child(i)->object() == item) found = owner->child(i);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->role(), QAccessible::MenuItem);
+        EXPECT_EQ(found->text(QAccessible::Name), QString(item->text()).remove('&'));
+        EXPECT_EQ(found->text(QAccessible::Description).toStdString(), c.description);
+        if (*c.description) {
+            ASSERT_EQ(found->childCount(), 1);
+            EXPECT_EQ(found->child(0)->object(), item->menu());
+            EXPECT_EQ(found->parent()->object(), item->associatedObjects().front());
+        }
+    }
+}
