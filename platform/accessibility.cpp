@@ -1,5 +1,6 @@
 #include "platform/accessibility.h"
 
+#include "platform/accessible_item.h"
 #include "platform/client_widget.h"
 #include "platform/window.h"
 
@@ -34,28 +35,18 @@ constexpr char noticeProperty[] = "heliofluxNotice";
 class CanvasAccessible;
 
 // One text of a client area, known by its place in the window's list.
-class TextAccessible : public QAccessibleInterface {
+class TextAccessible : public AccessibleItem {
 public:
-    TextAccessible(CanvasAccessible* canvas, int index) : canvas_(canvas), index_(index) {}
-    void detach() { canvas_ = nullptr; }
+    TextAccessible(CanvasAccessible* canvas, int index);
 
-    bool isValid() const override;
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override;
 
 private:
+    CanvasAccessible* canvas() const { return owner() ? canvas_ : nullptr; }
     CanvasAccessible* canvas_;
-    int index_;
 };
 
 // A client area: its widgets (push buttons, panes), then its texts.
@@ -65,13 +56,6 @@ public:
     {
         throttle_.setSingleShot(true);
         QObject::connect(&throttle_, &QTimer::timeout, [this] { reportTexts(); });
-    }
-    ~CanvasAccessible() override
-    {
-        for (const QAccessible::Id id : ids_) {
-            static_cast<TextAccessible*>(QAccessible::accessibleInterface(id))->detach();
-            QAccessible::deleteAccessibleInterface(id);
-        }
     }
 
     Window* owner() const { return static_cast<ClientWidget*>(widget())->owner(); }
@@ -111,18 +95,12 @@ public:
         const int widgets = QAccessibleWidget::childCount();
         if (index < widgets) return QAccessibleWidget::child(index);
         const int text = index - widgets;
-        if (text >= static_cast<int>(texts().size())) return nullptr;
-        while (static_cast<int>(ids_.size()) <= text)
-            ids_.push_back(QAccessible::registerAccessibleInterface(
-                new TextAccessible(const_cast<CanvasAccessible*>(this), static_cast<int>(ids_.size()))));
-        return QAccessible::accessibleInterface(ids_[static_cast<std::size_t>(text)]);
+        return text < static_cast<int>(texts().size()) ? items_.at(text) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        for (std::size_t i = 0; i < ids_.size(); ++i)
-            if (QAccessible::accessibleInterface(ids_[i]) == child)
-                return QAccessibleWidget::childCount() + static_cast<int>(i);
-        return QAccessibleWidget::indexOfChild(child);
+        const int text = items_.indexOf(child);
+        return text >= 0 ? QAccessibleWidget::childCount() + text : QAccessibleWidget::indexOfChild(child);
     }
 
     // Reports the texts: every one at once when `now`, else those that changed,
@@ -144,42 +122,42 @@ private:
         throttle_.stop();
         lastReport_.start();
         const std::vector<AccessibleText> now = texts();
-        for (std::size_t i = 0; i < ids_.size() && i < now.size(); ++i) {
-            if (!all && i < reported_.size() && reported_[i] == now[i].name) continue;
-            QAccessibleEvent event(QAccessible::accessibleInterface(ids_[i]), QAccessible::NameChanged);
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            QAccessibleInterface* text = items_.made(static_cast<int>(i));
+            if (!text || (!all && i < reported_.size() && reported_[i] == now[i].name)) continue;
+            QAccessibleEvent event(text, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&event);
         }
         reported_.clear();
         for (const AccessibleText& text : now) reported_.push_back(text.name);
     }
 
-    mutable std::vector<QAccessible::Id> ids_;
+    AccessibleItems items_{
+        [this](int index) { return new TextAccessible(const_cast<CanvasAccessible*>(this), index); }};
     std::vector<QString> reported_;
     QElapsedTimer lastReport_;
     QTimer throttle_;
 };
 
-bool TextAccessible::isValid() const { return canvas_ && canvas_->isValid(); }
-QWindow* TextAccessible::window() const { return canvas_ ? canvas_->window() : nullptr; }
-QAccessibleInterface* TextAccessible::parent() const { return canvas_; }
+TextAccessible::TextAccessible(CanvasAccessible* canvas, int index) : AccessibleItem(canvas, index), canvas_(canvas) {}
 
 QString TextAccessible::text(QAccessible::Text t) const
 {
-    return canvas_ && t == QAccessible::Name ? canvas_->textAt(index_).name : QString();
+    return canvas() && t == QAccessible::Name ? canvas()->textAt(index()).name : QString();
 }
 
 QRect TextAccessible::rect() const
 {
-    if (!canvas_ || !canvas_->client()) return QRect();
-    const QRect area = canvas_->textAt(index_).area;
-    return QRect(canvas_->client()->mapToGlobal(area.topLeft()), area.size());
+    if (!canvas() || !canvas()->client()) return QRect();
+    const QRect area = canvas()->textAt(index()).area;
+    return QRect(canvas()->client()->mapToGlobal(area.topLeft()), area.size());
 }
 
 QAccessible::State TextAccessible::state() const
 {
     QAccessible::State state;
     state.readOnly = true;
-    if (!canvas_ || !canvas_->client() || !canvas_->client()->isVisible()) state.invisible = true;
+    if (!canvas() || !canvas()->client() || !canvas()->client()->isVisible()) state.invisible = true;
     return state;
 }
 

@@ -1,5 +1,6 @@
 #include "sims/diffusion/escape_graph_table.h"
 
+#include "platform/accessible_item.h"
 #include "sims/diffusion/diffusion_window.h"
 
 #include <QAccessible>
@@ -9,50 +10,48 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <map>
 
 namespace sims {
 
 namespace {
 
-class GraphAccessible;
-
 // One interval of the graph, known by its number.
-class IntervalAccessible : public QAccessibleInterface {
+class IntervalAccessible : public platform::AccessibleItem {
 public:
-    IntervalAccessible(GraphAccessible* graph, int interval) : graph_(graph), interval_(interval) {}
-    void detach() { graph_ = nullptr; }
+    IntervalAccessible(QAccessibleWidget* graph, const EscapeGraphTable* table, int interval)
+        : AccessibleItem(graph, interval), table_(table)
+    {
+    }
 
-    bool isValid() const override;
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override;
+    QString text(QAccessible::Text t) const override
+    {
+        if (!owner() || t != QAccessible::Name) return {};
+        const EscapeCurve curve = table_->curve();
+        return index() < static_cast<int>(curve.counts.size()) ? intervalWords(curve, index()) : QString();
+    }
+    QRect rect() const override { return owner() ? owner()->rect() : QRect(); }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
-    QAccessible::State state() const override;
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.readOnly = true;
+        state.focusable = true;
+        state.selectable = true;
+        if (owner() && table_->current() == index()) {
+            state.selected = true;
+            state.focused = table_->hasFocus();
+        }
+        return state;
+    }
 
 private:
-    GraphAccessible* graph_;
-    int interval_;
+    const EscapeGraphTable* table_;
 };
 
 // The graph: a list of the intervals the curve has reached.
 class GraphAccessible : public QAccessibleWidget {
 public:
     explicit GraphAccessible(EscapeGraphTable* table) : QAccessibleWidget(table, QAccessible::List) {}
-    ~GraphAccessible() override
-    {
-        for (const auto& [interval, id] : ids_) {
-            static_cast<IntervalAccessible*>(QAccessible::accessibleInterface(id))->detach();
-            QAccessible::deleteAccessibleInterface(id);
-        }
-    }
 
     EscapeGraphTable* table() const { return static_cast<EscapeGraphTable*>(widget()); }
 
@@ -66,54 +65,19 @@ public:
     int childCount() const override { return static_cast<int>(table()->curve().counts.size()); }
     QAccessibleInterface* child(int index) const override
     {
-        if (index < 0 || index >= childCount()) return nullptr;
-        auto found = ids_.find(index);
-        if (found == ids_.end())
-            found = ids_.emplace(index, QAccessible::registerAccessibleInterface(new IntervalAccessible(
-                                            const_cast<GraphAccessible*>(this), index)))
-                        .first;
-        return QAccessible::accessibleInterface(found->second);
+        return index >= 0 && index < childCount() ? items_.at(index) : nullptr;
     }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        for (const auto& [interval, id] : ids_)
-            if (QAccessible::accessibleInterface(id) == child) return interval;
-        return -1;
-    }
+    int indexOfChild(const QAccessibleInterface* child) const override { return items_.indexOf(child); }
     QAccessibleInterface* focusChild() const override
     {
         return table()->hasFocus() ? child(table()->current()) : nullptr;
     }
 
 private:
-    mutable std::map<int, QAccessible::Id> ids_;
+    platform::AccessibleItems items_{[this](int interval) {
+        return new IntervalAccessible(const_cast<GraphAccessible*>(this), table(), interval);
+    }};
 };
-
-bool IntervalAccessible::isValid() const { return graph_ && graph_->isValid(); }
-QWindow* IntervalAccessible::window() const { return graph_ ? graph_->window() : nullptr; }
-QAccessibleInterface* IntervalAccessible::parent() const { return graph_; }
-
-QString IntervalAccessible::text(QAccessible::Text t) const
-{
-    if (!graph_ || t != QAccessible::Name) return {};
-    const EscapeCurve curve = graph_->table()->curve();
-    return interval_ < static_cast<int>(curve.counts.size()) ? intervalWords(curve, interval_) : QString();
-}
-
-QRect IntervalAccessible::rect() const { return graph_ ? graph_->rect() : QRect(); }
-
-QAccessible::State IntervalAccessible::state() const
-{
-    QAccessible::State state;
-    state.readOnly = true;
-    state.focusable = true;
-    state.selectable = true;
-    if (graph_ && graph_->table()->current() == interval_) {
-        state.selected = true;
-        state.focused = graph_->table()->hasFocus();
-    }
-    return state;
-}
 
 QAccessibleInterface* factory(const QString& key, QObject* object)
 {

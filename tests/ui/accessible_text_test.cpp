@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "sims/common/scene_description.h"
 #include "sims/diffusion/diffusion_window.h"
+#include "sims/diffusion/escape_graph_table.h"
 #include "sims/diffusion/escape_graph_words.h"
 #include "sims/flow/flow_window.h"
 #include "simframe/panel_access.h"
@@ -16,6 +17,8 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QShortcut>
 #include <QCoreApplication>
@@ -367,5 +370,49 @@ TEST_F(AccessibleWindowTest, AnItemThatOpensASubmenuSaysSo)
             EXPECT_EQ(found->child(0)->object(), item->menu());
             EXPECT_EQ(found->parent()->object(), item->associatedObjects().front());
         }
+    }
+}
+
+// The escape graph is a list over the graph that Tab reaches and the arrow
+// keys walk, each interval named in words; it draws nothing without the focus.
+TEST_F(AccessibleWindowTest, TheEscapeGraphIsAListTheArrowKeysWalk)
+{
+    main->openSimulation("diffusion");
+    auto& diffusion = static_cast<sims::DiffusionWindow&>(*main->simulation("diffusion"));
+    ASSERT_TRUE(diffusion.pressButton(idRun));
+    while (diffusion.animation().tickTimer(sims::DiffusionAnimation::pulseTimer)) {
+    }
+    auto* graph = diffusion.clientWidget()->findChild<sims::EscapeGraphTable*>();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->geometry(), QRect(396, 230, 180, 120));
+    EXPECT_EQ(graph->focusPolicy(), Qt::StrongFocus);
+    QImage unfocused(graph->size(), QImage::Format_ARGB32);
+    unfocused.fill(Qt::transparent);
+    graph->render(&unfocused, QPoint(), QRegion(), QWidget::DrawChildren);
+    EXPECT_EQ(unfocused.pixel(0, 0), QColor(Qt::transparent).rgba());
+    EXPECT_EQ(unfocused.pixel(90, 60), QColor(Qt::transparent).rgba());
+
+    const sims::EscapeCurve curve = sims::escapeCurve(diffusion.tally());
+    const int last = static_cast<int>(curve.counts.size()) - 1;
+    ASSERT_GT(last, sims::markerInterval);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(graph);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->childCount(), last + 1);
+    EXPECT_EQ(list->text(QAccessible::Description), sims::shapeWords(curve));
+    EXPECT_EQ(list->child(5)->text(QAccessible::Name), sims::intervalWords(curve, 5));
+    EXPECT_EQ(list->indexOfChild(list->child(5)), 5);
+
+    struct Case {
+        int key;
+        int current;
+    };
+    const Case walk[] = {{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}, {Qt::Key_Up, 0},
+                         {Qt::Key_Up, 0},   {Qt::Key_End, last}, {Qt::Key_Down, last}, {Qt::Key_Home, 0}};
+    for (const Case& step : walk) {
+        QKeyEvent press(QEvent::KeyPress, step.key, Qt::NoModifier);
+        QCoreApplication::sendEvent(graph, &press);
+        EXPECT_EQ(graph->current(), step.current) << step.key;
+        EXPECT_TRUE(list->child(step.current)->state().selected);
     }
 }
