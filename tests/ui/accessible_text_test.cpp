@@ -94,10 +94,10 @@ TEST(SceneDescriptionTest, EachStateHasItsSentence)
         {[] { return sims::describeFlow({5, 27, 100}); }, "A disc of 5 layers. The photon got out after 27 interactions."},
         {[] { return sims::describeDiffusion({1000, 20, 0, 0, {0}, 33}); },
          "A pulse of 1000 photons in a disc of 20 layers. The pulse has not started."},
-        // The peak is the busiest interval, not the quietest, with a tail twice as long as the rise.
-        {[] { return sims::describeDiffusion({1000, 20, 450, 612, {0, 40, 95, 120, 80, 60, 45, 30, 2, 1, 1}, 33}); },
+        // The peak is the busiest interval, not the quietest, with a tail just twice as long as the rise.
+        {[] { return sims::describeDiffusion({1000, 20, 450, 612, {0, 40, 95, 120, 80, 60, 45, 30, 0}, 33}); },
          "A pulse of 1000 photons in a disc of 20 layers. After 450 ticks, 612 photons escaped. The curve rises to a "
-         "peak of 120 in interval 3, well before the yellow line, then a long tail to interval 10."},
+         "peak of 120 in interval 3, well before the yellow line, then a long tail to interval 7."},
         {[] { return sims::describeDiffusion({100, 20, 500, 20, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 5, 9, 4, 0}, 33}); },
          "A pulse of 100 photons in a disc of 20 layers. After 500 ticks, 20 photons escaped. The curve rises to a "
          "peak of 9 in interval 13, just after the yellow line, then falls off by interval 14."},
@@ -317,6 +317,7 @@ TEST_F(AccessibleWindowTest, AScreenReaderHearsTheCountsAtTheEndOfARunAndOnTheCo
     main->openSimulation("experiment");
     simframe::SimWindow& experiment = *main->simulation("experiment");
     experiment.updateWindow();
+    EXPECT_EQ(lastNotice(experiment), nullptr);  // the parameters it opens with are not news
     ASSERT_TRUE(choose(experiment, {"&Parameters", "Select &Gas Atoms", "&Na"}));
     EXPECT_EQ(said(lastNotice(experiment)), "Set: Gas Atoms Na.");
     ASSERT_TRUE(experiment.pressAccelerator(QKeySequence::Copy));
