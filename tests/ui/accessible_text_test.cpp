@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QShortcut>
+#include <QTemporaryDir>
 #include <QCoreApplication>
 #include <QTranslator>
 #include <QApplication>
@@ -322,6 +323,11 @@ TEST_F(AccessibleWindowTest, AScreenReaderHearsTheCountsAtTheEndOfARunAndOnTheCo
     EXPECT_EQ(said(lastNotice(experiment)), "Set: Gas Atoms Na.");
     ASSERT_TRUE(experiment.pressAccelerator(QKeySequence::Copy));
     EXPECT_EQ(said(lastNotice(experiment)), "Results copied.");
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ui().saveAnswers.push_back(folder.filePath(QStringLiteral("gas.csv")).toStdString());
+    ASSERT_TRUE(experiment.pressAccelerator(QKeySequence::Save));
+    EXPECT_EQ(said(lastNotice(experiment)), "Results saved as gas.csv.");
 }
 
 // Ctrl+C in a simulation window writes a decimal as the language does: a
