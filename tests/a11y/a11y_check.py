@@ -470,14 +470,20 @@ def check_graph_walk(spoken):
     length = int(re.search(r"^Ticks per Interval\t(\d+)$", text, re.M).group(1)) if "Ticks per" in text else 0
     escapes = [int(e) for _, _, e in re.findall(r"^(\d+)\t(\d+)\t(\d+)$", text, re.M)]
     start = len(spoken.text())
+    graph = find_in(top_level("frame", DIFFUSION), "list", "Escaping Photons, by interval of time")
+
+    def focused():
+        return graph is not None and graph.getState().contains(pyatspi.STATE_FOCUSED)
     for _ in range(6):
-        if "Escaping Photons, by interval of time" in heard_since(spoken, start):
+        if focused():
             break
         keys(DIFFUSION, "Tab")
-        time.sleep(1.2)
-    heard = heard_since(spoken, start)
-    check(re.search(r"Escaping Photons, by interval of time\.?\s*List with \d+ items", heard),
-          "Tab reaches the escape graph, said as a list of its intervals: %s" % heard[-300:])
+        wait_for(focused, 1.5)
+    said = re.compile(r"Escaping Photons, by interval of time\.?\s*List with \d+ items")
+    heard = wait_for(lambda: said.search(heard_since(spoken, start)) and heard_since(spoken, start), 5) or \
+        heard_since(spoken, start)
+    check(focused() and said.search(heard), "Tab reaches the escape graph, said as a list of its intervals: %s" %
+          heard[-300:])
     start = len(spoken.text())
     keys(DIFFUSION, "Home", "Down", "Down", delay=1000)
     keys(DIFFUSION, *["Down"] * 10, delay=300)
