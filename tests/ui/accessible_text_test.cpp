@@ -423,3 +423,22 @@ TEST_F(AccessibleWindowTest, TheEscapeGraphIsAListTheArrowKeysWalk)
         EXPECT_TRUE(list->child(step.current)->state().selected);
     }
 }
+
+// Run greys itself as the run starts: the focus goes on to Stop, which a
+// screen reader says, not to the picture with its description of before.
+TEST_F(AccessibleWindowTest, RunHandsTheFocusToStop)
+{
+    main->openSimulation("flow");
+    auto& flow = static_cast<sims::FlowWindow&>(*main->simulation("flow"));
+    QApplication::setActiveWindow(flow.widget());
+    QPushButton* run = nullptr;
+    QPushButton* stop = nullptr;
+    for (QPushButton* button : flow.clientWidget()->findChildren<QPushButton*>())
+        (button->text() == "Run Simulation" ? run : stop) = button;
+    ASSERT_TRUE(run && stop);
+    run->setFocus();
+    ASSERT_TRUE(run->hasFocus());
+    ASSERT_TRUE(flow.pressButton(idRun));
+    EXPECT_TRUE(stop->hasFocus());
+    ASSERT_TRUE(flow.pressButton(idStop));
+}
