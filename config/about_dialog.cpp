@@ -30,6 +30,7 @@ AboutDialog::AboutDialog(const platform::Window* parent, std::string_view versio
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("icon"));
     icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+    icon->setAccessibleName(tr("Helioflux icon"));
     //: The button that closes the About box.
     auto* ok = addButton(tr("&OK"), "ok", true);
     connect(ok, &QPushButton::clicked, this, &AboutDialog::accept);

@@ -1,5 +1,7 @@
 #include "platform/accessibility.h"
 
+#include "platform/accessible_item.h"
+#include "platform/accessible_names.h"
 #include "platform/client_widget.h"
 #include "platform/window.h"
 
@@ -18,8 +20,11 @@ namespace platform {
 
 namespace {
 
-// The property that marks a window's frame.
+// The properties that mark a window's frame, its status line and the
+// notifications in it.
 constexpr char frameProperty[] = "heliofluxFrame";
+constexpr char statusProperty[] = "heliofluxStatus";
+constexpr char noticeProperty[] = "heliofluxNotice";
 
 // The bus takes places in the screen's pixels, where Qt (6.4) gives the
 // program's: at a scale of 2 (QT_SCALE_FACTOR) every place and size doubles.
@@ -66,28 +71,18 @@ private:
 class CanvasAccessible;
 
 // One text of a client area, known by its place in the window's list.
-class TextAccessible : public QAccessibleInterface {
+class TextAccessible : public AccessibleItem {
 public:
-    TextAccessible(CanvasAccessible* canvas, int index) : canvas_(canvas), index_(index) {}
-    void detach() { canvas_ = nullptr; }
+    TextAccessible(CanvasAccessible* canvas, int index);
 
-    bool isValid() const override;
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override;
 
 private:
+    CanvasAccessible* canvas() const { return owner() ? canvas_ : nullptr; }
     CanvasAccessible* canvas_;
-    int index_;
 };
 
 // A client area: its widgets (push buttons, panes), then its texts.
@@ -97,13 +92,6 @@ public:
     {
         throttle_.setSingleShot(true);
         QObject::connect(&throttle_, &QTimer::timeout, [this] { reportTexts(); });
-    }
-    ~CanvasAccessible() override
-    {
-        for (const QAccessible::Id id : ids_) {
-            static_cast<TextAccessible*>(QAccessible::accessibleInterface(id))->detach();
-            QAccessible::deleteAccessibleInterface(id);
-        }
     }
 
     Window* owner() const { return static_cast<ClientWidget*>(widget())->owner(); }
@@ -144,18 +132,12 @@ public:
         const int widgets = QAccessibleWidget::childCount();
         if (index < widgets) return QAccessibleWidget::child(index);
         const int text = index - widgets;
-        if (text >= static_cast<int>(texts().size())) return nullptr;
-        while (static_cast<int>(ids_.size()) <= text)
-            ids_.push_back(QAccessible::registerAccessibleInterface(
-                new TextAccessible(const_cast<CanvasAccessible*>(this), static_cast<int>(ids_.size()))));
-        return QAccessible::accessibleInterface(ids_[static_cast<std::size_t>(text)]);
+        return text < static_cast<int>(texts().size()) ? items_.at(text) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        for (std::size_t i = 0; i < ids_.size(); ++i)
-            if (QAccessible::accessibleInterface(ids_[i]) == child)
-                return QAccessibleWidget::childCount() + static_cast<int>(i);
-        return QAccessibleWidget::indexOfChild(child);
+        const int text = items_.indexOf(child);
+        return text >= 0 ? QAccessibleWidget::childCount() + text : QAccessibleWidget::indexOfChild(child);
     }
 
     // Reports the texts: every one at once when `now`, else those that changed,
@@ -177,42 +159,42 @@ private:
         throttle_.stop();
         lastReport_.start();
         const std::vector<AccessibleText> now = texts();
-        for (std::size_t i = 0; i < ids_.size() && i < now.size(); ++i) {
-            if (!all && i < reported_.size() && reported_[i] == now[i].name) continue;
-            QAccessibleEvent event(QAccessible::accessibleInterface(ids_[i]), QAccessible::NameChanged);
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            QAccessibleInterface* text = items_.made(static_cast<int>(i));
+            if (!text || (!all && i < reported_.size() && reported_[i] == now[i].name)) continue;
+            QAccessibleEvent event(text, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&event);
         }
         reported_.clear();
         for (const AccessibleText& text : now) reported_.push_back(text.name);
     }
 
-    mutable std::vector<QAccessible::Id> ids_;
+    AccessibleItems items_{
+        [this](int index) { return new TextAccessible(const_cast<CanvasAccessible*>(this), index); }};
     std::vector<QString> reported_;
     QElapsedTimer lastReport_;
     QTimer throttle_;
 };
 
-bool TextAccessible::isValid() const { return canvas_ && canvas_->isValid(); }
-QWindow* TextAccessible::window() const { return canvas_ ? canvas_->window() : nullptr; }
-QAccessibleInterface* TextAccessible::parent() const { return canvas_; }
+TextAccessible::TextAccessible(CanvasAccessible* canvas, int index) : AccessibleItem(canvas, index), canvas_(canvas) {}
 
 QString TextAccessible::text(QAccessible::Text t) const
 {
-    return canvas_ && t == QAccessible::Name ? canvas_->textAt(index_).name : QString();
+    return canvas() && t == QAccessible::Name ? canvas()->textAt(index()).name : QString();
 }
 
 QRect TextAccessible::rect() const
 {
-    if (!canvas_ || !canvas_->client()) return QRect();
-    const QRect area = canvas_->textAt(index_).area;
-    return onScreen(QRect(canvas_->client()->mapToGlobal(area.topLeft()), area.size()), window());
+    if (!canvas() || !canvas()->client()) return QRect();
+    const QRect area = canvas()->textAt(index()).area;
+    return onScreen(QRect(canvas()->client()->mapToGlobal(area.topLeft()), area.size()), window());
 }
 
 QAccessible::State TextAccessible::state() const
 {
     QAccessible::State state;
     state.readOnly = true;
-    if (!canvas_ || !canvas_->client() || !canvas_->client()->isVisible()) state.invisible = true;
+    if (!canvas() || !canvas()->client() || !canvas()->client()->isVisible()) state.invisible = true;
     return state;
 }
 
@@ -239,7 +221,9 @@ public:
 QAccessibleInterface* factory(const QString& key, QObject* object)
 {
     static bool askingQt = false;
-    if (askingQt || !object->isWidgetType()) return nullptr;
+    if (askingQt) return nullptr;
+    if (QAccessibleInterface* named = namedPartAccessible(key, object)) return named;
+    if (!object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     // At a scale every widget's object is made here, at the first class name asked.
     const bool scaled = qApp->devicePixelRatio() != 1.0;
@@ -247,6 +231,8 @@ QAccessibleInterface* factory(const QString& key, QObject* object)
     if (key == QLatin1String("QWidget") || scaled) {
         if (auto* client = dynamic_cast<ClientWidget*>(widget)) return new CanvasAccessible(client);
         if (widget->property(frameProperty).toBool()) return new FrameAccessible(widget);
+        if (widget->property(statusProperty).toBool()) return new QAccessibleWidget(widget, QAccessible::StatusBar);
+        if (widget->property(noticeProperty).toBool()) return new QAccessibleWidget(widget, QAccessible::Notification);
     }
     if (!scaled) return nullptr;
     askingQt = true;
@@ -323,6 +309,32 @@ void installAccessibility()
 }
 
 void markAsFrame(QWidget& frame) { frame.setProperty(frameProperty, true); }
+
+// Qt 6.4 has no announcement for the bus, and Orca speaks no change of a
+// text away from the focus; but it speaks a notification as it is shown, and
+// one in a status bar without the word "notification". Each text is a new
+// notification, since a screen reader may keep the name of one it has read.
+void announce(QWidget& window, const QString& text)
+{
+    // Orca says a dialog's name before anything said in it: a dialog's texts
+    // go to the window it belongs to.
+    QWidget* top = window.window();
+    while (qobject_cast<QDialog*>(top) && top->parentWidget()) top = top->parentWidget()->window();
+    auto* status = top->findChild<QWidget*>(QLatin1String(statusProperty), Qt::FindDirectChildrenOnly);
+    if (!status) {
+        status = new QWidget(top);
+        status->setObjectName(QLatin1String(statusProperty));
+        status->setProperty(statusProperty, true);
+        status->setGeometry(0, 0, 0, 0);
+        status->show();
+    }
+    for (QWidget* old : status->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) old->deleteLater();
+    auto* notice = new QWidget(status);
+    notice->setProperty(noticeProperty, true);
+    notice->setAccessibleName(text);
+    notice->setGeometry(0, 0, 0, 0);
+    notice->show();
+}
 
 void Window::accessibleTextsChanged(bool now) const
 {

@@ -24,6 +24,10 @@ struct AccessibleText {
 void installAccessibility();
 // Marks a widget as a window's frame, which the bus sees as a frame with its title.
 void markAsFrame(QWidget& frame);
+// Has a screen reader say `text` now, wherever the focus is: the text is
+// shown as a notification in the window's status line, which a screen
+// reader speaks as it appears. Nothing is drawn.
+void announce(QWidget& window, const QString& text);
 
 // The least time between two reports of changed texts while they keep changing.
 inline constexpr int accessibleTextsInterval = 1000;

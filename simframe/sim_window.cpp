@@ -29,6 +29,7 @@ SimWindow::SimWindow(SimulationHost& host, const QString& title)
     addAccelerator(QKeySequence::Copy, [this] { copyResults(); });
     addAccelerator(QKeySequence::Save, [this] { saveResults(); });
     addKey(describeKey, [this] { describeScene(); });
+    announcer_ = std::make_unique<RunAnnouncer>(*this);
 }
 
 SimWindow::~SimWindow()
@@ -115,6 +116,7 @@ void SimWindow::paint(Dc& dc)
     drawPanelTexts(dc, shownLabels());
     paintPanelExtras(dc, true);
     drawPanelTexts(dc, shownValues());
+    announcer_->valuesShown();
 }
 
 void SimWindow::updateValues()
@@ -123,16 +125,19 @@ void SimWindow::updateValues()
     drawPanelTexts(dc, shownValues());
     paintPanelExtras(dc, false);
     accessibleTextsChanged(false);
+    announcer_->valuesShown();
 }
 
 void SimWindow::enterRunning()
 {
+    // Stop can take the focus before Run gives it up.
+    enableButton(idStop, true);
     enableButton(idStep, false);
     enableButton(idRun, false);
     enableButton(idReset, false);
-    enableButton(idStop, true);
     for (const QPointer<QMenu>& menu : parameterMenus_)
         if (menu) menu->menuAction()->setEnabled(false);
+    announcer_->runStarted();
 }
 
 void SimWindow::enterStopped()

@@ -4,6 +4,7 @@
 #include "platform/window.h"
 #include "simframe/panel_text.h"
 #include "simframe/parameter_entry.h"
+#include "simframe/run_announcer.h"
 #include "simframe/simulation_host.h"
 #include "support/pane_geometry.h"
 #include "results/results_sheet.h"
@@ -136,6 +137,7 @@ private:
     std::int16_t slotNumber_;
     std::vector<QPointer<QMenu>> parameterMenus_;
     std::unique_ptr<HelpViewers> viewers_;
+    std::unique_ptr<RunAnnouncer> announcer_;
 };
 
 } // namespace simframe

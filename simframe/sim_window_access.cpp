@@ -28,6 +28,7 @@ void SimWindow::reportStopped() const
     accessibleTextsChanged(true);
     shownPane().accessibleDescriptionChanged();
     shownPane().accessibleTextsChanged(true);
+    announcer_->runStopped();
 }
 
 QString PhotonAnimation::accessibleName() const

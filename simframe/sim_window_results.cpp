@@ -50,6 +50,7 @@ QImage SimWindow::resultsPicture() const { return shownPane().screenImage(); }
 void SimWindow::copyResults()
 {
     setClipboard(results::tabSeparatedText(results(), QLocale().decimalPoint().toStdString()), resultsPicture());
+    announcer_->copied();
 }
 
 void SimWindow::saveResults()
@@ -69,7 +70,10 @@ void SimWindow::saveResults()
     // The picture first: should the sheet then fail, the picture is taken back.
     const std::optional<FileFailure> failure = writeFilesWhole(
         {{results::pictureFileName(path), picture}, {path, QByteArray::fromStdString(sheet)}});
-    if (!failure) return;
+    if (!failure) {
+        announcer_->saved(path);
+        return;
+    }
     // Named by the file the student chose, whichever of the two failed.
     messageBox(this,
                tr("The results could not be saved to %1:\n%2")

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Vertikale Bildlaufleiste</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Horizontale Bildlaufleiste</translation>
+    </message>
+    <message>
+        <source>Vertical scrolling</source>
+        <translation>Vertikaler Bildlauf</translation>
+    </message>
+    <message>
+        <source>Horizontal scrolling</source>
+        <translation>Horizontaler Bildlauf</translation>
+    </message>
+    <message>
+        <source>submenu</source>
+        <translation>Untermenü</translation>
+    </message>
+</context>
+<context>
     <name>DiffusionAnimation</name>
     <message>
         <source>Cannot Allocate Photon Arrays.
@@ -140,9 +179,68 @@ Verringern Sie die Zahl der Photonen.</translation>
             <numerusform>sind %n Photonen entkommen</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>EscapeGraph</name>
     <message>
-        <source>; most escaped in interval %1</source>
-        <translation>; die meisten entkamen im Intervall %1</translation>
+        <source>Escaping Photons, by interval of time</source>
+        <translation>Entweichende Photonen, nach Zeitintervall</translation>
+    </message>
+    <message>
+        <source>well before the yellow line</source>
+        <translation>deutlich vor der gelben Linie</translation>
+    </message>
+    <message>
+        <source>just before the yellow line</source>
+        <translation>kurz vor der gelben Linie</translation>
+    </message>
+    <message>
+        <source>at the yellow line</source>
+        <translation>an der gelben Linie</translation>
+    </message>
+    <message>
+        <source>just after the yellow line</source>
+        <translation>kurz nach der gelben Linie</translation>
+    </message>
+    <message>
+        <source>well after the yellow line</source>
+        <translation>deutlich nach der gelben Linie</translation>
+    </message>
+    <message>
+        <source>interval %1, ticks %2 and later</source>
+        <translation>Intervall %1, ab Takt %2</translation>
+    </message>
+    <message>
+        <source>interval %1, ticks %2 to %3</source>
+        <translation>Intervall %1, Takte %2 bis %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photon(s)</source>
+        <translation>
+            <numerusform>%n Photon</numerusform>
+            <numerusform>%n Photonen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>at the yellow line T(n²)</source>
+        <translation>an der gelben Linie T(n²)</translation>
+    </message>
+    <message>
+        <source>with no escape after it</source>
+        <translation>danach entkommt keines mehr</translation>
+    </message>
+    <message>
+        <source>then a long tail to interval %1</source>
+        <translation>danach ein langer Ausläufer bis Intervall %1</translation>
+    </message>
+    <message>
+        <source>then falls off by interval %1</source>
+        <translation>danach fällt sie bis Intervall %1 ab</translation>
+    </message>
+    <message>
+        <source>The curve rises to a peak of %1 in interval %2, %3, %4.</source>
+        <extracomment>%1 the most photons escaped in one interval, %2 that interval, %3 where it lies from the yellow line, %4 what follows</extracomment>
+        <translation>Die Kurve steigt bis zu einem Höchstwert von %1 im Intervall %2, %3, %4.</translation>
     </message>
 </context>
 <context>
@@ -936,6 +1034,29 @@ E/A-Fehlercode = %2</translation>
     </message>
 </context>
 <context>
+    <name>RunAnnouncer</name>
+    <message>
+        <source>Running.</source>
+        <translation>Läuft.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Angehalten.</translation>
+    </message>
+    <message>
+        <source>Set: %1.</source>
+        <translation>Eingestellt: %1.</translation>
+    </message>
+    <message>
+        <source>Results copied.</source>
+        <translation>Ergebnisse kopiert.</translation>
+    </message>
+    <message>
+        <source>Results saved as %1.</source>
+        <translation>Ergebnisse gespeichert als %1.</translation>
+    </message>
+</context>
+<context>
     <name>SimWindow</name>
     <message>
         <source>Input Error!</source>
@@ -1249,6 +1370,10 @@ Mit --help werden die Optionen angezeigt.</translation>
     <message>
         <source>Helioflux is free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).</source>
         <translation>Helioflux ist freie Software unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later).</translation>
+    </message>
+    <message>
+        <source>Helioflux icon</source>
+        <translation>Helioflux-Symbol</translation>
     </message>
 </context>
 <context>

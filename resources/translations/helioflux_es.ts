@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Barra de desplazamiento vertical</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Barra de desplazamiento horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical scrolling</source>
+        <translation>Desplazamiento vertical</translation>
+    </message>
+    <message>
+        <source>Horizontal scrolling</source>
+        <translation>Desplazamiento horizontal</translation>
+    </message>
+    <message>
+        <source>submenu</source>
+        <translation>submenú</translation>
+    </message>
+</context>
+<context>
     <name>DiffusionAnimation</name>
     <message>
         <source>Cannot Allocate Photon Arrays.
@@ -140,9 +179,68 @@ Reduce el número de fotones.</translation>
             <numerusform>han escapado %n fotones</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>EscapeGraph</name>
     <message>
-        <source>; most escaped in interval %1</source>
-        <translation>; la mayoría escapó en el intervalo %1</translation>
+        <source>Escaping Photons, by interval of time</source>
+        <translation>Fotones que escapan, por intervalo de tiempo</translation>
+    </message>
+    <message>
+        <source>well before the yellow line</source>
+        <translation>mucho antes de la línea amarilla</translation>
+    </message>
+    <message>
+        <source>just before the yellow line</source>
+        <translation>justo antes de la línea amarilla</translation>
+    </message>
+    <message>
+        <source>at the yellow line</source>
+        <translation>en la línea amarilla</translation>
+    </message>
+    <message>
+        <source>just after the yellow line</source>
+        <translation>justo después de la línea amarilla</translation>
+    </message>
+    <message>
+        <source>well after the yellow line</source>
+        <translation>mucho después de la línea amarilla</translation>
+    </message>
+    <message>
+        <source>interval %1, ticks %2 and later</source>
+        <translation>intervalo %1, desde el tic %2</translation>
+    </message>
+    <message>
+        <source>interval %1, ticks %2 to %3</source>
+        <translation>intervalo %1, tics %2 a %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photon(s)</source>
+        <translation>
+            <numerusform>%n fotón</numerusform>
+            <numerusform>%n fotones</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>at the yellow line T(n²)</source>
+        <translation>en la línea amarilla T(n²)</translation>
+    </message>
+    <message>
+        <source>with no escape after it</source>
+        <translation>sin ningún escape después</translation>
+    </message>
+    <message>
+        <source>then a long tail to interval %1</source>
+        <translation>luego una larga cola hasta el intervalo %1</translation>
+    </message>
+    <message>
+        <source>then falls off by interval %1</source>
+        <translation>luego baja hasta el intervalo %1</translation>
+    </message>
+    <message>
+        <source>The curve rises to a peak of %1 in interval %2, %3, %4.</source>
+        <extracomment>%1 the most photons escaped in one interval, %2 that interval, %3 where it lies from the yellow line, %4 what follows</extracomment>
+        <translation>La curva sube hasta un máximo de %1 en el intervalo %2, %3, %4.</translation>
     </message>
 </context>
 <context>
@@ -936,6 +1034,29 @@ Código de error de E/S = %2</translation>
     </message>
 </context>
 <context>
+    <name>RunAnnouncer</name>
+    <message>
+        <source>Running.</source>
+        <translation>En marcha.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Detenida.</translation>
+    </message>
+    <message>
+        <source>Set: %1.</source>
+        <translation>Ajustado: %1.</translation>
+    </message>
+    <message>
+        <source>Results copied.</source>
+        <translation>Resultados copiados.</translation>
+    </message>
+    <message>
+        <source>Results saved as %1.</source>
+        <translation>Resultados guardados como %1.</translation>
+    </message>
+</context>
+<context>
     <name>SimWindow</name>
     <message>
         <source>Input Error!</source>
@@ -1249,6 +1370,10 @@ Prueba --help para ver las opciones.</translation>
     <message>
         <source>Helioflux is free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).</source>
         <translation>Helioflux es software libre bajo la Licencia Pública General de GNU, versión 3 o posterior (GPL-3.0-or-later).</translation>
+    </message>
+    <message>
+        <source>Helioflux icon</source>
+        <translation>Icono de Helioflux</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Barre de défilement verticale</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Barre de défilement horizontale</translation>
+    </message>
+    <message>
+        <source>Vertical scrolling</source>
+        <translation>Défilement vertical</translation>
+    </message>
+    <message>
+        <source>Horizontal scrolling</source>
+        <translation>Défilement horizontal</translation>
+    </message>
+    <message>
+        <source>submenu</source>
+        <translation>sous-menu</translation>
+    </message>
+</context>
+<context>
     <name>DiffusionAnimation</name>
     <message>
         <source>Cannot Allocate Photon Arrays.
@@ -140,9 +179,68 @@ Réduisez le nombre de photons.</translation>
             <numerusform>%n photons se sont échappés</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>EscapeGraph</name>
     <message>
-        <source>; most escaped in interval %1</source>
-        <translation> ; la plupart dans l’intervalle %1</translation>
+        <source>Escaping Photons, by interval of time</source>
+        <translation>Photons s&apos;échappant, par intervalle de temps</translation>
+    </message>
+    <message>
+        <source>well before the yellow line</source>
+        <translation>bien avant la ligne jaune</translation>
+    </message>
+    <message>
+        <source>just before the yellow line</source>
+        <translation>juste avant la ligne jaune</translation>
+    </message>
+    <message>
+        <source>at the yellow line</source>
+        <translation>sur la ligne jaune</translation>
+    </message>
+    <message>
+        <source>just after the yellow line</source>
+        <translation>juste après la ligne jaune</translation>
+    </message>
+    <message>
+        <source>well after the yellow line</source>
+        <translation>bien après la ligne jaune</translation>
+    </message>
+    <message>
+        <source>interval %1, ticks %2 and later</source>
+        <translation>intervalle %1, à partir du tic %2</translation>
+    </message>
+    <message>
+        <source>interval %1, ticks %2 to %3</source>
+        <translation>intervalle %1, tics %2 à %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n photon(s)</source>
+        <translation>
+            <numerusform>%n photon</numerusform>
+            <numerusform>%n photons</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>at the yellow line T(n²)</source>
+        <translation>sur la ligne jaune T(n²)</translation>
+    </message>
+    <message>
+        <source>with no escape after it</source>
+        <translation>sans aucun photon échappé ensuite</translation>
+    </message>
+    <message>
+        <source>then a long tail to interval %1</source>
+        <translation>puis une longue traîne jusqu&apos;à l&apos;intervalle %1</translation>
+    </message>
+    <message>
+        <source>then falls off by interval %1</source>
+        <translation>puis redescend jusqu&apos;à l&apos;intervalle %1</translation>
+    </message>
+    <message>
+        <source>The curve rises to a peak of %1 in interval %2, %3, %4.</source>
+        <extracomment>%1 the most photons escaped in one interval, %2 that interval, %3 where it lies from the yellow line, %4 what follows</extracomment>
+        <translation>La courbe monte jusqu&apos;à un maximum de %1 dans l&apos;intervalle %2, %3, %4.</translation>
     </message>
 </context>
 <context>
@@ -936,6 +1034,29 @@ Code d&apos;erreur d&apos;E/S = %2</translation>
     </message>
 </context>
 <context>
+    <name>RunAnnouncer</name>
+    <message>
+        <source>Running.</source>
+        <translation>En cours.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Arrêté.</translation>
+    </message>
+    <message>
+        <source>Set: %1.</source>
+        <translation>Réglé : %1.</translation>
+    </message>
+    <message>
+        <source>Results copied.</source>
+        <translation>Résultats copiés.</translation>
+    </message>
+    <message>
+        <source>Results saved as %1.</source>
+        <translation>Résultats enregistrés sous %1.</translation>
+    </message>
+</context>
+<context>
     <name>SimWindow</name>
     <message>
         <source>Input Error!</source>
@@ -1249,6 +1370,10 @@ Essayez --help pour voir les options.</translation>
     <message>
         <source>Helioflux is free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).</source>
         <translation>Helioflux est un logiciel libre sous licence publique générale GNU (GNU GPL), version 3 ou ultérieure (GPL-3.0-or-later).</translation>
+    </message>
+    <message>
+        <source>Helioflux icon</source>
+        <translation>Icône de Helioflux</translation>
     </message>
 </context>
 <context>

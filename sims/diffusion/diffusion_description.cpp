@@ -2,12 +2,11 @@
 #include "sims/diffusion/diffusion_description.h"
 #include "sims/diffusion/diffusion_results.h"
 #include "sims/diffusion/diffusion_window.h"
+#include "sims/diffusion/escape_graph_words.h"
 
 #include "simframe/panel_access.h"
 
 #include <QCoreApplication>
-
-#include <algorithm>
 
 namespace sims {
 
@@ -28,20 +27,15 @@ QString describeDiffusion(const DiffusionScene& scene)
     if (scene.escaped == 0) return words + QCoreApplication::translate("DiffusionWindow", "no photon has escaped yet.");
     words += simframe::englishPlural(
         QCoreApplication::translate("DiffusionWindow", "%n photon(s) escaped", nullptr, scene.escaped), scene.escaped);
-    if (scene.busiestInterval)
-        words +=
-            QCoreApplication::translate("DiffusionWindow", "; most escaped in interval %1").arg(*scene.busiestInterval);
-    return words + '.';
+    const QString shape = shapeWords({scene.escapesPerInterval, scene.ticksPerInterval});
+    return words + '.' + (shape.isEmpty() ? QString() : ' ' + shape);
 }
 
 QString DiffusionWindow::sceneDescription() const
 {
-    DiffusionScene scene{pulsePhotons_, layers_, tally_.interactions(), tally_.escaped(), std::nullopt};
-    if (tally_.escaped() > 0) {
-        const sims::DiffusionTally::EscapeCounts counts = results::intervalEscapes(tally_);
-        scene.busiestInterval = static_cast<int>(std::max_element(counts.begin(), counts.end()) - counts.begin());
-    }
-    return describeDiffusion(scene);
+    const EscapeCurve curve = escapeCurve(tally_);
+    return describeDiffusion(
+        {pulsePhotons_, layers_, tally_.interactions(), tally_.escaped(), curve.counts, curve.ticksPerInterval});
 }
 
 } // namespace sims

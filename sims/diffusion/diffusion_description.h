@@ -3,7 +3,7 @@
 // a screen reader speaks it (diffusion_description.cpp makes the sentences).
 #include <QString>
 
-#include <optional>
+#include <vector>
 
 namespace sims {
 
@@ -12,7 +12,8 @@ struct DiffusionScene {
     int layers = 0;
     int ticks = 0;
     int escaped = 0;
-    std::optional<int> busiestInterval;  // where most escaped, once any has
+    std::vector<int> escapesPerInterval;  // the graph's curve so far
+    int ticksPerInterval = 0;
 };
 QString describeDiffusion(const DiffusionScene& scene);
 

@@ -1,6 +1,7 @@
 #include "sims/diffusion/diffusion_window.h"
 
 #include "sims/diffusion/diffusion_results.h"
+#include "sims/diffusion/escape_graph_table.h"
 #include "simframe/parameter_entry.h"
 #include "sims/common/layers_entry.h"
 #include "support/formatting.h"
@@ -46,6 +47,7 @@ void DiffusionWindow::setupWindow()
     graphNeedsFullRedraw_ = true;
     animation_ = std::make_unique<DiffusionAnimation>(*this, layers_, pulsePhotons_, allocate_);
     animation_->create();
+    new EscapeGraphTable(*this);  // owned by the client area
 }
 
 void DiffusionWindow::createSimulationMenus(QMenuBar& bar)

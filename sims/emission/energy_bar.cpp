@@ -1,5 +1,7 @@
 #include "sims/emission/energy_bar.h"
 
+#include "platform/accessibility.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
@@ -10,7 +12,8 @@ namespace {
 
 class EnergyBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit EnergyBarAccessible(EnergyBar* bar) : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
+    // A slider: it sets a value, where a scroll bar moves a view.
+    explicit EnergyBarAccessible(EnergyBar* bar) : QAccessibleWidget(bar, QAccessible::Slider) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -71,6 +74,9 @@ void EnergyBar::reportValue()
     QAccessible::updateAccessibility(&value);
     QAccessibleEvent words(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&words);
+    // A screen reader speaks the value of a slider as a bare number, and no
+    // changed description: the energy and wavelength are announced.
+    platform::announce(*this, spoken());
 }
 
 } // namespace sims

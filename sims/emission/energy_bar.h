@@ -1,7 +1,8 @@
 #pragma once
-// The photon energy dialog's scroll bar as a screen reader knows it: named by
-// its label, its value in electron volts, and the energy and wavelength in
-// words ("2.1 eV, 591 nm") as its description; each move is told to the bus.
+// The photon energy dialog's scroll bar as a screen reader knows it: a slider
+// named by its label, its value in electron volts, and the energy and
+// wavelength in words ("2.1 eV, 591 nm") as its description; each move is
+// told to the bus and the words announced.
 #include "sims/emission/model/energy_scale.h"
 
 #include <QScrollBar>

@@ -7,6 +7,7 @@ of the login, the help viewer's text, Escape and Alt+F4. Keys go through the
 X server (xdotool); the events come from a11y_events.py's file.
 
     a11y_check.py EVENTS_FILE PASSWORD [ORCA_DEBUG_FILE]
+    a11y_check.py reminder REMINDER_FILE ORCA_DEBUG_FILE
 
 With the debug file of a screen reader (Orca) running beside the program, it
 also checks what was said on the Tab walk of the login and on F2 after the
@@ -215,6 +216,8 @@ def check_dialogs(events, password, spoken):
     box = top_level("alert", "Login Complete")
     check(box is not None and find_in(box, "label", "Have You Finished Logging In?") is not None,
           "a message box is an alert with its text")
+    check(box is not None and not unnamed(box, ("image", "icon")),
+          "a message box's icon has a name: %s" % ([(a.getRoleName(), a.name) for a in driver.walk(box)] if box else None))
     act("push button", "Yes", "Login Complete")
 
     dialog = top_level("dialog", "Password Required!")
@@ -281,15 +284,15 @@ def check_windows():
         check(len(panel_texts(frame)) >= 3, "'%s' shows its panel values as texts: %s" % (title, panel_texts(frame)))
 
 
-def check_energy(events):
+def check_energy(events, spoken=None):
     act("menu item", "Change Photon Energy...")
     dialog = top_level("dialog", "Set Photon Energy")
     if not check(dialog is not None, "the energy dialog opens"):
         return
-    found = children_of(dialog, ("scroll bar", "push button"))
-    check(found == [("scroll bar", "Electron Volts"), ("push button", "Ok"), ("push button", "Cancel")],
-          "the energy control and the buttons are named: %s" % found)
-    bar = find_in(dialog, "scroll bar", "Electron Volts")
+    found = children_of(dialog, ("slider", "scroll bar", "push button"))
+    check(found == [("slider", "Electron Volts"), ("push button", "Ok"), ("push button", "Cancel")],
+          "the energy control is a slider and it and the buttons are named: %s" % found)
+    bar = find_in(dialog, "slider", "Electron Volts")
     check(wait_for(lambda: bar.getState().contains(pyatspi.STATE_FOCUSED), 5),
           "the energy dialog opens with the focus on the energy control")
 
@@ -300,7 +303,10 @@ def check_energy(events):
           "the energy control's value is in eV and its words say eV and nm: %s, %s" % (
               bar.queryValue().currentValue, bar.description))
     start = time.monotonic()
-    keys("Set Photon Energy", "Right", "Right")
+    before = len(spoken.text()) if spoken else 0
+    keys("Set Photon Energy", "Right", delay=1000)
+    first = readouts()
+    keys("Set Photon Energy", "Right", delay=1000)
 
     # Qt 6.4 tells a value change as a change of the property accessible-value.
     def moves():
@@ -313,6 +319,11 @@ def check_energy(events):
           "each move of the energy control sends a value-changed event, the value in eV: %d events, %s" % (
               len(changes), bar.queryValue().currentValue))
     check(bar.description == "%s eV, %s nm" % (ev, nm), "the words follow the energy: %s" % bar.description)
+    if spoken:
+        moves = ["%s eV, %s nm" % tuple(first), "%s eV, %s nm" % (ev, nm)]
+        heard = wait_for(lambda: all(m in spoken.text()[before:] for m in moves) and spoken.text()[before:], 5) or \
+            spoken.text()[before:]
+        check(all(m in heard for m in moves), "each move is heard in eV and nm %s: %s" % (moves, heard))
     keys("Set Photon Energy", "Escape")
     gone("dialog", "Set Photon Energy")
 
@@ -386,18 +397,190 @@ def check_help_and_closing():
     check(gone("frame", FLOW), "Yes closes it")
 
 
+# --- What Orca says of runs, away from the focus ----------------------------
+
+def heard_since(spoken, start):
+    return spoken.text()[start:]
+
+
+def counts_in(line):
+    """{"Photons Sent": "15", ...} from "Photons Sent 15, Detected 3"."""
+    pairs = [part.rsplit(" ", 1) for part in line.rstrip(".").split(", ")]
+    return {p[0]: p[1] for p in pairs if len(p) == 2}
+
+
+def buttons_of(frame):
+    names = [a.name for a in driver.walk(frame) if a.getRoleName() == "push button"]
+    return ("Run Simulation", "Stop Simulation") if "Run Simulation" in names else ("Run", "Stop")
+
+
+def check_spoken_run(spoken, title, stop_after=None):
+    """A run as a blind student hears it: a fresh description a moment in,
+    the counts on F3 while it runs, and the counts once at Stop (or at the
+    run's end when `stop_after` is None), equal to what Ctrl+C copies."""
+    frame = top_level("frame", title)
+    if not check(frame is not None, "'%s' is open for a run" % title):
+        return
+    run, stop = buttons_of(frame)
+    start = len(spoken.text())
+    act("push button", run, title)
+    heard = wait_for(lambda: "Running. " in heard_since(spoken, start) and heard_since(spoken, start), 8) or ""
+    check(re.search(r"^Running\. .*\d", heard, re.M) and "has not started" not in heard,
+          "'%s': a moment into a run the screen reader says what the picture shows now: %s" % (title, heard[-300:]))
+    if stop_after is not None:
+        before = len(spoken.text())
+        keys(title, "F3")
+        heard = wait_for(lambda: re.search(r"^[^.\n]+ \d[\d.]*\.$", heard_since(spoken, before), re.M) and
+                         heard_since(spoken, before), 5) or heard_since(spoken, before)
+        check(re.search(r"^[^.\n]+ \d[\d.]*\.$", heard, re.M),
+              "'%s': F3 has the counts said while the run goes on: %s" % (title, heard))
+        time.sleep(stop_after)
+        act("push button", stop, title)
+    stopped = re.compile(r"^Stopped\. (.*)$", re.M)
+    said = wait_for(lambda: stopped.search(heard_since(spoken, start)) and heard_since(spoken, start), 60) or \
+        heard_since(spoken, start)
+    time.sleep(2)  # anything said twice would come by now
+    said = heard_since(spoken, start)
+    lines = stopped.findall(said)
+    check(len(lines) == 1, "'%s': the counts are said once at %s: %s" % (
+        title, "the Stop" if stop_after is not None else "the run's end", lines))
+    if not lines:
+        return
+    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input="", text=True)
+    keys(title, "ctrl+c")
+    copied = wait_for(clipboard_counts, 10) or {}
+    heard = counts_in(lines[0])
+    # A photon still in flight at Stop may be counted after it, in the emission and interaction.
+    same = {k: v for k, v in heard.items() if copied.get(k) == v}
+    check(len(heard) >= 2 and (same == heard or run == "Run"),
+          "'%s': the counts said are those Ctrl+C copies: %s / %s" % (title, heard, copied))
+
+
+def check_spoken_runs(spoken, titles):
+    for title in titles:
+        # The diffusion's pulse of 5 layers ends by itself within seconds.
+        check_spoken_run(spoken, title, None if title == DIFFUSION else 3)
+
+
+def check_graph_walk(spoken):
+    """The escape graph after the diffusion's pulse: Tab reaches it as a list
+    of the intervals, Down and Up say each interval with its ticks and escapes
+    as Ctrl+C copies them, the yellow line's interval says so, and F2 says
+    where the curve peaks."""
+    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input="", text=True)
+    keys(DIFFUSION, "ctrl+c")
+    text = wait_for(lambda: subprocess.run(["xclip", "-selection", "clipboard", "-o", "-t", "UTF8_STRING"],
+                                           capture_output=True, text=True).stdout, 10) or ""
+    length = int(re.search(r"^Ticks per Interval\t(\d+)$", text, re.M).group(1)) if "Ticks per" in text else 0
+    escapes = [int(e) for _, _, e in re.findall(r"^(\d+)\t(\d+)\t(\d+)$", text, re.M)]
+    start = len(spoken.text())
+    graph = find_in(top_level("frame", DIFFUSION), "list", "Escaping Photons, by interval of time")
+
+    def focused():
+        return graph is not None and graph.getState().contains(pyatspi.STATE_FOCUSED)
+    for _ in range(6):
+        if focused():
+            break
+        keys(DIFFUSION, "Tab")
+        wait_for(focused, 1.5)
+    said = re.compile(r"Escaping Photons, by interval of time\.?\s*List with \d+ items")
+    heard = wait_for(lambda: said.search(heard_since(spoken, start)) and heard_since(spoken, start), 5) or \
+        heard_since(spoken, start)
+    check(focused() and said.search(heard), "Tab reaches the escape graph, said as a list of its intervals: %s" %
+          heard[-300:])
+    start = len(spoken.text())
+    keys(DIFFUSION, "Home", "Down", "Down", delay=1000)
+    keys(DIFFUSION, *["Down"] * 10, delay=300)
+    time.sleep(1)
+    heard = heard_since(spoken, start)
+
+    def interval(i):
+        n = escapes[i] if i < len(escapes) else -1
+        return "interval %d, ticks %d to %d: %d photon%s" % (i, i * length, (i + 1) * length, n, "" if n == 1 else "s")
+    check(escapes and all(interval(i) in heard for i in (1, 2)),
+          "Down says each interval with its ticks and its escapes as copied: %s / %s" % (heard[:200], escapes[:3]))
+    check(escapes and (interval(12) + ", at the yellow line T(n²)") in heard,
+          "the yellow line's interval says so: %s" % heard[-200:])
+    start = len(spoken.text())
+    keys(DIFFUSION, "F2")
+    peak = max(escapes) if escapes else -1
+    shape = "The curve rises to a peak of %d in interval %d" % (peak, escapes.index(peak) if escapes else -1)
+    heard = wait_for(lambda: shape in heard_since(spoken, start) and heard_since(spoken, start), 10) or \
+        heard_since(spoken, start)
+    check(shape in heard, "F2 says where the curve peaks: %s" % heard)
+
+
+# --- Names and roles of what is neither field nor button --------------------
+
+def unnamed(top, roles):
+    return [a.getRoleName() for a in driver.walk(top) if a.getRoleName() in roles and not a.name]
+
+
+def check_names_and_roles(spoken):
+    """The Flow item of the main window's menu is said to be a submenu, the
+    About box's icon has a name, and so have the help viewer's viewport,
+    scroll bars and the fillers that hold them."""
+    flow = wait_for(lambda: next((a for a in driver.walk(driver.application())
+                                  if a.name == "Flow" and a.getRoleName() == "menu item"), None), 10)
+    check(flow is not None and flow.description == "submenu",
+          "the Flow item says that it opens a submenu: %s" % (flow.description if flow else None))
+    if spoken:
+        start = len(spoken.text())
+        keys(MAIN, "alt+s", "Down", delay=1000)
+        said = re.compile(r"^Flow\b.{0,20}\nsubmenu\.", re.S | re.M)
+        heard = wait_for(lambda: said.search(heard_since(spoken, start)) and heard_since(spoken, start), 5) or \
+            heard_since(spoken, start)
+        check(said.search(heard) and "Simulation.\nsubmenu" not in heard, "Orca says Flow is a submenu: %s" % heard)
+        keys(MAIN, "Escape", "Escape")
+    act("menu item", "About This Exercise...")
+    about = wait_for(lambda: next((a for a in driver.walk(driver.application()) if a.getRoleName() == "dialog" and
+                                   a.getState().contains(pyatspi.STATE_SHOWING)), None), 10)
+    if check(about is not None, "the About box opens"):
+        check(not unnamed(about, ("image", "icon")), "the About box's icon has a name: %s" % unnamed(about, ("image",)))
+        keys(about.name, "Escape")
+    act("menu item", "Help", FLOW)
+    viewer = top_level("frame", "Help for Simulation")
+    if check(viewer is not None, "Help opens a viewer"):
+        parts = [(a.getRoleName(), a.name) for a in driver.walk(viewer) if a.getRoleName() in ("scroll bar", "filler")]
+        check(parts and all(name for _, name in parts),
+              "the help viewer's scroll bars and fillers are named: %s" % parts)
+        keys("Help for Simulation", "Escape")
+        gone("frame", "Help for Simulation")
+
+
+# --- A translated program ---------------------------------------------------
+
+def check_reminder(reminder_path, spoken):
+    """The program started in German: its Quit asks with the German reminder,
+    which the screen reader reads out as the box opens."""
+    first = open(reminder_path, encoding="utf-8").read().strip().splitlines()[0].strip()
+    main = top_level("frame", "TAVI-Versuch - Helioflux", timeout=30)
+    if not check(main is not None, "the German main window is a frame with its German title"):
+        return
+    start = len(spoken.text())
+    act("menu item", "Beenden")
+    box = top_level("alert", "** Versuch abgeschlossen? **")
+    heard = wait_for(lambda: first in spoken.text()[start:] and spoken.text()[start:], 10) or spoken.text()[start:]
+    check(box is not None and first in heard,
+          "the German reminder is heard as its box opens (%r): %s" % (first, heard[-400:]))
+    if box is not None:
+        act("push button", "Abbrechen", "** Versuch abgeschlossen? **")
+        gone("alert", "** Versuch abgeschlossen? **")
+
+
 class Spoken:
     """What the screen reader said: the SPEECH OUTPUT lines of Orca's debug
     file, which keep all it sent to speech, also what a later key cut short
-    before it reached the speech file."""
-    LINE = re.compile(r"SPEECH OUTPUT: '(.*)'(\{.*\})?$")
+    before it reached the speech file. A text of several lines (a reminder)
+    spans as many lines of the file."""
+    OUTPUT = re.compile(r"SPEECH OUTPUT: '(.*?)'(?:\{[^\n]*\})?$", re.S | re.M)
 
     def __init__(self, path):
         self.path = path
 
     def text(self):
         with open(self.path, errors="replace") as f:
-            return "\n".join(m.group(1) for m in map(self.LINE.search, f) if m) + "\n"
+            return "\n".join(m.group(1) for m in self.OUTPUT.finditer(f.read())) + "\n"
 
 
 def main(events_path, password, spoken_path=None):
@@ -405,7 +588,7 @@ def main(events_path, password, spoken_path=None):
     spoken = Spoken(spoken_path) if spoken_path else None
     check_dialogs(events, password, spoken)
     check_windows()
-    check_energy(events)
+    check_energy(events, spoken)
     check_run(events, FLOW, "Run Simulation", "Stop Simulation", spoken)
     # A disc of 5 layers, whose photons begin to escape within the run.
     act("menu item", "# of Layers...", DIFFUSION)
@@ -413,6 +596,10 @@ def main(events_path, password, spoken_path=None):
         keys("Set # of Layers", "ctrl+a", "5", "Return")
         gone("dialog", "Set # of Layers")
     check_run(events, DIFFUSION, "Run Simulation", "Stop Simulation")
+    if spoken:
+        check_spoken_runs(spoken, [title for _, title, _ in SIMULATIONS])
+        check_graph_walk(spoken)
+    check_names_and_roles(spoken)
     check_help_and_closing()
     if failures:
         sys.exit("%d checks failed" % len(failures))
@@ -421,6 +608,9 @@ def main(events_path, password, spoken_path=None):
 if __name__ == "__main__":
     if len(sys.argv) == 5 and sys.argv[1] == "press":
         press_in(*sys.argv[2:])
+    elif len(sys.argv) == 4 and sys.argv[1] == "reminder":
+        check_reminder(sys.argv[2], Spoken(sys.argv[3]))
+        sys.exit("%d checks failed" % len(failures) if failures else 0)
     elif len(sys.argv) in (3, 4):
         main(*sys.argv[1:])
     else:

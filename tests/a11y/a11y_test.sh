@@ -117,4 +117,21 @@ if [ "$status" -ne 0 ]; then
     echo "--- what Orca said"; tail -n 40 "$spoken"
     fail "the accessibility checks failed"
 fi
+# The program in German: its Quit reminder is heard in German.
+check_translated_reminder() {
+    kill "$app_pid" 2>/dev/null
+    wait "$app_pid" 2>/dev/null
+    cp -r "$content/de" "$work/lab/"
+    (cd "$work/lab" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$app" --language de >"$work/app-de.log" 2>&1) &
+    local german=$!
+    pids+=($german)
+    timeout 120 /usr/bin/python3 "$here/a11y_check.py" reminder "$content/de/Reminder.sun" "$work/orca.debug"
+    local result=$?
+    kill "$german" 2>/dev/null
+    return $result
+}
+if ! check_translated_reminder; then
+    echo "--- what Orca said"; tail -n 20 "$spoken"
+    fail "the German reminder was not heard"
+fi
 echo "accessibility test passed"

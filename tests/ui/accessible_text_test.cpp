@@ -6,14 +6,25 @@
 #include "sims/flow/flow_description.h"
 #include "sims/interaction/interaction_description.h"
 #include "sims/diffusion/diffusion_window.h"
+#include "sims/diffusion/escape_graph_table.h"
+#include "sims/diffusion/escape_graph_words.h"
 #include "sims/flow/flow_window.h"
 #include "simframe/panel_access.h"
 #include "simframe/photon_animation.h"
+#include "ui/menu_driver.h"
 #include "ui/ui_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QShortcut>
+#include <QTemporaryDir>
 #include <QCoreApplication>
 #include <QTranslator>
 #include <QApplication>
@@ -54,8 +65,9 @@ TEST(AccessiblePanelTest, EachValueIsNamedByTheLabelOnItsLine)
          {{390, 90, "   Energy (EV):", true}, {300, 90, "far left", true}, {600, 90, "right of it", true}},
          {{527, 90, " 2.1 "}},
          {"Energy (EV): 2.1"}},
-        {"a ditto mark stands for the words above it",
-         {{390, 190, "Interactions:", true}, {390, 210, "Max    \"    :", true}},
+        {"a ditto mark stands for the words of the nearest label above it",
+         {{390, 170, "Scattered:", true}, {390, 190, "Interactions:", true}, {390, 210, "Max    \"    :", true},
+          {390, 150, "Photons Sent:", true}},
          {{517, 210, " 7 "}},
          {"Max Interactions: 7"}},
         {"a value without a label stands alone, without its stars",
@@ -84,16 +96,20 @@ TEST(SceneDescriptionTest, EachStateHasItsSentence)
         {[] { return sims::describeFlow({1, 1, 40}); },
          "A disc of 1 layer. The photon is 40 percent of the way out after 1 interaction."},
         {[] { return sims::describeFlow({5, 27, 100}); }, "A disc of 5 layers. The photon got out after 27 interactions."},
-        {[] { return sims::describeDiffusion({1000, 20, 0, 0, std::nullopt}); },
+        {[] { return sims::describeDiffusion({1000, 20, 0, 0, {0}, 33}); },
          "A pulse of 1000 photons in a disc of 20 layers. The pulse has not started."},
-        {[] { return sims::describeDiffusion({1000, 20, 450, 612, 7}); },
-         "A pulse of 1000 photons in a disc of 20 layers. After 450 ticks, 612 photons escaped; most escaped in "
-         "interval 7."},
-        {[] { return sims::describeDiffusion({1, 2, 1, 0, std::nullopt}); },
+        // The peak is the busiest interval, not the quietest, with a tail just twice as long as the rise.
+        {[] { return sims::describeDiffusion({1000, 20, 450, 612, {0, 40, 95, 120, 80, 60, 45, 30, 0}, 33}); },
+         "A pulse of 1000 photons in a disc of 20 layers. After 450 ticks, 612 photons escaped. The curve rises to a "
+         "peak of 120 in interval 3, well before the yellow line, then a long tail to interval 7."},
+        {[] { return sims::describeDiffusion({100, 20, 500, 20, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 5, 9, 4, 0}, 33}); },
+         "A pulse of 100 photons in a disc of 20 layers. After 500 ticks, 20 photons escaped. The curve rises to a "
+         "peak of 9 in interval 13, just after the yellow line, then falls off by interval 14."},
+        {[] { return sims::describeDiffusion({1, 2, 1, 0, {0}, 0}); },
          "A pulse of 1 photon in a disc of 2 layers. After 1 tick, no photon has escaped yet."},
-        {[] { return sims::describeDiffusion({100, 20, 30, 1, 0}); },
-         "A pulse of 100 photons in a disc of 20 layers. After 30 ticks, 1 photon escaped; most escaped in "
-         "interval 0."},
+        {[] { return sims::describeDiffusion({100, 20, 30, 1, {1}, 33}); },
+         "A pulse of 100 photons in a disc of 20 layers. After 30 ticks, 1 photon escaped. The curve rises to a "
+         "peak of 1 in interval 0, well before the yellow line, with no escape after it."},
         {[] { return sims::describeInteraction({false, false, 0, 0, 0, 0}); },
          "Line photons cross a gas, seen at large scale. No photon has been sent yet."},
         {[] { return sims::describeInteraction({true, true, 12, 5, 3, 7}); },
@@ -102,6 +118,10 @@ TEST(SceneDescriptionTest, EachStateHasItsSentence)
         {[] { return sims::describeInteraction({false, false, 1, 1, 1, 1}); },
          "Line photons cross a gas, seen at large scale. 1 photon sent, 1 scattered. The last one interacted 1 "
          "time, the most for one photon is 1."},
+        // Zero takes the plural, as every count but one does.
+        {[] { return sims::describeInteraction({false, false, 2, 0, 0, 3}); },
+         "Line photons cross a gas, seen at large scale. 2 photons sent, 0 scattered. The last one interacted 0 "
+         "times, the most for one photon is 3."},
         {[] { return sims::describeEmission({Lamp::Line, {}, {}, 0, 50, 37, 13}); },
          "Line photons from a lamp cross a tube of gas to a detector. 37 of 50 photons reached the detector; 13 "
          "did not, absorbed and re-emitted by the gas."},
@@ -112,6 +132,26 @@ TEST(SceneDescriptionTest, EachStateHasItsSentence)
          "detector; 1 did not, absorbed and re-emitted by the gas."},
     };
     for (const Case& c : cases) EXPECT_EQ(c.describe().toStdString(), c.expected);
+}
+
+// Each interval of the escape graph as the keys reach it, the yellow line's
+// among them, and the last one, which takes every later tick.
+TEST(EscapeGraphWordsTest, EachIntervalSaysItsTicksAndEscapes)
+{
+    sims::EscapeCurve curve{std::vector<int>(sims::DiffusionTally::intervalCount, 0), 33};
+    curve.counts[5] = 14;
+    curve.counts[12] = 1;
+    struct Case {
+        int interval;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {5, "interval 5, ticks 165 to 198: 14 photons"},
+        {0, "interval 0, ticks 0 to 33: 0 photons"},
+        {12, "interval 12, ticks 396 to 429: 1 photon, at the yellow line T(n²)"},
+        {60, "interval 60, ticks 1980 and later: 0 photons"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(sims::intervalWords(curve, c.interval).toStdString(), c.expected);
 }
 
 class AccessibleWindowTest : public MainWindowFixture {
@@ -228,8 +268,180 @@ TEST(SceneDescriptionTest, ATranslationGivesItsOwnFormsForEachCount)
     EXPECT_EQ(sims::describeFlow({20, 1, 5}).toStdString(),
               "Eine Scheibe aus 20 Schichten. Das Photon hat nach 1 Wechselwirkung 5 Prozent des Weges nach außen "
               "zurückgelegt.");
-    EXPECT_EQ(sims::describeDiffusion({1, 5, 30, 1, 0}).toStdString(),
-              "Ein Puls aus 1 Photon in einer Scheibe aus 5 Schichten. Nach 30 Takten ist 1 Photon entkommen; die "
-              "meisten entkamen im Intervall 0.");
+    EXPECT_EQ(sims::describeDiffusion({1, 5, 30, 1, {1}, 2}).toStdString(),
+              "Ein Puls aus 1 Photon in einer Scheibe aus 5 Schichten. Nach 30 Takten ist 1 Photon entkommen. Die "
+              "Kurve steigt bis zu einem Höchstwert von 1 im Intervall 0, deutlich vor der gelben Linie, danach "
+              "entkommt keines mehr.");
     QCoreApplication::removeTranslator(&german);
+}
+
+namespace {
+
+// The last text the window's status line gave a screen reader, once the
+// announcer's delays have passed; null when it has said nothing.
+const QWidget* lastNotice(const simframe::SimWindow& window)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 600) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    const QWidget* status = window.widget()->findChild<QWidget*>(QStringLiteral("heliofluxStatus"));
+    const auto notices = status ? status->findChildren<QWidget*>(Qt::FindDirectChildrenOnly) : QList<QWidget*>();
+    return notices.isEmpty() ? nullptr : notices.back();
+}
+
+std::string said(const QWidget* notice) { return notice ? notice->accessibleName().toStdString() : "(nothing)"; }
+
+void pressKey(const simframe::SimWindow& window, int key)
+{
+    for (QShortcut* shortcut : window.widget()->findChildren<QShortcut*>())
+        if (shortcut->key() == QKeySequence(key)) emit shortcut->activated();
+}
+
+} // namespace
+
+// Away from the focus a screen reader hears the counts once at the end of a
+// run, and again on the count key; a changed parameter and a copy are
+// confirmed in a word.
+TEST_F(AccessibleWindowTest, AScreenReaderHearsTheCountsAtTheEndOfARunAndOnTheCountKey)
+{
+    main->openSimulation("diffusion");
+    auto& diffusion = static_cast<sims::DiffusionWindow&>(*main->simulation("diffusion"));
+    ASSERT_TRUE(diffusion.pressButton(idRun));
+    while (diffusion.animation().tickTimer(sims::DiffusionAnimation::pulseTimer)) {
+    }
+    const std::string counts = "Interactions " + std::to_string(diffusion.tally().interactions()) + ", # Escaped " +
+                               std::to_string(diffusion.tally().escaped()) + ", % Escaped 100.0";
+    const QPointer<const QWidget> stopped = lastNotice(diffusion);
+    EXPECT_EQ(said(stopped), "Stopped. " + counts + ".");
+    diffusion.updateValues();  // the pulse is over: a Stop again, which says nothing more
+    EXPECT_EQ(lastNotice(diffusion), stopped.data());
+    pressKey(diffusion, simframe::countsKey);
+    EXPECT_EQ(said(lastNotice(diffusion)), counts + ".");
+
+    main->openSimulation("experiment");
+    simframe::SimWindow& experiment = *main->simulation("experiment");
+    experiment.updateWindow();
+    EXPECT_EQ(lastNotice(experiment), nullptr);  // the parameters it opens with are not news
+    ASSERT_TRUE(choose(experiment, {"&Parameters", "Select &Gas Atoms", "&Na"}));
+    EXPECT_EQ(said(lastNotice(experiment)), "Set: Gas Atoms Na.");
+    ASSERT_TRUE(experiment.pressAccelerator(QKeySequence::Copy));
+    EXPECT_EQ(said(lastNotice(experiment)), "Results copied.");
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ui().saveAnswers.push_back(folder.filePath(QStringLiteral("gas.csv")).toStdString());
+    ASSERT_TRUE(experiment.pressAccelerator(QKeySequence::Save));
+    EXPECT_EQ(said(lastNotice(experiment)), "Results saved as gas.csv.");
+}
+
+// Ctrl+C in a simulation window writes a decimal as the language does: a
+// comma in German, in the text a spreadsheet of that language reads.
+TEST_F(AccessibleWindowTest, CopyWritesTheLanguagesDecimalSeparator)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    main->openSimulation("experiment");
+    simframe::SimWindow& experiment = *main->simulation("experiment");
+    QGuiApplication::clipboard()->clear();
+    ASSERT_TRUE(experiment.pressAccelerator(QKeySequence::Copy));
+    const std::string copied = QGuiApplication::clipboard()->text().toStdString();
+    QLocale::setDefault(before);
+    EXPECT_NE(copied.find("Energy (eV)\t2,0\n"), std::string::npos) << copied;
+    EXPECT_EQ(copied.find("2.0"), std::string::npos) << copied;
+}
+
+// A menu's item that opens a submenu (Flow) says so, where a menu of the
+// menu bar and a plain item do not.
+TEST_F(AccessibleWindowTest, AnItemThatOpensASubmenuSaysSo)
+{
+    struct Case {
+        MenuPath path;
+        const char* description;
+    };
+    const Case cases[] = {
+        {{"&Simulation", "&Flow"}, "submenu"},
+        {{"&Simulation"}, ""},
+        {{"&Simulation", "&Interaction"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.back().toStdString());
+        QAction* item = menuItem(*main, c.path);
+        ASSERT_NE(item, nullptr);
+        QAccessibleInterface* owner = QAccessible::queryAccessibleInterface(item->associatedObjects().front());
+        ASSERT_NE(owner, nullptr);
+        QAccessibleInterface* found = nullptr;
+        for (int i = 0; i < owner->childCount(); ++i)
+            if (owner->child(i) && owner->child(i)->object() == item) found = owner->child(i);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->role(), QAccessible::MenuItem);
+        EXPECT_EQ(found->text(QAccessible::Name), QString(item->text()).remove('&'));
+        EXPECT_EQ(found->text(QAccessible::Description).toStdString(), c.description);
+        if (*c.description) {
+            ASSERT_EQ(found->childCount(), 1);
+            EXPECT_EQ(found->child(0)->object(), item->menu());
+            EXPECT_EQ(found->parent()->object(), item->associatedObjects().front());
+        }
+    }
+}
+
+// The escape graph is a list over the graph that Tab reaches and the arrow
+// keys walk, each interval named in words; it draws nothing without the focus.
+TEST_F(AccessibleWindowTest, TheEscapeGraphIsAListTheArrowKeysWalk)
+{
+    main->openSimulation("diffusion");
+    auto& diffusion = static_cast<sims::DiffusionWindow&>(*main->simulation("diffusion"));
+    ASSERT_TRUE(diffusion.pressButton(idRun));
+    while (diffusion.animation().tickTimer(sims::DiffusionAnimation::pulseTimer)) {
+    }
+    auto* graph = diffusion.clientWidget()->findChild<sims::EscapeGraphTable*>();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->geometry(), QRect(396, 230, 180, 120));
+    EXPECT_EQ(graph->focusPolicy(), Qt::StrongFocus);
+    QImage unfocused(graph->size(), QImage::Format_ARGB32);
+    unfocused.fill(Qt::transparent);
+    graph->render(&unfocused, QPoint(), QRegion(), QWidget::DrawChildren);
+    EXPECT_EQ(unfocused.pixel(0, 0), QColor(Qt::transparent).rgba());
+    EXPECT_EQ(unfocused.pixel(90, 60), QColor(Qt::transparent).rgba());
+
+    const sims::EscapeCurve curve = sims::escapeCurve(diffusion.tally());
+    const int last = static_cast<int>(curve.counts.size()) - 1;
+    ASSERT_GT(last, sims::markerInterval);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(graph);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->childCount(), last + 1);
+    EXPECT_EQ(list->text(QAccessible::Description), sims::shapeWords(curve));
+    EXPECT_EQ(list->child(5)->text(QAccessible::Name), sims::intervalWords(curve, 5));
+    EXPECT_EQ(list->indexOfChild(list->child(5)), 5);
+
+    struct Case {
+        int key;
+        int current;
+    };
+    const Case walk[] = {{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}, {Qt::Key_Up, 0},
+                         {Qt::Key_Up, 0},   {Qt::Key_End, last}, {Qt::Key_Down, last}, {Qt::Key_Home, 0}};
+    for (const Case& step : walk) {
+        QKeyEvent press(QEvent::KeyPress, step.key, Qt::NoModifier);
+        QCoreApplication::sendEvent(graph, &press);
+        EXPECT_EQ(graph->current(), step.current) << step.key;
+        EXPECT_TRUE(list->child(step.current)->state().selected);
+    }
+}
+
+// Run greys itself as the run starts: the focus goes on to Stop, which a
+// screen reader says, not to the picture with its description of before.
+TEST_F(AccessibleWindowTest, RunHandsTheFocusToStop)
+{
+    main->openSimulation("flow");
+    auto& flow = static_cast<sims::FlowWindow&>(*main->simulation("flow"));
+    QApplication::setActiveWindow(flow.widget());
+    QPushButton* run = nullptr;
+    QPushButton* stop = nullptr;
+    for (QPushButton* button : flow.clientWidget()->findChildren<QPushButton*>())
+        (button->text() == "Run Simulation" ? run : stop) = button;
+    ASSERT_TRUE(run && stop);
+    run->setFocus();
+    ASSERT_TRUE(run->hasFocus());
+    ASSERT_TRUE(flow.pressButton(idRun));
+    EXPECT_TRUE(stop->hasFocus());
+    ASSERT_TRUE(flow.pressButton(idStop));
 }

@@ -391,7 +391,7 @@ TEST_F(ResultsTest, AFailedSaveSaysSoAndLeavesNothing)
     }
 }
 
-// The keys are the desktop's Copy and Save and the description key, bound to
+// The keys are the desktop's Copy and Save, the description key and the count key, bound to
 // the window itself; no menu item or button is added for them.
 TEST_F(ResultsTest, TheKeysAreTheDesktopsCopyAndSave)
 {
@@ -399,8 +399,9 @@ TEST_F(ResultsTest, TheKeysAreTheDesktopsCopyAndSave)
     std::map<std::string, QShortcut*> keys;
     for (QShortcut* s : w.widget()->findChildren<QShortcut*>())
         keys[s->key().toString().toStdString()] = s;
-    ASSERT_EQ(keys.size(), 3u);
+    ASSERT_EQ(keys.size(), 4u);
     EXPECT_TRUE(keys.count(QKeySequence(simframe::describeKey).toString().toStdString()));
+    EXPECT_TRUE(keys.count(QKeySequence(simframe::countsKey).toString().toStdString()));
     const std::string copy = QKeySequence(QKeySequence::Copy).toString().toStdString();
     ASSERT_TRUE(keys.count(copy));
     EXPECT_TRUE(keys.count(QKeySequence(QKeySequence::Save).toString().toStdString()));
