@@ -25,7 +25,7 @@ FOLDERS = ["app", "config", "platform", "simframe", "sims"]
 SAME_AS_ENGLISH = {
     "%1 eV, %2 nm", "T(n )", "Version %1", "CODE", "N", "NAME", "&OK", "&No", "NO", "Min", "Max",
     "&Simulation", "1 &Photon", "&Diffusion", "Diffusion", "&Emission", "Emission", "Experiment",
-    "&Continuum", "Continuum", "&Interaction", "Interaction", "Interactions",
+    "&Continuum", "Continuum", "&Interaction", "Interaction", "Interactions", "Information", "Question", "Error",
 }
 
 
