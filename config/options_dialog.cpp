@@ -20,7 +20,6 @@ namespace config {
 using namespace platform;
 using config::OptionsRecord;
 
-
 OptionsDialog::OptionsDialog(const Window* parent, OptionsRecord& options, std::string directory)
     : ModalDialog(parent, QPoint(40, 36)), parent_(parent), options_(options), directory_(std::move(directory))
 {

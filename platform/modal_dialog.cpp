@@ -133,11 +133,6 @@ int captionWidth(const QWidget& window)
 
 std::string latin1Bytes(const QString& text) { return text.toLatin1().toStdString(); }
 
-bool isLatin1(const QString& text)
-{
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
-}
-
 namespace {
 // The frame and the text margins of a line edit, both sides together.
 int fieldMargins(const QLineEdit& field)

@@ -62,8 +62,6 @@ int captionWidth(const QWidget& window);
 
 // A field's text as the bytes the program keeps (Latin-1; '?' for any other character).
 std::string latin1Bytes(const QString& text);
-// Whether every character of `text` has a Latin-1 byte.
-bool isLatin1(const QString& text);
 // Makes a field just wide enough for `chars` digits, and at least `leastWidth` pixels.
 void fitDigits(QLineEdit& field, int chars, int leastWidth);
 // Makes a field at least wide enough to show `chars` characters.

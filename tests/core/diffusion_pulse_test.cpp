@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numeric>
@@ -23,13 +24,14 @@ struct FailingHeap {
     int failAt = 0;  // 0: never fail
     std::vector<std::size_t> requests;
     int held = 0;
+    int most = 0;  // the most held at once
 
     PhotonArrayAllocator allocator()
     {
         return [this](std::size_t count) {
             requests.push_back(count);
             if (static_cast<int>(requests.size()) == failAt) return PhotonArray{};
-            ++held;
+            most = std::max(most, ++held);
             return PhotonArray(new long double[count], [this](long double* array) {
                 delete[] array;
                 --held;
@@ -139,7 +141,7 @@ TEST(DiffusionPulse, RefusedArrayLeavesNoneAndNoPulse)
 {
     for (int failAt = 1; failAt <= 4; ++failAt) {
         SCOPED_TRACE("refused request " + std::to_string(failAt));
-        FailingHeap heap{failAt, {}, 0};
+        FailingHeap heap{failAt, {}, 0, 0};
         {
             DiffusionPulse pulse(20, 100, heap.allocator());
             EXPECT_FALSE(pulse.arraysPresent());
@@ -154,7 +156,8 @@ TEST(DiffusionPulse, RefusedArrayLeavesNoneAndNoPulse)
             EXPECT_EQ(heap.held, 4);
             EXPECT_TRUE(pulse.start().has_value());
             EXPECT_TRUE(pulse.configure(20, 60));
-            EXPECT_EQ(heap.held, 4);  // the old ones went back first
+            EXPECT_EQ(heap.held, 4);
+            EXPECT_EQ(heap.most, 4);  // the old ones went back before new ones were asked for
         }
         EXPECT_EQ(heap.held, 0);
     }

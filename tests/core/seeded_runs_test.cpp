@@ -67,7 +67,7 @@ bool outside(int x, int y) { return x < -12 || x > pane + 12 || y < -12 || y > p
 struct Limits {
     int atLeftBound = 0, atRightBound = 0;  // interaction tests at x = 0 and x = 385
     int atEdge = 0;                         // inside the pane exactly 12 pixels beyond an edge
-    int atTubeWall = 0;                     // emission: on the first or last line not tested
+    int atTubeWalls[4] = {};                // emission: on the left, right, top or bottom line not tested
     int atDetectorEdge = 0;                 // emission: ended on an edge of the detector's band
 };
 
@@ -163,7 +163,10 @@ Run emission(std::uint32_t seed, long double probability, int photons)
             }
             noteEdge(run.limits, x, y);
             const bool acrossTube = 168 < x && x < 216, alongTube = 68 < y && y < 316;
-            run.limits.atTubeWall += ((x == 168 || x == 216) && alongTube) || ((y == 68 || y == 316) && acrossTube);
+            run.limits.atTubeWalls[0] += x == 168 && alongTube;
+            run.limits.atTubeWalls[1] += x == 216 && alongTube;
+            run.limits.atTubeWalls[2] += y == 68 && acrossTube;
+            run.limits.atTubeWalls[3] += y == 316 && acrossTube;
             if (acrossTube && alongTube && random.real() < probability) {
                 ++f.interactions;
                 photon.place(x, y, random.real() * fullTurn);
@@ -265,19 +268,22 @@ TEST(SeededRuns, EveryEmissionRunFollowsItsRules)
     // The experiment hands the pane twice its table's value: 0.65 at a line of the gas, 0.05 elsewhere.
     const Case cases[] = {
         {"line", Kind::Line, 0, 0, 0.65L, 1, 20, {437, 52, 18, 2, 10}},
+        {"line, onto the tube's top line", Kind::Line, 0, 0, 0.65L, 66, 20, {431, 49, 19, 2, 6}},
+        {"line, onto the tube's bottom line", Kind::Line, 0, 0, 0.65L, 249, 20, {421, 45, 18, 2, 7}},
         {"continuum", Kind::Continuum, 0, 0, 0.05L, 21, 100, {2010, 15, 15, 85, 1}},
         {"experiment, hydrogen at its 1.9 eV line", Kind::Experiment, 0, 1.9L, 2.0L * 0.65L, 101, 20,
          {449, 77, 20, 0, 18}},
         {"experiment, sodium at 2.0 eV, off its line", Kind::Experiment, 3, 2.0L, 2.0L * 0.05L, 21, 60,
          {1206, 19, 19, 41, 1}},
     };
+    reference::Limits reached;  // over all the runs
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const reference::Run expected = reference::emission(c.seed, c.probability, c.photons);
         EXPECT_EQ(totalsOf(expected), c.totals);
-        EXPECT_GT(expected.limits.atEdge, 0);
-        EXPECT_GT(expected.limits.atTubeWall, 0);
-        EXPECT_GT(expected.limits.atDetectorEdge, 0);
+        reached.atEdge += expected.limits.atEdge;
+        reached.atDetectorEdge += expected.limits.atDetectorEdge;
+        for (int wall = 0; wall < 4; ++wall) reached.atTubeWalls[wall] += expected.limits.atTubeWalls[wall];
 
         support::RandomSource random(c.seed);
         const EmissionRunResult run =
@@ -295,4 +301,7 @@ TEST(SeededRuns, EveryEmissionRunFollowsItsRules)
         EXPECT_EQ(run.detected, c.totals.detected);
         EXPECT_EQ(run.notDetected, c.photons - c.totals.detected);
     }
+    EXPECT_GT(reached.atEdge, 0);
+    EXPECT_GT(reached.atDetectorEdge, 0);
+    for (int wall = 0; wall < 4; ++wall) EXPECT_GT(reached.atTubeWalls[wall], 0) << "wall " << wall;
 }
