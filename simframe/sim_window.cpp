@@ -73,9 +73,14 @@ void SimWindow::addRunStopButtons()
     addButton(idStop, tr("Stop Simulation"), 415, 45, width, 25, [this] { stop(); });
 }
 
-std::string SimWindow::parametersHeading() { return tr("Parameters").toStdString(); }
+std::vector<PanelText> SimWindow::panelLabels() const
+{
+    std::vector<PanelText> labels = rowLabels(panelRows());
+    for (PanelText& caption : panelCaptions()) labels.push_back(std::move(caption));
+    return labels;
+}
 
-std::string SimWindow::countsHeading() { return tr("Counts").toStdString(); }
+std::vector<PanelText> SimWindow::panelValues() const { return rowValues(panelRows()); }
 
 std::vector<PanelText> SimWindow::shownLabels() const
 {
@@ -123,6 +128,13 @@ void SimWindow::updateValues()
     drawPanelTexts(dc, shownValues());
     paintPanelExtras(dc, false);
     accessibleTextsChanged(false);
+}
+
+void SimWindow::eraseValues()
+{
+    Dc dc = getDC();
+    for (const PanelText& value : shownValues())
+        dc.fillRect(value.x, value.y, clientWidth(), value.y + fixedCellHeight, LTGRAY_BRUSH);
 }
 
 void SimWindow::enterRunning()

@@ -2,6 +2,7 @@
 // What every simulation window shares: geometry in a slot of the main window's
 // cascade, the push buttons, the light grey status panel, Quit and Help.
 #include "platform/window.h"
+#include "simframe/panel_row.h"
 #include "simframe/panel_text.h"
 #include "simframe/parameter_entry.h"
 #include "simframe/simulation_host.h"
@@ -48,11 +49,14 @@ public:
     // The simulation's own menus, then Quit and Help.
     void createMenus(QMenuBar& bar) final;
 
-    // The panel as data: its captions, and its values as they are now. The
-    // window paints both on the light grey panel; a value covers the one
-    // drawn before it in the same place.
-    virtual std::vector<PanelText> panelLabels() const = 0;
-    virtual std::vector<PanelText> panelValues() const = 0;
+    // The panel as data: its rows as they are now, top to bottom, and any
+    // captions besides them. The window paints both on the light grey panel;
+    // a value covers the one drawn before it in the same place.
+    virtual std::vector<PanelRow> panelRows() const = 0;
+    virtual std::vector<PanelText> panelCaptions() const { return {}; }
+    // The rows' labels with the captions, and the rows' values.
+    std::vector<PanelText> panelLabels() const;
+    std::vector<PanelText> panelValues() const;
     // Both as drawn: the labels right-aligned in their column, which widens
     // for the longest label, and the values moved right as far.
     std::vector<PanelText> shownLabels() const;
@@ -71,8 +75,8 @@ public:
 
     // The results at this moment: title, local time and the window's sections.
     results::ResultsSheet results() const;
-    // The parameters and counts as the panel shows them, and any table of its own.
-    virtual std::vector<results::ResultsSection> resultSections() const = 0;
+    // The parameters and counts as the panel shows them; a window may add a table of its own.
+    virtual std::vector<results::ResultsSection> resultSections() const;
     // The picture kept with the results: the pane as shown.
     virtual QImage resultsPicture() const;
     virtual const PhotonAnimation& shownPane() const = 0;
@@ -96,9 +100,9 @@ protected:
     void addStandardButtons();      // Step, Run, Stop, Reset
     void addRunStopButtons();       // Run Simulation, Stop Simulation
     void setSimName(const QString& name) { simName_ = name; }
-    // The headings of the results' two usual sections.
-    static std::string parametersHeading();
-    static std::string countsHeading();
+    // Blanks each row's value field to the panel's right edge, for values
+    // that are about to become shorter.
+    void eraseValues();
     // The simulation's menus before Quit and Help; those it names as
     // parameter menus are greyed while a run lasts.
     virtual void createSimulationMenus(QMenuBar& bar) = 0;

@@ -38,6 +38,15 @@ QByteArray pngBytes(const QImage& picture)
 
 } // namespace
 
+std::vector<results::ResultsSection> SimWindow::resultSections() const
+{
+    results::ResultsSection parameters{tr("Parameters").toStdString(), {}};
+    results::ResultsSection counts{tr("Counts").toStdString(), {}};
+    for (const PanelRow& row : panelRows())
+        (row.section == RowSection::Parameters ? parameters : counts).rows.push_back({row.name.toStdString(), row.plain});
+    return {parameters, counts};
+}
+
 results::ResultsSheet SimWindow::results() const { return resultsAt(localNow()); }
 
 results::ResultsSheet SimWindow::resultsAt(const std::tm& time) const

@@ -187,18 +187,6 @@ Verringern Sie die Zahl der Photonen.</translation>
         <source>Gas Atoms:</source>
         <translation>Gasatome:</translation>
     </message>
-    <message>
-        <source>Photons Sent:</source>
-        <translation>Gesendet:</translation>
-    </message>
-    <message>
-        <source>Detected:</source>
-        <translation>Nachgewiesen:</translation>
-    </message>
-    <message>
-        <source>Not Detected:</source>
-        <translation>Nicht nachgew.:</translation>
-    </message>
 </context>
 <context>
     <name>FileError</name>

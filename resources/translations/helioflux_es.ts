@@ -187,18 +187,6 @@ Reduce el número de fotones.</translation>
         <source>Gas Atoms:</source>
         <translation>Átomos de gas:</translation>
     </message>
-    <message>
-        <source>Photons Sent:</source>
-        <translation>Enviados:</translation>
-    </message>
-    <message>
-        <source>Detected:</source>
-        <translation>Detectados:</translation>
-    </message>
-    <message>
-        <source>Not Detected:</source>
-        <translation>No detectados:</translation>
-    </message>
 </context>
 <context>
     <name>FileError</name>

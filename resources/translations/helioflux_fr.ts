@@ -187,18 +187,6 @@ Réduisez le nombre de photons.</translation>
         <source>Gas Atoms:</source>
         <translation>Atomes du gaz :</translation>
     </message>
-    <message>
-        <source>Photons Sent:</source>
-        <translation>Photons émis :</translation>
-    </message>
-    <message>
-        <source>Detected:</source>
-        <translation>Détectés :</translation>
-    </message>
-    <message>
-        <source>Not Detected:</source>
-        <translation>Non détectés :</translation>
-    </message>
 </context>
 <context>
     <name>FileError</name>

@@ -101,14 +101,9 @@ void DiffusionWindow::reconfigure()
 
 std::vector<results::ResultsSection> DiffusionWindow::resultSections() const
 {
-    return {{parametersHeading(),
-             {{tr("# of Layers").toStdString(), support::formatInteger(layers_)},
-              {tr("Pulse Photons").toStdString(), support::formatInteger(pulsePhotons_)}}},
-            {countsHeading(),
-             {{tr("Interactions").toStdString(), support::formatInteger(tally_.interactions())},
-              {tr("# Escaped").toStdString(), support::formatInteger(tally_.escaped())},
-              {tr("% Escaped").toStdString(), support::formatReal(tally_.percentEscaped(), 1)}}},
-            results::intervalSection(tally_)};
+    std::vector<results::ResultsSection> sections = SimWindow::resultSections();
+    sections.push_back(results::intervalSection(tally_));
+    return sections;
 }
 
 void DiffusionWindow::updateValues()

@@ -30,8 +30,9 @@ public:
     // the end of a pulse closes the curve and performs the Stop action.
     void updateValues() override;
 
-    std::vector<simframe::PanelText> panelLabels() const override;
-    std::vector<simframe::PanelText> panelValues() const override;
+    std::vector<simframe::PanelRow> panelRows() const override;
+    // The graph's heading and the words of its time axis.
+    std::vector<simframe::PanelText> panelCaptions() const override;
     QString sceneDescription() const override;
     // Parameters, counts, and the escapes of every interval with its length in ticks.
     std::vector<results::ResultsSection> resultSections() const override;

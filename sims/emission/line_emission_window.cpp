@@ -9,7 +9,8 @@
 namespace sims {
 
 using namespace platform;
-using simframe::PanelText;
+using simframe::PanelRow;
+using simframe::RowSection;
 using simframe::panelNumber;
 
 LineEmissionWindow::LineEmissionWindow(simframe::SimulationHost& host, const QString& title)
@@ -110,46 +111,35 @@ void LineEmissionWindow::stop()
 // Detected never exceeds Photons Sent.
 void LineEmissionWindow::reset()
 {
-    Dc dc = getDC();
-    dc.fillRect(525 + simframe::labelOverrun(panelLabels()), 90, clientWidth(), simframe::simClientHeight, LTGRAY_BRUSH);
+    eraseValues();
     session_.reset();
     updateValues();
 }
 
-std::vector<PanelText> LineEmissionWindow::panelLabels() const
+std::vector<PanelRow> LineEmissionWindow::panelRows() const
 {
-    return {simframe::panelLabel(406, 90, tr("Run Photons:"), 13),
-            simframe::panelLabel(406, 190, tr("Photons Sent:"), 13),
-            simframe::panelLabel(406, 210, tr("Detected:"), 13),
-            simframe::panelLabel(406, 230, tr("Not Detected:"), 13)};
+    std::vector<PanelRow> rows = parameterRows();
+    const auto count = [](int y, const QString& label, const QString& name, int value) {
+        return PanelRow{RowSection::Counts, y, 406, 13, label, 525, panelNumber(value), name, support::formatInteger(value)};
+    };
+    rows.push_back(count(190, tr("Photons Sent:"), tr("Photons Sent"), session_.photonsSent()));
+    rows.push_back(count(210, tr("Detected:"), tr("Detected"), session_.detectedCount()));
+    rows.push_back(count(230, tr("Not Detected:"), tr("Not Detected"), session_.notDetectedCount()));
+    return rows;
 }
 
-std::vector<PanelText> LineEmissionWindow::panelValues() const
+std::vector<PanelRow> LineEmissionWindow::parameterRows() const
 {
-    std::vector<PanelText> values{{525, 90, panelNumber(session_.runCount())}};
-    if (kind_ == EmissionKind::Line) values.push_back({406, 170, tr("** Line Photons **"), false, true});
-    if (kind_ == EmissionKind::Continuum) values.push_back({390, 170, tr("* Continuum Photons *"), false, true});
-    values.push_back({525, 190, panelNumber(session_.photonsSent())});
-    values.push_back({525, 210, panelNumber(session_.detectedCount())});
-    values.push_back({525, 230, panelNumber(session_.notDetectedCount())});
-    return values;
-}
-
-std::vector<results::ResultRow> LineEmissionWindow::resultParameters() const
-{
+    const int runCount = session_.runCount();
+    std::vector<PanelRow> rows{{RowSection::Parameters, 90, 406, 13, tr("Run Photons:"), 525, panelNumber(runCount),
+                                tr("Run Photons"), support::formatInteger(runCount)}};
     //: The photon type in the results
     const QString type = kind_ == EmissionKind::Continuum ? tr("Continuum", "photon type") : tr("Line", "photon type");
-    return {{tr("Photon Type").toStdString(), type.toStdString()},
-            {tr("Run Photons").toStdString(), support::formatInteger(session_.runCount())}};
-}
-
-std::vector<results::ResultsSection> LineEmissionWindow::resultSections() const
-{
-    return {{parametersHeading(), resultParameters()},
-            {countsHeading(),
-             {{tr("Photons Sent").toStdString(), support::formatInteger(session_.photonsSent())},
-              {tr("Detected").toStdString(), support::formatInteger(session_.detectedCount())},
-              {tr("Not Detected").toStdString(), support::formatInteger(session_.notDetectedCount())}}}};
+    // The photon type is the heading over the counts.
+    const QString heading = kind_ == EmissionKind::Continuum ? tr("* Continuum Photons *") : tr("** Line Photons **");
+    const int headingX = kind_ == EmissionKind::Continuum ? 390 : 406;
+    rows.push_back({RowSection::Parameters, 170, 0, 0, {}, headingX, heading, tr("Photon Type"), type.toStdString(), true});
+    return rows;
 }
 
 } // namespace sims

@@ -27,11 +27,9 @@ public:
     void setupWindow() override;
     void onTimer(int id) override;
 
-    // What the panel shows: its captions, and its values as they are now.
-    std::vector<simframe::PanelText> panelLabels() const override;
-    std::vector<simframe::PanelText> panelValues() const override;
+    // The parameters, then the counts.
+    std::vector<simframe::PanelRow> panelRows() const final;
     QString sceneDescription() const override;
-    std::vector<results::ResultsSection> resultSections() const override;
     const simframe::PhotonAnimation& shownPane() const override { return *pane_; }
 
     const sims::EmissionSession& session() const { return session_; }
@@ -47,8 +45,8 @@ protected:
 
     // Zeroes the counts and blanks the column of values before showing them again.
     void reset() override;
-    // The parameters of the results: the photons of a Run and the window's own.
-    virtual std::vector<results::ResultRow> resultParameters() const;
+    // The rows above the counts: the photons of a Run and the photon type.
+    virtual std::vector<simframe::PanelRow> parameterRows() const;
     // The state that the pane's description tells.
     virtual EmissionScene emissionScene() const;
 

@@ -100,34 +100,21 @@ QString FlowWindow::trailsText(bool on)
     return on ? tr("YES") : tr("NO");
 }
 
-std::vector<simframe::PanelText> FlowWindow::panelLabels() const
+std::vector<simframe::PanelRow> FlowWindow::panelRows() const
 {
+    using simframe::RowSection;
+    using support::formatInteger;
     return {
-        simframe::panelLabel(390, 90, tr("# of Layers:"), 14),
-        simframe::panelLabel(390, 110, tr("Show Trails:"), 14),
-        simframe::panelLabel(390, 150, tr("Interactions:"), 13),
-        simframe::panelLabel(390, 170, tr("Percent Out:"), 13),
+        {RowSection::Parameters, 90, 390, 14, tr("# of Layers:"), 517, numberField(layers_, 2), tr("# of Layers"),
+         formatInteger(layers_)},
+        {RowSection::Parameters, 110, 390, 14, tr("Show Trails:"), 517,
+         simframe::wordField(trailsText(showTrails_), {trailsText(false), trailsText(true)}), tr("Show Trails"),
+         trailsText(showTrails_).toStdString()},
+        {RowSection::Counts, 150, 390, 13, tr("Interactions:"), 509, numberField(counts_.interactions, 5),
+         tr("Interactions"), formatInteger(counts_.interactions)},
+        {RowSection::Counts, 170, 390, 13, tr("Percent Out:"), 509, numberField(counts_.percentOut, 3), tr("Percent Out"),
+         formatInteger(counts_.percentOut)},
     };
-}
-
-std::vector<simframe::PanelText> FlowWindow::panelValues() const
-{
-    return {
-        {517, 90, numberField(layers_, 2)},
-        {517, 110, simframe::wordField(trailsText(showTrails_), {trailsText(false), trailsText(true)})},
-        {509, 150, numberField(counts_.interactions, 5)},
-        {509, 170, numberField(counts_.percentOut, 3)},
-    };
-}
-
-std::vector<results::ResultsSection> FlowWindow::resultSections() const
-{
-    return {{parametersHeading(),
-             {{tr("# of Layers").toStdString(), support::formatInteger(layers_)},
-              {tr("Show Trails").toStdString(), trailsText(showTrails_).toStdString()}}},
-            {countsHeading(),
-             {{tr("Interactions").toStdString(), support::formatInteger(counts_.interactions)},
-              {tr("Percent Out").toStdString(), support::formatInteger(counts_.percentOut)}}}};
 }
 
 } // namespace sims

@@ -28,10 +28,8 @@ public:
     // performs the Stop action once the walk has finished.
     void updateValues() override;
 
-    std::vector<simframe::PanelText> panelLabels() const override;
-    std::vector<simframe::PanelText> panelValues() const override;
+    std::vector<simframe::PanelRow> panelRows() const override;
     QString sceneDescription() const override;
-    std::vector<results::ResultsSection> resultSections() const override;
     const simframe::PhotonAnimation& shownPane() const override { return *animation_; }
 
     int layers() const { return layers_; }

@@ -28,11 +28,9 @@ public:
     void setupWindow() override;
     void onTimer(int id) override;
 
-    // What the panel shows: its captions, and its values as they are now.
-    std::vector<simframe::PanelText> panelLabels() const override;
-    std::vector<simframe::PanelText> panelValues() const override;
+    // The view, the photon type and the counts.
+    std::vector<simframe::PanelRow> panelRows() const override;
     QString sceneDescription() const override;
-    std::vector<results::ResultsSection> resultSections() const override;
     const simframe::PhotonAnimation& shownPane() const override { return *pane_; }
 
     const sims::InteractionSession& session() const { return *session_; }

@@ -20,7 +20,6 @@
 
 #include <functional>
 
-using simframe::PanelText;
 using simframe::idRun;
 using simframe::idStop;
 
@@ -34,37 +33,6 @@ std::vector<std::string> names(const std::vector<platform::AccessibleText>& text
 }
 
 } // namespace
-
-TEST(AccessiblePanelTest, EachValueIsNamedByTheLabelOnItsLine)
-{
-    struct Case {
-        const char* what;
-        std::vector<PanelText> labels, values;
-        std::vector<std::string> expected;
-    };
-    const Case cases[] = {
-        {"blanks trimmed, colon kept",
-         {{406, 190, "Photons Sent:", true}, {406, 210, "    Detected:", true}},
-         {{525, 190, " 12 "}, {525, 210, " 7 "}},
-         {"Photons Sent: 12", "Detected: 7"}},
-        {"the nearest label to the left of the value",
-         {{390, 90, "   Energy (EV):", true}, {300, 90, "far left", true}, {600, 90, "right of it", true}},
-         {{527, 90, " 2.1 "}},
-         {"Energy (EV): 2.1"}},
-        {"a ditto mark stands for the words above it",
-         {{390, 190, "Interactions:", true}, {390, 210, "Max    \"    :", true}},
-         {{517, 210, " 7 "}},
-         {"Max Interactions: 7"}},
-        {"a value without a label stands alone, without its stars",
-         {{406, 190, "Photons Sent:", true}},
-         {{406, 170, "** Line Photons **", false, true}},
-         {"Line Photons"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(names(simframe::accessiblePanel(c.labels, c.values)), c.expected);
-    }
-}
 
 TEST(SceneDescriptionTest, EachStateHasItsSentence)
 {
