@@ -26,8 +26,8 @@ using namespace platform;
 using config::reportFileError;
 using config::reportOptionsSaveError;
 
-MainWindow::MainWindow(std::string directory)
-    : Window(nullptr, tr("TAVI Exercise - Helioflux")), directory_(std::move(directory))
+MainWindow::MainWindow(std::string directory, platform::TimerSource& timers)
+    : Window(nullptr, tr("TAVI Exercise - Helioflux")), directory_(std::move(directory)), timers_(timers)
 {
     WindowStyle style;
     style.closeBox = true;  // Alt+F4 asks as Quit does

@@ -4,7 +4,6 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QTimerEvent>
 
 namespace platform {
 
@@ -94,10 +93,5 @@ void ClientWidget::focusInEvent(QFocusEvent*)
 void ClientWidget::focusOutEvent(QFocusEvent*) { update(); }
 
 void ClientWidget::resizeEvent(QResizeEvent*) { fitSurface(); }
-
-void ClientWidget::timerEvent(QTimerEvent* event)
-{
-    if (owner_) owner_->deliverTimer(event->timerId());
-}
 
 } // namespace platform

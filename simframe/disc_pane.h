@@ -4,8 +4,11 @@
 // it, one photon or a pulse, is the pane type's.
 #include "simframe/photon_animation.h"
 #include "simframe/photon_sprite.h"
+#include "platform/timers.h"
+
 #include <QPoint>
 
+#include <memory>
 #include <optional>
 
 namespace simframe {
@@ -34,7 +37,10 @@ public:
     int discDiameter() const { return discDiameter_; }
 
 protected:
-    DiscPane(SimWindow& owner, int timerId);
+    explicit DiscPane(SimWindow& owner);
+
+    // One step of the walk or pulse, at every tick of the pane's timer.
+    virtual void tick() = 0;
 
     // The disc's radius in pixels for the present number of layers.
     virtual int radiusPx() const = 0;
@@ -50,7 +56,7 @@ protected:
     void showPhoton(QPoint at, bool leaveTrail);
 
 private:
-    int timerId_;
+    std::unique_ptr<platform::Timer> timer_;
     std::optional<PhotonSprite> sprite_;
     std::optional<QPoint> dotOnScreen_;  // none once the picture is redrawn
     platform::Region discRegion_;

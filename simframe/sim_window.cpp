@@ -1,10 +1,9 @@
 #include "simframe/sim_window.h"
 
 #include "platform/message_box.h"
+#include "platform/push_button.h"
 #include "simframe/window_slots.h"
 
-#include <QApplication>
-#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -15,8 +14,12 @@ namespace simframe {
 
 using namespace platform;
 
-SimWindow::SimWindow(SimulationHost& host, const QString& title)
-    : Window(&host.hostWindow(), title), host_(host), slotList_(host.slotList()), viewers_(host.makeHelpViewers())
+SimWindow::SimWindow(SimulationHost& host, const QString& title, ButtonSet buttons)
+    : Window(&host.hostWindow(), title), host_(host), slotList_(host.slotList()), buttonSet_(buttons),
+      buttonWidth_(buttons == ButtonSet::Photons
+                       ? pushButtonWidth({tr("Step"), tr("Run"), tr("Stop"), tr("Reset")}, 70)
+                       : pushButtonWidth({tr("Run Simulation"), tr("Stop Simulation")}, 140)),
+      runTimer_(host.timers().makeTimer(*this, [this] { runTick(); })), viewers_(host.makeHelpViewers())
 {
     const support::WindowSlot slot = slotList_.acquireSlot();
     slotNumber_ = slot.number;
@@ -39,38 +42,35 @@ SimWindow::~SimWindow()
 
 support::RandomSource& SimWindow::random() const { return host_.randomSource(); }
 
-namespace {
+platform::TimerSource& SimWindow::timers() const { return host_.timers(); }
 
-// The width a push button needs for its text, at least its usual width.
-int buttonWidth(const QStringList& texts, int usual)
-{
-    const QFontMetrics metrics(QApplication::font("QPushButton"));
-    int width = usual;
-    for (const QString& text : texts)
-        width = std::max(width, metrics.horizontalAdvance(QString(text).remove(QLatin1Char('&'))) + 16);
-    return width;
-}
+namespace {
 
 constexpr int panelMargin = 10;   // right of the panel's texts
 constexpr int buttonMargin = 20;  // right of its buttons
+constexpr int buttonHeight = 25;
 
 } // namespace
 
-void SimWindow::addStandardButtons()
+// Photons: Step and Run above Stop and Reset, in two columns 20 pixels apart.
+// A walk: Run Simulation above Stop Simulation.
+void SimWindow::createControls(QWidget& client)
 {
-    const int width = buttonWidth({tr("Step"), tr("Run"), tr("Stop"), tr("Reset")}, 70);
-    const int right = 405 + width + 20;
-    addButton(idStep, tr("Step"), 405, 10, width, 25, [this] { step(); });
-    addButton(idRun, tr("Run"), right, 10, width, 25, [this] { run(); });
-    addButton(idStop, tr("Stop"), 405, 45, width, 25, [this] { stop(); });
-    addButton(idReset, tr("Reset"), right, 45, width, 25, [this] { reset(); });
-}
-
-void SimWindow::addRunStopButtons()
-{
-    const int width = buttonWidth({tr("Run Simulation"), tr("Stop Simulation")}, 140);
-    addButton(idRun, tr("Run Simulation"), 415, 10, width, 25, [this] { run(); });
-    addButton(idStop, tr("Stop Simulation"), 415, 45, width, 25, [this] { stop(); });
+    const auto make = [&](const QString& text, int x, int y, void (SimWindow::*action)()) {
+        QPushButton* button = makePushButton(client, text, QRect(x, y, buttonWidth_, buttonHeight));
+        QObject::connect(button, &QPushButton::clicked, button, [this, action] { (this->*action)(); });
+        return button;
+    };
+    if (buttonSet_ == ButtonSet::Photons) {
+        const int right = 405 + buttonWidth_ + 20;
+        stepButton_ = make(tr("Step"), 405, 10, &SimWindow::step);
+        runButton_ = make(tr("Run"), right, 10, &SimWindow::run);
+        stopButton_ = make(tr("Stop"), 405, 45, &SimWindow::stop);
+        resetButton_ = make(tr("Reset"), right, 45, &SimWindow::reset);
+    } else {
+        runButton_ = make(tr("Run Simulation"), 415, 10, &SimWindow::run);
+        stopButton_ = make(tr("Stop Simulation"), 415, 45, &SimWindow::stop);
+    }
 }
 
 std::vector<PanelText> SimWindow::panelLabels() const
@@ -97,8 +97,9 @@ void SimWindow::prepareCreate()
 {
     // The panel is as wide as its longest text or button needs; in English,
     // and in any language whose texts fit, it keeps its usual width.
+    const int buttonsRight = buttonSet_ == ButtonSet::Photons ? 405 + 2 * buttonWidth_ + 20 : 415 + buttonWidth_;
     const int right = std::max({rightEdge(shownLabels()) + panelMargin, rightEdge(shownValues()) + panelMargin,
-                                buttonsRight() + buttonMargin, simClientWidth});
+                                buttonsRight + buttonMargin, simClientWidth});
     setPlacement(x(), y(), right, simClientHeight);
 }
 
@@ -137,22 +138,68 @@ void SimWindow::eraseValues()
         dc.fillRect(value.x, value.y, clientWidth(), value.y + fixedCellHeight, LTGRAY_BRUSH);
 }
 
+void SimWindow::step()
+{
+    if (!sendPhoton()) return;
+    beep();
+    updateValues();
+}
+
+void SimWindow::run()
+{
+    if (!startRun()) return;
+    enterRunning();
+    if (buttonSet_ != ButtonSet::Photons) return;  // the pane runs the walk on its own timer
+    step();
+    runTimer_->start(std::chrono::milliseconds(100));
+}
+
+// The tick after the last photon of a run was sent ends the run, while that photon may still fly.
+void SimWindow::runTick()
+{
+    if (runComplete()) stop();
+    else step();
+}
+
+void SimWindow::stop()
+{
+    runTimer_->stop();
+    endRun();
+    enterStopped();
+}
+
+void SimWindow::reset()
+{
+    eraseValues();
+    resetCounts();
+    updateValues();
+}
+
+namespace {
+
+void enable(QPushButton* button, bool enabled)
+{
+    if (button) button->setEnabled(enabled);
+}
+
+} // namespace
+
 void SimWindow::enterRunning()
 {
-    enableButton(idStep, false);
-    enableButton(idRun, false);
-    enableButton(idReset, false);
-    enableButton(idStop, true);
+    enable(stepButton_, false);
+    enable(runButton_, false);
+    enable(resetButton_, false);
+    enable(stopButton_, true);
     for (const QPointer<QMenu>& menu : parameterMenus_)
         if (menu) menu->menuAction()->setEnabled(false);
 }
 
 void SimWindow::enterStopped()
 {
-    enableButton(idStep, true);
-    enableButton(idRun, true);
-    enableButton(idReset, true);
-    enableButton(idStop, false);
+    enable(stepButton_, true);
+    enable(runButton_, true);
+    enable(resetButton_, true);
+    enable(stopButton_, false);
     for (const QPointer<QMenu>& menu : parameterMenus_)
         if (menu) menu->menuAction()->setEnabled(true);
     reportStopped();

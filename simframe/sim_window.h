@@ -1,6 +1,7 @@
 #pragma once
 // What every simulation window shares: geometry in a slot of the main window's
 // cascade, the push buttons, the light grey status panel, Quit and Help.
+#include "platform/timers.h"
 #include "platform/window.h"
 #include "simframe/panel_row.h"
 #include "simframe/panel_text.h"
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QString>
 
 #include <memory>
@@ -21,14 +23,16 @@
 
 class QMenu;
 
+
 namespace support {
 class WindowSlotList;
 }
 
 namespace simframe {
 
-// The standard push buttons.
-enum : int { idStep = 11, idRun = 12, idStop = 13, idReset = 14 };
+// The push buttons a window has: Step, Run, Stop and Reset for photons sent
+// one at a time, or Run Simulation and Stop Simulation for a walk or pulse.
+enum class ButtonSet { Photons, Walk };
 
 inline constexpr int simClientWidth = 585;
 inline constexpr int simClientHeight = support::paneSize;
@@ -42,7 +46,7 @@ class SimWindow : public platform::Window {
     Q_DECLARE_TR_FUNCTIONS(SimWindow)
 
 public:
-    SimWindow(SimulationHost& host, const QString& title);
+    SimWindow(SimulationHost& host, const QString& title, ButtonSet buttons);
     ~SimWindow() override;
 
     void paint(platform::Dc& dc) override;
@@ -81,6 +85,12 @@ public:
     virtual QImage resultsPicture() const;
     virtual const PhotonAnimation& shownPane() const = 0;
 
+    // The buttons, once the native window exists; none where the window has no such button.
+    QPushButton* stepButton() const { return stepButton_; }
+    QPushButton* runButton() const { return runButton_; }
+    QPushButton* stopButton() const { return stopButton_; }
+    QPushButton* resetButton() const { return resetButton_; }
+
     // While a run lasts the menus that change parameters are greyed, and only Stop can be pressed.
     void enterRunning();
     void enterStopped();
@@ -91,14 +101,13 @@ public:
     // The short name the window's questions and file names use ("Flow").
     const QString& simName() const { return simName_; }
     support::RandomSource& random() const;
+    // Where this window's and its pane's timers come from.
+    platform::TimerSource& timers() const;
 
 protected:
     // What a panel draws besides its texts (the diffusion graph): all of it
     // at a paint, and what changed when the values are redrawn.
     virtual void paintPanelExtras(platform::Dc& dc, bool whole) { (void)dc, (void)whole; }
-    // The standard buttons, made by the simulation's constructor.
-    void addStandardButtons();      // Step, Run, Stop, Reset
-    void addRunStopButtons();       // Run Simulation, Stop Simulation
     void setSimName(const QString& name) { simName_ = name; }
     // Blanks each row's value field to the panel's right edge, for values
     // that are about to become shorter.
@@ -118,16 +127,32 @@ protected:
         if (pane) pane->destroyNative();
         pane.reset();
     }
-    // The actions of the standard buttons; a simulation overrides those it has.
-    virtual void step() {}
-    virtual void run() {}
-    virtual void stop() {}
-    virtual void reset() {}
+    // The buttons' actions, the same in every window. Step sends one photon
+    // unless one still flies. Run starts a run; with photons, it sends one
+    // now and another at every tick of the window's 100 ms timer once the one
+    // before has left, until the run is complete. Stop ends a run (a photon in
+    // flight flies on); Reset blanks the values and zeroes the counts.
+    void step();
+    void run();
+    void stop();
+    void reset();
+    // What they do in each simulation.
+    // A photon sent, and shown leaving; false while the one before still flies.
+    virtual bool sendPhoton() { return false; }
+    // Whether a run of photons has sent all it was to send.
+    virtual bool runComplete() const { return false; }
+    // Before a run: false when it cannot start.
+    virtual bool startRun() { return true; }
+    // At the end of a run.
+    virtual void endRun() {}
+    virtual void resetCounts() {}
 
 private:
     // Both take the results of the moment the key is pressed; a run goes on.
     // Widens the window where a translated label or button needs more room.
     void prepareCreate() override;
+    void createControls(QWidget& client) override;
+    void runTick();
     void copyResults();
     void saveResults();
     results::ResultsSheet resultsAt(const std::tm& time) const;
@@ -139,6 +164,10 @@ private:
     QString simName_;
     std::int16_t slotNumber_;
     std::vector<QPointer<QMenu>> parameterMenus_;
+    ButtonSet buttonSet_;
+    int buttonWidth_;  // each button's, at least its usual width
+    QPointer<QPushButton> stepButton_, runButton_, stopButton_, resetButton_;
+    std::unique_ptr<platform::Timer> runTimer_;
     std::unique_ptr<HelpViewers> viewers_;
 };
 

@@ -13,7 +13,6 @@ namespace sims {
 using namespace platform;
 using sims::DiffusionPulse;
 
-using simframe::idStop;
 using simframe::ParameterEntry;
 
 namespace {
@@ -27,12 +26,10 @@ const ParameterEntry photonsEntry{QT_TRANSLATE_NOOP("ParameterEntry", "Set # of 
 
 DiffusionWindow::DiffusionWindow(simframe::SimulationHost& host, const QString& title,
                                  sims::PhotonArrayAllocator allocate)
-    : SimWindow(host, title),
-      allocate_(std::move(allocate))
+    : SimWindow(host, title, simframe::ButtonSet::Walk), allocate_(std::move(allocate))
 {
     //: The simulation's short name, in "Finished With %1 Simulation?" and in file names
     setSimName(tr("Diffusion"));
-    addRunStopButtons();
 }
 
 DiffusionWindow::~DiffusionWindow()
@@ -42,7 +39,7 @@ DiffusionWindow::~DiffusionWindow()
 
 void DiffusionWindow::setupWindow()
 {
-    enableButton(idStop, false);
+    stopButton()->setEnabled(false);
     graphNeedsFullRedraw_ = true;
     animation_ = std::make_unique<DiffusionAnimation>(*this, layers_, pulsePhotons_, allocate_);
     animation_->create();
@@ -65,7 +62,7 @@ void DiffusionWindow::resetCounts()
     graphNeedsFullRedraw_ = true;
 }
 
-void DiffusionWindow::run()
+bool DiffusionWindow::startRun()
 {
     tally_.prepareRun(layers_, pulsePhotons_);  // interval length and graph scale
     resetCounts();
@@ -73,15 +70,10 @@ void DiffusionWindow::run()
     updateValues();
     // Without its arrays the pulse cannot start: the pane has said so, and the
     // window stays ready for other parameters and another Run.
-    if (!animation_->start()) return;
-    enterRunning();
+    return animation_->start();
 }
 
-void DiffusionWindow::stop()
-{
-    animation_->stop();
-    enterStopped();
-}
+void DiffusionWindow::endRun() { animation_->stop(); }
 
 // Cancel, or the same number again, keeps the pulse, its counts and its graph.
 void DiffusionWindow::changeParameter(const simframe::ParameterEntry& entry, int& parameter)

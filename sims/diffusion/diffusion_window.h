@@ -48,10 +48,10 @@ public:
 private:
     void paintPanelExtras(platform::Dc& dc, bool whole) override;
     void createSimulationMenus(QMenuBar& bar) override;
-    void run() override;
-    void stop() override;
+    bool startRun() override;
+    void endRun() override;
     void changeParameter(const simframe::ParameterEntry& entry, int& parameter);
-    void resetCounts();
+    void resetCounts() override;
     // After a parameter dialog: counts to zero, the pane idle with the parameters.
     void reconfigure();
 

@@ -17,11 +17,10 @@ constexpr COLORREF rayColour = RGB(255, 255, 0);
 } // namespace
 
 EmissionAnimation::EmissionAnimation(simframe::SimWindow& owner, sims::EmissionFlight& flight)
-    : PhotonAnimation(owner, 0, 0, simframe::paneSize, simframe::paneSize), flight_(flight)
+    : PhotonAnimation(owner, 0, 0, simframe::paneSize, simframe::paneSize), flight_(flight),
+      timer_(owner.timers().makeTimer(*this, [this] { photonTick(); }))
 {
 }
-
-EmissionAnimation::~EmissionAnimation() { killTimer(emissionPaneTimer); }
 
 void EmissionAnimation::setupWindow()
 {
@@ -82,7 +81,7 @@ void EmissionAnimation::launch(const sims::PhotonFrame& first)
 {
     photon_.emplace(sims::EmissionFlight::photonSize, photonColour);
     photon_->draw(first, windowDC(), memoryDC());
-    setTimer(emissionPaneTimer, 1);
+    timer_->start(std::chrono::milliseconds(1));
 }
 
 void EmissionAnimation::setGas(long double interactionProbability, int gasIndex)
@@ -92,18 +91,13 @@ void EmissionAnimation::setGas(long double interactionProbability, int gasIndex)
     blit(windowDC());
 }
 
-void EmissionAnimation::onTimer(int id)
-{
-    if (id == emissionPaneTimer) photonTick();
-}
-
 void EmissionAnimation::photonTick()
 {
     const sims::EmissionTick tick = flight_.photonTick(owner().random());
     for (const sims::PhotonFrame& frame : tick.frames) photon_->draw(frame, windowDC(), memoryDC());
     if (tick.beep()) beep();
     if (!tick.ended) return;
-    killTimer(emissionPaneTimer);
+    timer_->stop();
     blit(windowDC());  // the whole scene again: the photon is gone
     owner().updateValues();
     photon_.reset();

@@ -1,6 +1,5 @@
 #include "sims/emission/line_emission_window.h"
 
-#include "platform/message_box.h"
 #include "support/formatting.h"
 
 #include <QMenu>
@@ -20,7 +19,7 @@ LineEmissionWindow::LineEmissionWindow(simframe::SimulationHost& host, const QSt
 
 LineEmissionWindow::LineEmissionWindow(simframe::SimulationHost& host, const QString& title, EmissionKind kind,
                                        long double interactionProbability, int gasIndex)
-    : SimWindow(host, title), kind_(kind), session_(interactionProbability, gasIndex)
+    : SimWindow(host, title, simframe::ButtonSet::Photons), kind_(kind), session_(interactionProbability, gasIndex)
 {
     const char* const names[] = {
         //: The simulation's short name, in "Finished With %1 Simulation?" and in file names
@@ -30,7 +29,6 @@ LineEmissionWindow::LineEmissionWindow(simframe::SimulationHost& host, const QSt
         //: The simulation's short name, in "Finished With %1 Simulation?" and in file names
         QT_TR_NOOP("Experiment")};
     setSimName(tr(names[static_cast<int>(kind)]));
-    addStandardButtons();
 }
 
 void LineEmissionWindow::createSimulationMenus(QMenuBar& bar)
@@ -55,14 +53,9 @@ LineEmissionWindow::~LineEmissionWindow()
 
 void LineEmissionWindow::setupWindow()
 {
-    enableButton(simframe::idStop, false);
+    stopButton()->setEnabled(false);
     pane_ = std::make_unique<EmissionAnimation>(*this, session_.pane());
     pane_->create();
-}
-
-void LineEmissionWindow::onTimer(int id)
-{
-    if (id == emissionRunTimer) runTick();
 }
 
 void LineEmissionWindow::setRunCount()
@@ -76,45 +69,26 @@ void LineEmissionWindow::setRunCount()
     updateValues();
 }
 
-void LineEmissionWindow::step()
+bool LineEmissionWindow::sendPhoton()
 {
     const std::optional<sims::PhotonFrame> first = session_.step();
-    if (!first) return;  // a photon still flies
-    beep();
+    if (!first) return false;  // a photon still flies
     pane_->launch(*first);
-    updateValues();
+    return true;
 }
 
-void LineEmissionWindow::run()
+// A Run sends its number of photons from zero counts.
+bool LineEmissionWindow::startRun()
 {
-    enterRunning();
     reset();
-    step();
-    setTimer(emissionRunTimer, 100);
+    return true;
 }
 
-// Sends the next photon once the previous one has left; the tick after the
-// last one was sent ends the Run, while that photon may still fly.
-void LineEmissionWindow::runTick()
-{
-    if (session_.runComplete()) stop();
-    else step();
-}
-
-void LineEmissionWindow::stop()
-{
-    enterStopped();
-    killTimer(emissionRunTimer);
-}
+bool LineEmissionWindow::runComplete() const { return session_.runComplete(); }
 
 // A photon in flight flies on; it is left out of the new counts, so that Not
 // Detected never exceeds Photons Sent.
-void LineEmissionWindow::reset()
-{
-    eraseValues();
-    session_.reset();
-    updateValues();
-}
+void LineEmissionWindow::resetCounts() { session_.reset(); }
 
 std::vector<PanelRow> LineEmissionWindow::panelRows() const
 {

@@ -13,7 +13,6 @@
 
 namespace sims {
 
-inline constexpr int emissionRunTimer = 102;
 // Which apparatus a window shows: its gas, heading and photon type.
 enum class EmissionKind { Line, Continuum, Experiment };
 
@@ -25,7 +24,6 @@ public:
     ~LineEmissionWindow() override;
 
     void setupWindow() override;
-    void onTimer(int id) override;
 
     // The parameters, then the counts.
     std::vector<simframe::PanelRow> panelRows() const final;
@@ -43,8 +41,6 @@ protected:
     virtual void addParameterItems(QMenu& parameters);
     void addRunCountItem(QMenu& parameters);
 
-    // Zeroes the counts and blanks the column of values before showing them again.
-    void reset() override;
     // The rows above the counts: the photons of a Run and the photon type.
     virtual std::vector<simframe::PanelRow> parameterRows() const;
     // The state that the pane's description tells.
@@ -53,10 +49,10 @@ protected:
 private:
     void createSimulationMenus(QMenuBar& bar) final;
     void setRunCount();
-    void step() override;
-    void run() override;
-    void runTick();
-    void stop() override;
+    bool sendPhoton() override;
+    bool startRun() override;
+    bool runComplete() const override;
+    void resetCounts() override;
 
     EmissionKind kind_;
     sims::EmissionSession session_;

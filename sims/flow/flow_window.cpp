@@ -11,14 +11,13 @@
 namespace sims {
 
 using namespace platform;
-using simframe::idStop;
 using simframe::numberField;
 
-FlowWindow::FlowWindow(simframe::SimulationHost& host, const QString& title) : SimWindow(host, title)
+FlowWindow::FlowWindow(simframe::SimulationHost& host, const QString& title)
+    : SimWindow(host, title, simframe::ButtonSet::Walk)
 {
     //: The simulation's short name, in "Finished With %1 Simulation?" and in file names
     setSimName(tr("Flow"));
-    addRunStopButtons();
 }
 
 FlowWindow::~FlowWindow()
@@ -28,7 +27,7 @@ FlowWindow::~FlowWindow()
 
 void FlowWindow::setupWindow()
 {
-    enableButton(idStop, false);
+    stopButton()->setEnabled(false);
     animation_ = std::make_unique<FlowAnimation>(*this, layers_, showTrails_);
     animation_->create();
 }
@@ -49,18 +48,14 @@ void FlowWindow::createSimulationMenus(QMenuBar& bar)
     greyWhileRunning(parameters);
 }
 
-void FlowWindow::run()
+bool FlowWindow::startRun()
 {
     counts_.reset();
     animation_->start();
-    enterRunning();
+    return true;
 }
 
-void FlowWindow::stop()
-{
-    animation_->stop();
-    enterStopped();
-}
+void FlowWindow::endRun() { animation_->stop(); }
 
 // Choosing either item starts over, the checked one too: a menu choice is a
 // new start, where a dialog's Cancel is not.

@@ -40,8 +40,8 @@ public:
 private:
     static QString trailsText(bool on);
     void createSimulationMenus(QMenuBar& bar) override;
-    void run() override;
-    void stop() override;
+    bool startRun() override;
+    void endRun() override;
     void setTrails(bool on);
     void layersDialog();
     // After a parameter action: counts to zero, the pane idle with the parameters.

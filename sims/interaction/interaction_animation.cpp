@@ -8,11 +8,10 @@ namespace sims {
 using namespace platform;
 
 InteractionAnimation::InteractionAnimation(simframe::SimWindow& owner, sims::InteractionModel& model)
-    : PhotonAnimation(owner, 0, 0, simframe::paneSize, simframe::paneSize), model_(model)
+    : PhotonAnimation(owner, 0, 0, simframe::paneSize, simframe::paneSize), model_(model),
+      timer_(owner.timers().makeTimer(*this, [this] { photonTick(); }))
 {
 }
-
-InteractionAnimation::~InteractionAnimation() { killTimer(interactionPaneTimer); }
 
 // The scenery goes into the picture once: the dots are stamped and forgotten,
 // the Close-Up atoms stay to be shown excited and normal again.
@@ -32,12 +31,7 @@ void InteractionAnimation::launch(const sims::PhotonFrame& first)
 {
     photon_.emplace(sims::InteractionModel::photonSize, RGB(255, 0, 0));
     photon_->draw(first, windowDC(), memoryDC());
-    setTimer(interactionPaneTimer, 1);
-}
-
-void InteractionAnimation::onTimer(int id)
-{
-    if (id == interactionPaneTimer) photonTick();
+    timer_->start(std::chrono::milliseconds(1));
 }
 
 // The photon and an excited atom are drawn on the screen only; the picture
@@ -50,7 +44,7 @@ void InteractionAnimation::photonTick()
     if (tick.excitedAtom) atoms_[static_cast<std::size_t>(*tick.excitedAtom)]->drawExcited(windowDC());
     if (tick.beep()) beep();
     if (!tick.ended) return;
-    killTimer(interactionPaneTimer);
+    timer_->stop();
     blit(windowDC());  // the whole scenery again: the photon is gone
     owner().updateValues();
     photon_.reset();

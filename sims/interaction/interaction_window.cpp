@@ -1,6 +1,5 @@
 #include "sims/interaction/interaction_window.h"
 
-#include "platform/message_box.h"
 #include "support/formatting.h"
 
 #include <QActionGroup>
@@ -36,11 +35,10 @@ QString InteractionWindow::viewText(ViewScale view)
 }
 
 InteractionWindow::InteractionWindow(simframe::SimulationHost& host, const QString& title)
-    : SimWindow(host, title)
+    : SimWindow(host, title, simframe::ButtonSet::Photons)
 {
     //: The simulation's short name, in "Finished With %1 Simulation?" and in file names
     setSimName(tr("Interaction"));
-    addStandardButtons();
     session_.emplace(random());
 }
 
@@ -94,9 +92,6 @@ void InteractionWindow::makePane()
     pane_->create();
 }
 
-// Every tick of the window's timer tries a Step.
-void InteractionWindow::onTimer(int) { step(); }
-
 // Another view is another pane with new scenery; a photon in flight goes
 // with the old pane, uncounted.
 void InteractionWindow::setView(ViewScale view)
@@ -118,36 +113,16 @@ void InteractionWindow::setPhotonType(PhotonType type)
     reset();
 }
 
-void InteractionWindow::step()
+bool InteractionWindow::sendPhoton()
 {
     const std::optional<sims::PhotonFrame> first = session_->step(random());
-    if (!first) return;  // a photon still flies
-    beep();
+    if (!first) return false;  // a photon still flies
     pane_->launch(*first);
-    updateValues();
-}
-
-void InteractionWindow::run()
-{
-    enterRunning();
-    step();
-    setTimer(interactionRunTimer, 100);
-}
-
-// A photon in flight finishes its flight and is counted.
-void InteractionWindow::stop()
-{
-    enterStopped();
-    killTimer(interactionRunTimer);
+    return true;
 }
 
 // A photon in flight flies on and is counted in the new totals when it leaves.
-void InteractionWindow::reset()
-{
-    eraseValues();
-    session_->reset();
-    updateValues();
-}
+void InteractionWindow::resetCounts() { session_->reset(); }
 
 std::vector<PanelRow> InteractionWindow::panelRows() const
 {

@@ -7,6 +7,7 @@
 #include "simframe/panel_access.h"
 #include "simframe/photon_animation.h"
 #include "ui/ui_fixture.h"
+#include "ui/sim_window_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,9 @@
 
 #include <functional>
 
-using simframe::idRun;
-using simframe::idStop;
+
+using testing_support::press;
+using testing_support::tick;
 
 namespace {
 
@@ -110,9 +112,9 @@ TEST_F(AccessibleWindowTest, AfterARunThePanelTextsAreTheCopiedCountsAndTheDescr
 {
     main->openSimulation("flow");
     auto& flow = static_cast<sims::FlowWindow&>(*main->simulation("flow"));
-    ASSERT_TRUE(flow.pressButton(idRun));
-    for (int i = 0; i < 40; ++i) flow.animation().tickTimer(sims::FlowAnimation::walkTimer);
-    ASSERT_TRUE(flow.pressButton(idStop));
+    ASSERT_TRUE(press(flow.runButton()));
+    for (int i = 0; i < 40; ++i) tick(flow.animation());
+    ASSERT_TRUE(press(flow.stopButton()));
     ASSERT_GT(flow.counts().interactions, 0);
     EXPECT_EQ(panelCounts(flow, 2), copiedCounts(flow));
     const std::string described = flow.sceneDescription().toStdString();
@@ -122,8 +124,8 @@ TEST_F(AccessibleWindowTest, AfterARunThePanelTextsAreTheCopiedCountsAndTheDescr
 
     main->openSimulation("diffusion");
     auto& diffusion = static_cast<sims::DiffusionWindow&>(*main->simulation("diffusion"));
-    ASSERT_TRUE(diffusion.pressButton(idRun));
-    while (diffusion.animation().tickTimer(sims::DiffusionAnimation::pulseTimer)) {
+    ASSERT_TRUE(press(diffusion.runButton()));
+    while (tick(diffusion.animation())) {
     }
     EXPECT_EQ(panelCounts(diffusion, 2).front(), "Interactions: " + std::to_string(diffusion.tally().interactions()));
     EXPECT_EQ(panelCounts(diffusion, 3).front(), "# Escaped: " + std::to_string(diffusion.tally().escaped()));

@@ -52,7 +52,7 @@ TEST_F(ExperimentWindowTest, OpensWithHydrogenAtTwoElectronVolts)
     EXPECT_EQ(w.simName(), "Experiment");
     EXPECT_TRUE(isChecked(w, menus::gas(0)));
     EXPECT_EQ(w.session().pane().interactionProbability(), 0.1L);  // 2.0 eV is no hydrogen line
-    EXPECT_FALSE(w.buttonEnabled(simframe::idStop));
+    EXPECT_FALSE(enabled(w.stopButton()));
     EXPECT_EQ(w.panelValues(), (std::vector<PanelText>{{527, 90, " 15 "},
                                                        {527, 110, " 2.0 "},
                                                        {527, 130, " 621 "},
@@ -224,8 +224,8 @@ TEST_F(ExperimentWindowTest, OnlyAChangedEnergyRestartsTheCounts)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(w.pressButton(simframe::idStep));
-        flyOut(w.pane(), sims::emissionPaneTimer);
+        ASSERT_TRUE(press(w.stepButton()));
+        flyOut(w.pane());
         const int sent = w.session().photonsSent();
         const long double energy = w.photonEnergy();
         const QImage panel = w.snapshot();
@@ -244,12 +244,12 @@ TEST_F(ExperimentWindowTest, OnlyAChangedEnergyRestartsTheCounts)
 TEST_F(ExperimentWindowTest, DuringARunNoParameterCanChange)
 {
     auto& w = openSimulation<ExperimentWindow>(*main, experimentKey, 3);
-    ASSERT_TRUE(w.pressButton(simframe::idRun));
+    ASSERT_TRUE(press(w.runButton()));
     for (const MenuPath& item : {menus::photonEnergy, menus::gas(2), menus::runCount}) {
         SCOPED_TRACE(item.back().toStdString());
         EXPECT_FALSE(choose(w, item));
     }
-    ASSERT_TRUE(w.pressButton(simframe::idStop));
+    ASSERT_TRUE(press(w.stopButton()));
     answerInput(true, "3");
     EXPECT_TRUE(choose(w, menus::runCount));
     EXPECT_EQ(w.panelValues()[0].text, " 3 ");

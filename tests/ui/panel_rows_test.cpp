@@ -51,11 +51,11 @@ TEST_F(PanelRowsTest, ResetBlanksTheValuesAndLeavesEveryLabelWhole)
             auto& w = openSimulation<sims::InteractionWindow>(*main, "interaction", 7);
             w.updateWindow();
             for (int i = 0; i < 12; ++i) {
-                ASSERT_TRUE(w.pressButton(simframe::idStep));
-                flyOut(w.pane(), sims::interactionPaneTimer);
+                ASSERT_TRUE(press(w.stepButton()));
+                flyOut(w.pane());
             }
             ASSERT_GE(w.session().photonsSent(), 10);
-            ASSERT_TRUE(w.pressButton(simframe::idReset));
+            ASSERT_TRUE(press(w.resetButton()));
             expectPanelClean(w);
             main->closeSimulation("interaction");
         }
@@ -64,7 +64,7 @@ TEST_F(PanelRowsTest, ResetBlanksTheValuesAndLeavesEveryLabelWhole)
             auto& w = openSimulation<sims::LineEmissionWindow>(*main, key, 7);
             w.updateWindow();
             stepPhotons(w, 12);
-            ASSERT_TRUE(w.pressButton(simframe::idReset));
+            ASSERT_TRUE(press(w.resetButton()));
             expectPanelClean(w);
             main->closeSimulation(key);
         }

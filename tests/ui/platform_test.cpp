@@ -1,9 +1,14 @@
 #include "platform/gdi.h"
 #include "platform/message_box.h"
+#include "platform/timers.h"
 #include "platform/window.h"
 #include "ui/ui_fixture.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPainter>
+#include <QTimer>
 #include <QWindow>
 
 #include <string>
@@ -27,8 +32,8 @@ int countColour(const Picture& p, COLORREF c)
 class Counter : public Window {
 public:
     Counter() : Window(nullptr, "counter") { setPlacement(10, 20, 100, 50); }
-    void onTimer(int id) override { ticks.push_back(id); }
-    std::vector<int> ticks, clicks;
+    void createControls(QWidget& client) override { controlsIn.push_back(&client); }
+    std::vector<QWidget*> controlsIn;
 };
 
 } // namespace
@@ -274,28 +279,38 @@ TEST_F(WindowLayerTest, OnlyAWindowWithASystemMenuAsksForOne)
     }
 }
 
-TEST_F(WindowLayerTest, TimersTickOnlyWhileSet)
+// Qt's timers tick on the event loop while started; a pane's 1 ms asks for
+// the exercise's pace.
+TEST_F(WindowLayerTest, QtTimersTickOnTheEventLoopWhileStarted)
 {
-    Counter w;
-    w.create();
-    EXPECT_FALSE(w.tickTimer(3));
-    w.setTimer(3, 1);
-    EXPECT_TRUE(w.tickTimer(3));
-    w.killTimer(3);
-    EXPECT_FALSE(w.tickTimer(3));
-    EXPECT_EQ(w.ticks, std::vector<int>{3});
+    Counter owner;
+    int ticks = 0;
+    QEventLoop loop;
+    const std::unique_ptr<Timer> timer = qtTimers().makeTimer(owner, [&] {
+        if (++ticks == 2) loop.quit();
+    });
+    EXPECT_FALSE(timer->isActive());
+    timer->start(std::chrono::milliseconds(1));
+    EXPECT_TRUE(timer->isActive());
+    QElapsedTimer clock;
+    clock.start();
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(ticks, 2);
+    EXPECT_GE(clock.elapsed(), 2 * fastTimerInterval.count() - 10);
+    timer->stop();
+    EXPECT_FALSE(timer->isActive());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ticks, 2);
 }
 
-TEST_F(WindowLayerTest, DisabledButtonsDoNotNotify)
+// The child controls are made once, in the client area, as the native window is made.
+TEST_F(WindowLayerTest, ControlsAreMadeInTheClientAreaWithTheNativeWindow)
 {
     Counter w;
-    w.addButton(12, "Run", 0, 0, 40, 20, [&w] { w.clicks.push_back(12); });  // made before the native window exists
+    EXPECT_TRUE(w.controlsIn.empty());
     w.create();
-    EXPECT_TRUE(w.pressButton(12));
-    w.enableButton(12, false);
-    EXPECT_FALSE(w.pressButton(12));
-    EXPECT_FALSE(w.pressButton(99));
-    EXPECT_EQ(w.clicks, std::vector<int>{12});
+    EXPECT_EQ(w.controlsIn, std::vector<QWidget*>{w.clientWidget()});
 }
 
 TEST_F(WindowLayerTest, ScriptedBoxesRecordWhatWasShown)
