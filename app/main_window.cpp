@@ -225,7 +225,7 @@ void MainWindow::showMainHelp(MainHelp which)
 void MainWindow::paintBlank()
 {
     Dc dc = getDC();
-    dc.fillRect(0, 0, mainClientWidth, mainClientHeight, LTGRAY_BRUSH);
+    dc.fillRect(0, 0, mainClientWidth, mainClientHeight, lightGreyBrush);
 }
 
 // The title screen: the logo before the login, the laboratory picture after it,
@@ -241,10 +241,10 @@ void MainWindow::paint(Dc& dc)
         break;
     case TitleScreenState::LabPicture:
         fileName = config::fieldText(use256Colours ? options.title256File : options.title16File);
-        dc.fillRect(0, 0, mainClientWidth, mainClientHeight, LTGRAY_BRUSH);
+        dc.fillRect(0, 0, mainClientWidth, mainClientHeight, lightGreyBrush);
         break;
     case TitleScreenState::Blank:
-        dc.fillRect(0, 0, mainClientWidth, mainClientHeight, LTGRAY_BRUSH);
+        dc.fillRect(0, 0, mainClientWidth, mainClientHeight, lightGreyBrush);
         return;
     }
 

@@ -13,9 +13,9 @@
 
 namespace simframe {
 
-inline constexpr platform::COLORREF paneBlue = platform::RGB(0, 0, 255);
-inline constexpr platform::COLORREF discYellow = platform::RGB(255, 255, 0);
-inline constexpr platform::COLORREF photonRed = platform::RGB(255, 0, 0);
+inline constexpr platform::Colour paneBlue = qRgb(0, 0, 255);
+inline constexpr platform::Colour discYellow = qRgb(255, 255, 0);
+inline constexpr platform::Colour photonRed = qRgb(255, 0, 0);
 
 class DiscPane : public PhotonAnimation {
 public:
@@ -60,7 +60,7 @@ private:
     std::optional<PhotonSprite> sprite_;
     std::optional<QPoint> dotOnScreen_;  // none once the picture is redrawn
     platform::Region discRegion_;
-    platform::Brush discBrush_ = platform::CreateSolidBrush(discYellow);
+    platform::Brush discBrush_ = platform::solidBrush(discYellow);
     int discLeft_ = 0;
     int discTop_ = 0;
     int discDiameter_ = 0;

@@ -115,7 +115,7 @@ void SimWindow::greyWhileRunning(QMenu* menu) { parameterMenus_.emplace_back(men
 
 void SimWindow::paint(Dc& dc)
 {
-    dc.fillRect(panelLeft, 0, clientWidth(), simClientHeight, LTGRAY_BRUSH);
+    dc.fillRect(panelLeft, 0, clientWidth(), simClientHeight, lightGreyBrush);
     dc.moveTo(panelLeft, 0);
     dc.lineTo(panelLeft, simClientHeight);
     drawPanelTexts(dc, shownLabels());
@@ -135,7 +135,7 @@ void SimWindow::eraseValues()
 {
     Dc dc = getDC();
     for (const PanelText& value : shownValues())
-        dc.fillRect(value.x, value.y, clientWidth(), value.y + fixedCellHeight, LTGRAY_BRUSH);
+        dc.fillRect(value.x, value.y, clientWidth(), value.y + fixedCellHeight, lightGreyBrush);
 }
 
 void SimWindow::step()

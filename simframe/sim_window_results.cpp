@@ -70,7 +70,7 @@ void SimWindow::saveResults()
     std::string& folder = host_.resultsFolder();
     const std::string proposed = (folder.empty() ? documentsFolder() : folder) + "/" + results::proposedFileName(simName().toStdString(), now);
     const std::optional<std::string> chosen =
-        GetSaveFileName(this, tr("Save Results").toStdString(), proposed,
+        askSaveFileName(this, tr("Save Results").toStdString(), proposed,
                         tr("Comma-separated values (*.csv)").toStdString());
     if (!chosen) return;
     const std::string path = withDefaultExtension(*chosen, "csv");

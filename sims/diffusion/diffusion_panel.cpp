@@ -21,9 +21,9 @@ constexpr int pixelsPerInterval = 3;
 constexpr int markerX = graphLeft + 12 * pixelsPerInterval;  // n² ticks for n layers
 constexpr int lastDrawnInterval = sims::DiffusionTally::lastInterval - 1;
 
-const Pen zeroPen = CreatePen(PenStyle::Solid, 3, RGB(0, 255, 0));
-const Pen markerPen = CreatePen(PenStyle::Solid, 1, RGB(255, 255, 0));
-const Pen curvePen = CreatePen(PenStyle::Solid, 3, RGB(255, 0, 0));
+const Pen zeroPen = Pen{PenStyle::Solid, 3, qRgb(0, 255, 0)};
+const Pen markerPen = Pen{PenStyle::Solid, 1, qRgb(255, 255, 0)};
+const Pen curvePen = Pen{PenStyle::Solid, 3, qRgb(255, 0, 0)};
 
 } // namespace
 
@@ -89,7 +89,7 @@ void DiffusionWindow::drawEscapeGraph(Dc& dc)
     const Pen oldPen = dc.selectPen(curvePen);
     if (graphNeedsFullRedraw_) {
         graphNeedsFullRedraw_ = false;
-        dc.fillRect(graphLeft, graphTop, graphRight, graphBottom, DKGRAY_BRUSH);
+        dc.fillRect(graphLeft, graphTop, graphRight, graphBottom, darkGreyBrush);
         dc.selectPen(zeroPen);
         dc.moveTo(graphLeft + 1, zeroLineY);
         dc.lineTo(graphRight - 2, zeroLineY);

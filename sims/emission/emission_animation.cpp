@@ -9,10 +9,10 @@ using namespace platform;
 
 namespace {
 
-constexpr COLORREF photonColour = RGB(255, 0, 0);
-constexpr COLORREF shadowColour = RGB(0, 0, 136);
-constexpr COLORREF detectorColour = RGB(0, 255, 0);
-constexpr COLORREF rayColour = RGB(255, 255, 0);
+constexpr Colour photonColour = qRgb(255, 0, 0);
+constexpr Colour shadowColour = qRgb(0, 0, 136);
+constexpr Colour detectorColour = qRgb(0, 255, 0);
+constexpr Colour rayColour = qRgb(255, 255, 0);
 
 } // namespace
 
@@ -24,7 +24,7 @@ EmissionAnimation::EmissionAnimation(simframe::SimWindow& owner, sims::EmissionF
 
 void EmissionAnimation::setupWindow()
 {
-    setBackground(RGB(0, 0, 255));
+    setBackground(qRgb(0, 0, 255));
     createPicture(true);
     drawScene();
 }
@@ -41,22 +41,22 @@ void EmissionAnimation::drawScene()
     const Region shadow = Region::rect(L - 10, T - 5, R - 10, B + 10)
                               .united(Region::ellipse(L - 10, B - 20, R - 9, B + 41))
                               .united(Region::ellipse(L - 10, T - 15, R - 9, T + 6));
-    dc.fillRgn(shadow, CreateSolidBrush(shadowColour));
+    dc.fillRgn(shadow, solidBrush(shadowColour));
     const Region tube = Region::rect(L, T, R, B)
                             .united(Region::ellipse(L, B - 30, R + 1, B + 31))
                             .united(Region::ellipse(L, T - 10, R + 1, T + 11));
-    dc.fillRgn(tube, CreateSolidBrush(gasColours[static_cast<std::size_t>(flight_.gasIndex())]));
+    dc.fillRgn(tube, solidBrush(gasColours[static_cast<std::size_t>(flight_.gasIndex())]));
 
-    const Pen oldPen = dc.selectPen(WHITE_PEN);
+    const Pen oldPen = dc.selectPen(whitePen);
     dc.arc(L, T - 10, R + 1, T + 11, L, T, R + 1, T);  // rim of the tube's mouth
-    dc.fillRgn(Region::ellipse(L + 40, T + 25, R - 10, B - 10), WHITE_BRUSH);  // highlight
+    dc.fillRgn(Region::ellipse(L + 40, T + 25, R - 10, B - 10), whiteBrush);  // highlight
     const Region stopper = Region::ellipse(L + 3, T - 7, R - 2, T + 8)
                                .united(Region::ellipse(L + 3, T - 27, R - 2, T - 6))
                                .united(Region::rect(L + 3, T - 20, R - 3, T));
-    dc.fillRgn(stopper, BLACK_BRUSH);
+    dc.fillRgn(stopper, blackBrush);
     dc.arc(L + 3, T - 27, R - 3, T - 7, L + 3, T - 17, R - 2, T - 17);  // rim of the stopper
 
-    dc.selectPen(CreatePen(PenStyle::Solid, 2, detectorColour));
+    dc.selectPen(Pen{PenStyle::Solid, 2, detectorColour});
     dc.moveTo(W - 20, M - 15);  // the detector: an eye
     dc.lineTo(W, M);
     dc.lineTo(W - 20, M + 15);
@@ -67,7 +67,7 @@ void EmissionAnimation::drawScene()
     dc.lineTo(0, M + 10);
     dc.arc(-7, M - 10, 13, M + 10, 6, M + 10, 6, M - 10);
 
-    dc.selectPen(CreatePen(PenStyle::Solid, 1, rayColour));
+    dc.selectPen(Pen{PenStyle::Solid, 1, rayColour});
     const int rays[5][4] = {{13, M + 10, 22, M + 19}, {15, M + 5, 25, M + 8}, {17, M, 27, M},
                             {15, M - 5, 25, M - 8}, {13, M - 10, 22, M - 19}};
     for (const auto& r : rays) {

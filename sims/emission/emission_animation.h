@@ -14,9 +14,9 @@
 namespace sims {
 
 // The tube's colour by gas index: H, O, Mg, Na, Ca.
-inline constexpr std::array<platform::COLORREF, 5> gasColours = {
-    platform::RGB(255, 0, 0), platform::RGB(0, 255, 255), platform::RGB(255, 0, 255),
-    platform::RGB(255, 255, 0), platform::RGB(0, 255, 0)};
+inline constexpr std::array<platform::Colour, 5> gasColours = {
+    qRgb(255, 0, 0), qRgb(0, 255, 255), qRgb(255, 0, 255),
+    qRgb(255, 255, 0), qRgb(0, 255, 0)};
 
 class EmissionAnimation : public simframe::PhotonAnimation {
 public:

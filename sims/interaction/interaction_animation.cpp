@@ -17,7 +17,7 @@ InteractionAnimation::InteractionAnimation(simframe::SimWindow& owner, sims::Int
 // the Close-Up atoms stay to be shown excited and normal again.
 void InteractionAnimation::setupWindow()
 {
-    setBackground(RGB(0, 0, 0));
+    setBackground(qRgb(0, 0, 0));
     createPicture(true);
     AtomDot dot;
     for (const sims::PanePoint& p : model_.dots()) dot.stamp(memoryDC(), p.x, p.y);
@@ -29,7 +29,7 @@ void InteractionAnimation::setupWindow()
 
 void InteractionAnimation::launch(const sims::PhotonFrame& first)
 {
-    photon_.emplace(sims::InteractionModel::photonSize, RGB(255, 0, 0));
+    photon_.emplace(sims::InteractionModel::photonSize, qRgb(255, 0, 0));
     photon_->draw(first, windowDC(), memoryDC());
     timer_->start(std::chrono::milliseconds(1));
 }

@@ -27,8 +27,8 @@ using sims::DiffusionWindow;
 namespace {
 
 constexpr std::uint32_t seed = 0x13579BDFu;
-constexpr COLORREF red = RGB(255, 0, 0), green = RGB(0, 255, 0), yellow = RGB(255, 255, 0),
-                   darkGrey = RGB(128, 128, 128);
+constexpr Colour red = qRgb(255, 0, 0), green = qRgb(0, 255, 0), yellow = qRgb(255, 255, 0),
+                   darkGrey = qRgb(128, 128, 128);
 const QRect graphArea(396, 230, 180, 120);
 
 // The tick in which each photon of a pulse reached the rim, from the model
@@ -119,7 +119,7 @@ TEST_F(DiffusionWindowTest, StartsIdleWithTheDefaultPanelAndAnEmptyGraph)
     };
     for (const auto& l : labels) {
         SCOPED_TRACE(l.text);
-        EXPECT_TRUE(showsText(panel, l.x, l.y, l.text, BkMode::TRANSPARENT));
+        EXPECT_TRUE(showsText(panel, l.x, l.y, l.text, Qt::TransparentMode));
     }
     EXPECT_TRUE(showsText(panel, 517, 90, " 20"));
     EXPECT_TRUE(showsText(panel, 517, 110, "  100"));

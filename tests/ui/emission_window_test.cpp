@@ -41,10 +41,10 @@ bool photonShown(const sims::EmissionAnimation& pane, int x, int y)
     return pane.snapshot().copy(block) != pane.picture().copy(block);
 }
 
-COLORREF screenPixel(const sims::EmissionAnimation& pane, int x, int y)
+Colour screenPixel(const sims::EmissionAnimation& pane, int x, int y)
 {
     const QColor c = pane.snapshot().pixelColor(x, y);
-    return RGB(c.red(), c.green(), c.blue());
+    return qRgb(c.red(), c.green(), c.blue());
 }
 
 // Opens the window and lets its first paint happen, as it would on the screen.
@@ -96,13 +96,13 @@ TEST_F(EmissionWindowTest, LineAndContinuumOpenAlikeButForTheirGasAndHeading)
         // The scene: blue background, the hydrogen tube in red with its shadow,
         // highlight and stopper, the lamp and the eye in green.
         Dc picture(const_cast<QImage*>(&w.pane().picture()), nullptr);
-        EXPECT_EQ(picture.getPixel(50, 50), RGB(0, 0, 255));
-        EXPECT_EQ(picture.getPixel(180, 192), RGB(255, 0, 0));
-        EXPECT_EQ(picture.getPixel(155, 192), RGB(0, 0, 136));
-        EXPECT_EQ(picture.getPixel(207, 200), RGB(255, 255, 255));
-        EXPECT_EQ(picture.getPixel(192, 50), RGB(0, 0, 0));
-        EXPECT_EQ(picture.getPixel(6, 192), RGB(0, 255, 0));
-        EXPECT_EQ(picture.getPixel(20, 192), RGB(255, 255, 0));
+        EXPECT_EQ(picture.getPixel(50, 50), qRgb(0, 0, 255));
+        EXPECT_EQ(picture.getPixel(180, 192), qRgb(255, 0, 0));
+        EXPECT_EQ(picture.getPixel(155, 192), qRgb(0, 0, 136));
+        EXPECT_EQ(picture.getPixel(207, 200), qRgb(255, 255, 255));
+        EXPECT_EQ(picture.getPixel(192, 50), qRgb(0, 0, 0));
+        EXPECT_EQ(picture.getPixel(6, 192), qRgb(0, 255, 0));
+        EXPECT_EQ(picture.getPixel(20, 192), qRgb(255, 255, 0));
         EXPECT_EQ(w.pane().snapshot(), paneView(w.pane().picture()));
     }
 }
@@ -116,7 +116,7 @@ TEST_F(EmissionWindowTest, TheHeadingLooksTheSameAfterRunAndReset)
         const QRect heading(390, 170, simframe::simClientWidth - 390, fixedCellHeight);
         const QImage opened = w.snapshot().copy(heading);
         EXPECT_TRUE(showsText(w.snapshot(), key == lineKey ? 406 : 390, 170,
-                              key == lineKey ? "** Line Photons **" : "* Continuum Photons *", BkMode::TRANSPARENT));
+                              key == lineKey ? "** Line Photons **" : "* Continuum Photons *", Qt::TransparentMode));
         ASSERT_TRUE(press(w.runButton()));
         for (int i = 0; i < 5; ++i) {
             flyOut(w.pane());
@@ -286,7 +286,7 @@ TEST_F(EmissionWindowTest, ResetDuringAFlightLeavesThatPhotonOutOfTheCounts)
     ASSERT_TRUE(press(w.stepButton()));
     while (w.session().pane().unscattered()) ASSERT_TRUE(tick(w.pane()));
     const sims::EmissionPhoton& p = *w.session().pane().photon();
-    EXPECT_EQ(screenPixel(w.pane(), p.x(), p.y()), RGB(0, 0, 0));  // the black flash marks the point
+    EXPECT_EQ(screenPixel(w.pane(), p.x(), p.y()), qRgb(0, 0, 0));  // the black flash marks the point
     EXPECT_EQ(ui().beeps, 2);
 
     ASSERT_TRUE(press(w.resetButton()));

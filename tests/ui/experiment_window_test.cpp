@@ -35,10 +35,10 @@ void setEnergy(int position)
     });
 }
 
-COLORREF pixel(const QImage& image, int x, int y)
+Colour pixel(const QImage& image, int x, int y)
 {
     const QColor c = image.pixelColor(x, y);
-    return RGB(c.red(), c.green(), c.blue());
+    return qRgb(c.red(), c.green(), c.blue());
 }
 
 } // namespace
@@ -74,15 +74,15 @@ TEST_F(ExperimentWindowTest, EachGasAbsorbsAtItsOwnLinesAndColoursTheTube)
     struct Case {
         int gas;
         const char* name;
-        COLORREF tube;
+        Colour tube;
         std::vector<int> lines;  // energy positions (tenths of an eV)
     };
     const Case cases[] = {
-        {0, " H  ", RGB(255, 0, 0), {19, 26, 29}},
-        {1, " O  ", RGB(0, 255, 255), {18}},
-        {2, " Mg ", RGB(255, 0, 255), {24}},
-        {3, " Na ", RGB(255, 255, 0), {21}},
-        {4, " Ca ", RGB(0, 255, 0), {31, 32}},
+        {0, " H  ", qRgb(255, 0, 0), {19, 26, 29}},
+        {1, " O  ", qRgb(0, 255, 255), {18}},
+        {2, " Mg ", qRgb(255, 0, 255), {24}},
+        {3, " Na ", qRgb(255, 255, 0), {21}},
+        {4, " Ca ", qRgb(0, 255, 0), {31, 32}},
     };
     auto& w = openSimulation<ExperimentWindow>(*main, experimentKey, 1);
     for (const auto& c : cases) {

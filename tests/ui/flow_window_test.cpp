@@ -29,7 +29,7 @@ constexpr std::uint32_t seed = 0x2468ACE1u;
 // The 5 x 5 cell of a dot at the centre of the pane.
 const QRect centreCell(189, 189, 5, 5);
 
-constexpr COLORREF red = RGB(255, 0, 0), black = RGB(0, 0, 0), blue = RGB(0, 0, 255), yellow = RGB(255, 255, 0);
+constexpr Colour red = qRgb(255, 0, 0), black = qRgb(0, 0, 0), blue = qRgb(0, 0, 255), yellow = qRgb(255, 255, 0);
 
 // The photon's pixel after the latest step.
 sims::PixelPoint photonPixel(const FlowAnimation& pane)
@@ -38,7 +38,7 @@ sims::PixelPoint photonPixel(const FlowAnimation& pane)
 }
 
 // Whether the dot for a photon at pixel p is shown in `image` (its cell starts 3 left and above).
-bool dotAt(const QImage& image, sims::PixelPoint p, COLORREF colour)
+bool dotAt(const QImage& image, sims::PixelPoint p, Colour colour)
 {
     return isColour(image, p.x - 1, p.y - 1, colour) && isColour(image, p.x, p.y, colour);
 }
@@ -147,10 +147,10 @@ TEST_F(FlowWindowTest, StartsIdleWithTheDefaultDiscAndPanel)
     EXPECT_FALSE(isChecked(window, menus::trailsOn));
 
     const QImage panel = window.snapshot();
-    EXPECT_TRUE(showsText(panel, 390, 90, "  # of Layers:", BkMode::TRANSPARENT));
-    EXPECT_TRUE(showsText(panel, 390, 110, "  Show Trails:", BkMode::TRANSPARENT));
-    EXPECT_TRUE(showsText(panel, 390, 150, "Interactions:", BkMode::TRANSPARENT));
-    EXPECT_TRUE(showsText(panel, 390, 170, " Percent Out:", BkMode::TRANSPARENT));
+    EXPECT_TRUE(showsText(panel, 390, 90, "  # of Layers:", Qt::TransparentMode));
+    EXPECT_TRUE(showsText(panel, 390, 110, "  Show Trails:", Qt::TransparentMode));
+    EXPECT_TRUE(showsText(panel, 390, 150, "Interactions:", Qt::TransparentMode));
+    EXPECT_TRUE(showsText(panel, 390, 170, " Percent Out:", Qt::TransparentMode));
     EXPECT_TRUE(showsText(panel, 517, 90, " 20"));
     EXPECT_TRUE(showsText(panel, 517, 110, " NO  "));
     EXPECT_TRUE(showsText(panel, 509, 150, "     0"));

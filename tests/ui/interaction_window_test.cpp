@@ -31,10 +31,10 @@ InteractionWindow& open(app::MainWindow& main, std::uint32_t seed)
     return w;
 }
 
-COLORREF pixel(const QImage& image, int x, int y)
+Colour pixel(const QImage& image, int x, int y)
 {
     const QColor c = image.pixelColor(x, y);
-    return RGB(c.red(), c.green(), c.blue());
+    return qRgb(c.red(), c.green(), c.blue());
 }
 
 // The panel's six values: type, view, Photons Sent, Scattered, Interactions, Max.
@@ -88,12 +88,12 @@ TEST_F(InteractionWindowTest, OpensOnFiveHundredDotsWithLinePhotons)
         for (int y = std::max(d.y - 8, 0); y < std::min(d.y + 7, 385); ++y)
             for (int x = std::max(d.x - 8, 0); x < std::min(d.x + 7, 385); ++x) covered[y * 385 + x] = true;
         if (d.x < 1 || d.y < 1) continue;
-        const COLORREF c = pixel(picture, d.x - 1, d.y - 1);
-        EXPECT_TRUE(GetRValue(c) == 255 && GetBValue(c) == 255) << d.x << "," << d.y;
+        const Colour c = pixel(picture, d.x - 1, d.y - 1);
+        EXPECT_TRUE(qRed(c) == 255 && qBlue(c) == 255) << d.x << "," << d.y;
     }
     int strays = 0;
     for (int y = 0; y < 385; ++y)
-        for (int x = 0; x < 385; ++x) strays += !covered[y * 385 + x] && pixel(picture, x, y) != RGB(0, 0, 0);
+        for (int x = 0; x < 385; ++x) strays += !covered[y * 385 + x] && pixel(picture, x, y) != qRgb(0, 0, 0);
     EXPECT_EQ(strays, 0);
     EXPECT_EQ(w.pane().snapshot(), paneView(picture));
 }
@@ -116,7 +116,7 @@ TEST_F(InteractionWindowTest, CloseUpMakesFifteenAtomsThatHoldAndReleaseThePhoto
     w.pane().updateWindow();
     const auto& atoms = w.session().pane().atoms();
     ASSERT_EQ(atoms.size(), 15u);
-    for (const auto& a : atoms) EXPECT_EQ(pixel(w.pane().picture(), a.x, a.y), RGB(255, 0, 255));
+    for (const auto& a : atoms) EXPECT_EQ(pixel(w.pane().picture(), a.x, a.y), qRgb(255, 0, 255));
 
     // Photons until one is held by an atom: excited on the screen for three
     // ticks, then normal again as the photon leaves its centre.
@@ -133,14 +133,14 @@ TEST_F(InteractionWindowTest, CloseUpMakesFifteenAtomsThatHoldAndReleaseThePhoto
         if ((p.x() - a.x) * (p.x() - a.x) + (p.y() - a.y) * (p.y() - a.y) < 18 * 18) hit = &a;
     ASSERT_NE(hit, nullptr);
     for (int held = 0; held < 2; ++held) {
-        EXPECT_EQ(pixel(w.pane().snapshot(), hit->x, hit->y), RGB(255, 0, 0)) << held;
+        EXPECT_EQ(pixel(w.pane().snapshot(), hit->x, hit->y), qRgb(255, 0, 0)) << held;
         ASSERT_TRUE(tick(w.pane()));
         EXPECT_EQ(p.x(), w.session().pane().photon()->x());
     }
     const int beeps = ui().beeps;
     ASSERT_TRUE(tick(w.pane()));  // the re-emission
     EXPECT_EQ(ui().beeps, beeps + 1);
-    EXPECT_EQ(pixel(w.pane().snapshot(), hit->x, hit->y), RGB(255, 0, 255));
+    EXPECT_EQ(pixel(w.pane().snapshot(), hit->x, hit->y), qRgb(255, 0, 255));
     EXPECT_EQ(w.session().pane().photon()->x(), hit->x);
     EXPECT_EQ(w.session().pane().photon()->y(), hit->y);
     flyPhoton(w);

@@ -21,8 +21,8 @@ void expectPanelClean(SimWindow& w)
 {
     const QImage shot = w.snapshot();
     for (const PanelText& label : w.shownLabels())
-        EXPECT_TRUE(showsText(shot, label.x, label.y, label.text, platform::BkMode::TRANSPARENT));
-    const QRgb grey = platform::toQColor(platform::LTGRAY_BRUSH.colour).rgb();
+        EXPECT_TRUE(showsText(shot, label.x, label.y, label.text, Qt::TransparentMode));
+    const QRgb grey = platform::lightGreyBrush.colour;
     for (const PanelText& value : w.shownValues()) {
         if (value.onPanel) continue;
         SCOPED_TRACE(value.text.toStdString());

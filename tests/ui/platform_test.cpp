@@ -18,10 +18,10 @@ using namespace platform;
 
 namespace {
 
-constexpr COLORREF red = RGB(255, 0, 0);
-constexpr COLORREF white = RGB(255, 255, 255);
+constexpr Colour red = qRgb(255, 0, 0);
+constexpr Colour white = qRgb(255, 255, 255);
 
-int countColour(const Picture& p, COLORREF c)
+int countColour(const Picture& p, Colour c)
 {
     int n = 0;
     for (int y = 0; y < p.height(); ++y)
@@ -41,14 +41,14 @@ public:
 TEST(Drawing, RectanglesAndRegionsExcludeRightAndBottom)
 {
     Picture p(20, 20);
-    p.dc().fillRect(2, 3, 6, 5, CreateSolidBrush(red));
+    p.dc().fillRect(2, 3, 6, 5, solidBrush(red));
     EXPECT_EQ(countColour(p, red), 4 * 2);
     EXPECT_EQ(p.dc().getPixel(5, 4), red);
     EXPECT_EQ(p.dc().getPixel(6, 4), white);
     EXPECT_EQ(p.dc().getPixel(5, 5), white);
 
     Picture q(20, 20);
-    q.dc().fillRgn(Region::ellipse(0, 0, 10, 10), CreateSolidBrush(red));
+    q.dc().fillRgn(Region::ellipse(0, 0, 10, 10), solidBrush(red));
     EXPECT_EQ(q.dc().getPixel(5, 5), red);
     EXPECT_EQ(q.dc().getPixel(0, 0), white);  // corners of the box stay outside the ellipse
     EXPECT_EQ(q.dc().getPixel(10, 5), white);
@@ -57,16 +57,16 @@ TEST(Drawing, RectanglesAndRegionsExcludeRightAndBottom)
 TEST(Drawing, BlockCopiesPlainAndCombined)
 {
     Picture source(4, 4), target(4, 4);
-    source.dc().fillRect(0, 0, 4, 4, BLACK_BRUSH);
-    source.dc().setPixel(1, 1, RGB(255, 0, 255));
-    target.dc().fillRect(0, 0, 4, 4, CreateSolidBrush(RGB(0, 255, 0)));
-    target.dc().bitBlt(0, 0, 4, 4, source.dc(), 0, 0, RasterOp::SRCPAINT);
+    source.dc().fillRect(0, 0, 4, 4, blackBrush);
+    source.dc().setPixel(1, 1, qRgb(255, 0, 255));
+    target.dc().fillRect(0, 0, 4, 4, solidBrush(qRgb(0, 255, 0)));
+    target.dc().bitBlt(0, 0, 4, 4, source.dc(), 0, 0, CopyMode::Or);
     // OR with black leaves what was below; the magenta pixel combines with the green.
-    EXPECT_EQ(target.dc().getPixel(0, 0), RGB(0, 255, 0));
+    EXPECT_EQ(target.dc().getPixel(0, 0), qRgb(0, 255, 0));
     EXPECT_EQ(target.dc().getPixel(1, 1), white);
-    target.dc().bitBlt(0, 0, 2, 2, source.dc(), 0, 0, RasterOp::SRCCOPY);
-    EXPECT_EQ(target.dc().getPixel(0, 0), RGB(0, 0, 0));
-    EXPECT_EQ(target.dc().getPixel(2, 2), RGB(0, 255, 0));
+    target.dc().bitBlt(0, 0, 2, 2, source.dc(), 0, 0, CopyMode::Replace);
+    EXPECT_EQ(target.dc().getPixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(target.dc().getPixel(2, 2), qRgb(0, 255, 0));
 }
 
 // Solid fills and plain copies write pixels directly: the same pixels a
@@ -97,7 +97,7 @@ TEST(Drawing, DirectFillsAndCopiesMatchThePainter)
         }
         std::vector<QRect> areas;
         Dc dc(&direct, [&](const QRect& area) { areas.push_back(area); });
-        dc.fillRgn(*c.region, CreateSolidBrush(red), c.dx, c.dy);
+        dc.fillRgn(*c.region, solidBrush(red), c.dx, c.dy);
         EXPECT_EQ(direct, painted) << c.dx << ", " << c.dy;
         ASSERT_EQ(areas.size(), 1u);
         EXPECT_EQ(areas[0], c.region->qt().boundingRect().translated(c.dx, c.dy).intersected(source.rect()));
@@ -110,8 +110,8 @@ TEST(Drawing, DirectFillsAndCopiesMatchThePainter)
         {"whole picture", 0, 0, 40, 30, 0, 0},
     };
     Picture from(40, 30);
-    from.dc().fillRect(0, 0, 40, 30, CreateSolidBrush(RGB(0, 0, 255)));
-    from.dc().fillRgn(disc, CreateSolidBrush(RGB(255, 255, 0)));
+    from.dc().fillRect(0, 0, 40, 30, solidBrush(qRgb(0, 0, 255)));
+    from.dc().fillRgn(disc, solidBrush(qRgb(255, 255, 0)));
     for (const Copy& c : copies) {
         SCOPED_TRACE(c.name);
         QImage painted = source, direct = source;
@@ -132,20 +132,20 @@ TEST(Drawing, DirectFillsAndCopiesMatchThePainter)
 TEST(Drawing, FixedFontTextCoversEightPixelCellsWhenOpaque)
 {
     Picture p(100, 20);
-    p.dc().fillRect(0, 0, 100, 20, LTGRAY_BRUSH);
-    p.dc().selectFont(Font::ANSI_FIXED_FONT);
+    p.dc().fillRect(0, 0, 100, 20, lightGreyBrush);
+    p.dc().selectFont(Font::Fixed);
     EXPECT_EQ(p.dc().getTextExtent("12345").width, 40);
     p.dc().textOut(10, 2, "  ");
     EXPECT_EQ(p.dc().getPixel(10, 2), white);
     EXPECT_EQ(p.dc().getPixel(25, 2), white);
-    EXPECT_EQ(p.dc().getPixel(26, 2), LTGRAY_BRUSH.colour);
-    p.dc().setBkMode(BkMode::TRANSPARENT);
+    EXPECT_EQ(p.dc().getPixel(26, 2), lightGreyBrush.colour);
+    p.dc().setBackgroundMode(Qt::TransparentMode);
     p.dc().textOut(40, 2, "  ");
-    EXPECT_EQ(p.dc().getPixel(41, 3), LTGRAY_BRUSH.colour);
+    EXPECT_EQ(p.dc().getPixel(41, 3), lightGreyBrush.colour);
 }
 
 // Rows of a picture as text: '#' for `ink`, '.' for anything else.
-std::vector<std::string> rows(Picture& p, COLORREF ink)
+std::vector<std::string> rows(Picture& p, Colour ink)
 {
     std::vector<std::string> out;
     for (int y = 0; y < p.height(); ++y) {
@@ -179,7 +179,7 @@ TEST(Drawing, EllipticRegionsFillTheirBoxSymmetrically)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Picture p(c.right + 2, c.bottom + 2);
-        p.dc().fillRgn(Region::ellipse(c.left, c.top, c.right, c.bottom), CreateSolidBrush(red));
+        p.dc().fillRgn(Region::ellipse(c.left, c.top, c.right, c.bottom), solidBrush(red));
         const std::vector<std::string> shape = rows(p, red);
         EXPECT_TRUE(symmetric(shape, c.left, c.top, c.right, c.bottom));
         // Every row and column of the box is reached, and nothing outside it.
@@ -204,15 +204,15 @@ TEST(Drawing, EllipticRegionsFillTheirBoxSymmetrically)
 TEST(Drawing, TheDotIsRoundedAndTheEllipseOutlineIsItsRim)
 {
     Picture p(6, 6);
-    p.dc().fillRgn(Region::ellipse(1, 1, 5, 5), CreateSolidBrush(red));
+    p.dc().fillRgn(Region::ellipse(1, 1, 5, 5), solidBrush(red));
     EXPECT_EQ(rows(p, red), (std::vector<std::string>{"......", "..##..", ".####.", ".####.", "..##..", "......"}));
 
     // A filled ellipse with a one-pixel pen: the rim in the pen's colour, the inside in the brush's.
     Picture q(12, 12);
-    q.dc().selectPen(CreatePen(PenStyle::InsideFrame, 1, RGB(0, 0, 255)));
-    q.dc().selectBrush(CreateSolidBrush(red));
+    q.dc().selectPen(Pen{PenStyle::InsideFrame, 1, qRgb(0, 0, 255)});
+    q.dc().selectBrush(solidBrush(red));
     q.dc().ellipse(0, 0, 12, 12);
-    const std::vector<std::string> rim = rows(q, RGB(0, 0, 255)), inside = rows(q, red);
+    const std::vector<std::string> rim = rows(q, qRgb(0, 0, 255)), inside = rows(q, red);
     EXPECT_TRUE(symmetric(rim, 0, 0, 12, 12));
     EXPECT_EQ(rim[0], "....####....");
     EXPECT_EQ(rim[5], "#..........#");
@@ -233,9 +233,9 @@ TEST(Drawing, OnePixelLinesKeepTheirStartAndLeaveOutTheirEndInEveryDirection)
         Picture p(10, 10);
         p.dc().moveTo(c.x0, c.y0);
         p.dc().lineTo(c.x1, c.y1);
-        EXPECT_EQ(p.dc().getPixel(c.x0, c.y0), RGB(0, 0, 0));
+        EXPECT_EQ(p.dc().getPixel(c.x0, c.y0), qRgb(0, 0, 0));
         EXPECT_EQ(p.dc().getPixel(c.x1, c.y1), white);
-        EXPECT_EQ(countColour(p, RGB(0, 0, 0)), std::max(std::abs(c.x1 - c.x0), std::abs(c.y1 - c.y0)));
+        EXPECT_EQ(countColour(p, qRgb(0, 0, 0)), std::max(std::abs(c.x1 - c.x0), std::abs(c.y1 - c.y0)));
     }
 }
 

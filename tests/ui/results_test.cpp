@@ -258,7 +258,7 @@ TEST_F(ResultsTest, CopyHoldsThePanelsParametersAndCountsAndThePaneAsShown)
         // flow's photon); the diffusion window adds its panel and graph.
         EXPECT_EQ(copied.image.size(), c.key == std::string_view("diffusion") ? QSize(585, 385) : QSize(385, 385));
         EXPECT_EQ(copied.image.copy(1, 1, 383, 383), rgb(w.shownPane().snapshot()));
-        EXPECT_EQ(countColour(copied.image, RGB(0, 0, 0), QRect(0, 0, 385, 1)), 385);
+        EXPECT_EQ(countColour(copied.image, qRgb(0, 0, 0), QRect(0, 0, 385, 1)), 385);
         if (c.key == std::string_view("diffusion")) {
             EXPECT_EQ(copied.image.copy(385, 0, 200, 385), rgb(w.snapshot().copy(385, 0, 200, 385)));
         }
