@@ -10,6 +10,8 @@
 #include "config/simulation_help.h"
 #include "config/supervisor_sequence.h"
 #include "platform/message_box.h"
+#include "platform/user_signals.h"
+#include "platform/text_decoding.h"
 #include "simframe/sim_window.h"
 #include "support/formatting.h"
 #include "support/files/shared_content.h"

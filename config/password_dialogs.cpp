@@ -1,6 +1,7 @@
 #include "config/password_dialogs.h"
 
 #include "platform/message_box.h"
+#include "platform/user_signals.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

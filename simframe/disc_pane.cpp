@@ -1,6 +1,6 @@
 #include "simframe/disc_pane.h"
 
-#include "platform/message_box.h"
+#include "platform/user_signals.h"
 #include "simframe/sim_window.h"
 
 namespace simframe {

@@ -2,6 +2,8 @@
 
 #include "simframe/sim_window.h"
 
+#include <QCoreApplication>
+
 namespace simframe {
 
 using namespace platform;
@@ -35,6 +37,19 @@ void PhotonAnimation::blit(Dc& dc, const QRect& area)
     if (inside.isEmpty()) return;
     dc.bitBlt(inside.x(), inside.y(), inside.width(), inside.height(), frame_->dc(), inside.x(), inside.y(),
               CopyMode::Replace);
+}
+
+// For a screen reader the pane is a picture that its simulation describes.
+QString PhotonAnimation::accessibleName() const
+{
+    return QCoreApplication::translate("SimWindow", "Simulation picture");
+}
+
+QString PhotonAnimation::accessibleDescription() const { return owner_.sceneDescription(); }
+
+std::vector<platform::AccessibleText> PhotonAnimation::accessibleTexts() const
+{
+    return {{accessibleDescription(), QRect(0, 0, width_, height_)}};
 }
 
 } // namespace simframe

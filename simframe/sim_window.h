@@ -116,10 +116,6 @@ protected:
     // parameter menus are greyed while a run lasts.
     virtual void createSimulationMenus(QMenuBar& bar) = 0;
     void greyWhileRunning(QMenu* menu);
-    // Asks for the parameter in the input dialog, starting from `current`,
-    // until the entry is valid or the user cancels; a refused entry beeps and
-    // says so, and OK there asks again with the refused text.
-    std::optional<int> askParameter(const ParameterEntry& entry, int current) const;
     // Destroys a pane: its native window first, then the object.
     template <class Pane>
     static void destroyPane(std::unique_ptr<Pane>& pane)

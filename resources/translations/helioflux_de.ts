@@ -769,6 +769,10 @@ IOResult = %2</translation>
         <source># of Layers (=%1) is Invalid or Out of Range!</source>
         <translation>Schichtzahl (=%1) ist ungültig oder außerhalb des Bereichs!</translation>
     </message>
+    <message>
+        <source>Input Error!</source>
+        <translation>Eingabefehler!</translation>
+    </message>
 </context>
 <context>
     <name>PresetWriter</name>
@@ -852,10 +856,6 @@ IOResult = %2</translation>
 </context>
 <context>
     <name>SimWindow</name>
-    <message>
-        <source>Input Error!</source>
-        <translation>Eingabefehler!</translation>
-    </message>
     <message>
         <source>Step</source>
         <translation>Schritt</translation>

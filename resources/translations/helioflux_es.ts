@@ -769,6 +769,10 @@ IOResult = %2</translation>
         <source># of Layers (=%1) is Invalid or Out of Range!</source>
         <translation>¡El n.º de capas (=%1) no es válido o está fuera de rango!</translation>
     </message>
+    <message>
+        <source>Input Error!</source>
+        <translation>¡Dato no válido!</translation>
+    </message>
 </context>
 <context>
     <name>PresetWriter</name>
@@ -852,10 +856,6 @@ IOResult = %2</translation>
 </context>
 <context>
     <name>SimWindow</name>
-    <message>
-        <source>Input Error!</source>
-        <translation>¡Dato no válido!</translation>
-    </message>
     <message>
         <source>Step</source>
         <translation>Paso</translation>

@@ -769,6 +769,10 @@ IOResult = %2</translation>
         <source># of Layers (=%1) is Invalid or Out of Range!</source>
         <translation>Nombre de couches (=%1) invalide ou hors limites !</translation>
     </message>
+    <message>
+        <source>Input Error!</source>
+        <translation>Erreur de saisie !</translation>
+    </message>
 </context>
 <context>
     <name>PresetWriter</name>
@@ -852,10 +856,6 @@ IOResult = %2</translation>
 </context>
 <context>
     <name>SimWindow</name>
-    <message>
-        <source>Input Error!</source>
-        <translation>Erreur de saisie !</translation>
-    </message>
     <message>
         <source>Step</source>
         <translation>Pas à pas</translation>

@@ -78,7 +78,7 @@ void DiffusionWindow::endRun() { animation_->stop(); }
 // Cancel, or the same number again, keeps the pulse, its counts and its graph.
 void DiffusionWindow::changeParameter(const simframe::ParameterEntry& entry, int& parameter)
 {
-    const auto value = askParameter(entry, parameter);
+    const auto value = simframe::askParameter(*this, entry, parameter);
     if (!value || *value == parameter) return;
     parameter = *value;
     reconfigure();

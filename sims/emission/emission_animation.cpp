@@ -1,6 +1,6 @@
 #include "sims/emission/emission_animation.h"
 
-#include "platform/message_box.h"
+#include "platform/user_signals.h"
 #include "simframe/sim_window.h"
 
 namespace sims {

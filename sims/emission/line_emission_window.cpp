@@ -65,7 +65,7 @@ void LineEmissionWindow::setRunCount()
         QT_TRANSLATE_NOOP("ParameterEntry", "Enter Number of Photons for \"Run\" (%1..%2)"),
         QT_TRANSLATE_NOOP("ParameterEntry", "# Entered (=%1) is Invalid or Out of Range!"),
         sims::EmissionSession::minRunCount, sims::EmissionSession::maxRunCount, 3};
-    if (const auto value = askParameter(runCountEntry, session_.runCount())) session_.setRunCount(*value);
+    if (const auto value = simframe::askParameter(*this, runCountEntry, session_.runCount())) session_.setRunCount(*value);
     updateValues();
 }
 

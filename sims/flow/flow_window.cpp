@@ -69,7 +69,7 @@ void FlowWindow::setTrails(bool on)
 // Cancel, or the same number again, keeps the walk and its counts.
 void FlowWindow::layersDialog()
 {
-    const auto value = askParameter(layersEntry, layers_);
+    const auto value = simframe::askParameter(*this, layersEntry, layers_);
     if (!value || *value == layers_) return;
     layers_ = *value;
     reconfigure();

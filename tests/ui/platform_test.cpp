@@ -1,5 +1,7 @@
 #include "platform/gdi.h"
 #include "platform/message_box.h"
+#include "platform/user_signals.h"
+#include "platform/text_decoding.h"
 #include "platform/timers.h"
 #include "platform/window.h"
 #include "ui/ui_fixture.h"
