@@ -144,11 +144,11 @@ protected:
     virtual void resetCounts() {}
 
 private:
-    // Both take the results of the moment the key is pressed; a run goes on.
     // Widens the window where a translated label or button needs more room.
     void prepareCreate() override;
     void createControls(QWidget& client) override;
     void runTick();
+    // Both take the results of the moment the key is pressed; a run goes on.
     void copyResults();
     void saveResults();
     results::ResultsSheet resultsAt(const std::tm& time) const;
