@@ -9,6 +9,8 @@
 #include "config/options_file.h"
 #include "config/supervisor_sequence.h"
 #include "platform/message_box.h"
+#include "platform/user_signals.h"
+#include "platform/text_decoding.h"
 #include "simframe/sim_window.h"
 #include "support/formatting.h"
 #include "support/files/shared_content.h"
@@ -24,10 +26,11 @@ namespace app {
 using namespace platform;
 using config::reportFileError;
 
-MainWindow::MainWindow(std::string directory, const Preset& preset)
+MainWindow::MainWindow(std::string directory, const Preset& preset, platform::TimerSource& timers)
     : Window(nullptr, tr("TAVI Exercise - Helioflux")),
       simWindows(sims::simulations().size()),
       directory_(std::move(directory)),
+      timers_(timers),
       simulationItems_(sims::simulations().size())
 {
     WindowStyle style;
@@ -223,7 +226,7 @@ void MainWindow::showMainHelp(MainHelp which)
 void MainWindow::paintBlank()
 {
     Dc dc = getDC();
-    dc.fillRect(0, 0, mainClientWidth, mainClientHeight, LTGRAY_BRUSH);
+    dc.fillRect(0, 0, mainClientWidth, mainClientHeight, lightGreyBrush);
 }
 
 // The title screen: the logo before the login, the laboratory picture after it,
@@ -239,10 +242,10 @@ void MainWindow::paint(Dc& dc)
         break;
     case TitleScreenState::LabPicture:
         fileName = config::fieldText(use256Colours ? options.title256File : options.title16File);
-        dc.fillRect(0, 0, mainClientWidth, mainClientHeight, LTGRAY_BRUSH);
+        dc.fillRect(0, 0, mainClientWidth, mainClientHeight, lightGreyBrush);
         break;
     case TitleScreenState::Blank:
-        dc.fillRect(0, 0, mainClientWidth, mainClientHeight, LTGRAY_BRUSH);
+        dc.fillRect(0, 0, mainClientWidth, mainClientHeight, lightGreyBrush);
         return;
     }
 

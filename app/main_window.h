@@ -4,6 +4,7 @@
 #include "app/text_view_window.h"
 #include "config/options_record.h"
 #include "config/student_login.h"
+#include "platform/timers.h"
 #include "platform/window.h"
 #include "support/random_source.h"
 #include "simframe/window_slots.h"
@@ -35,8 +36,10 @@ class MainWindow : public platform::Window, public simframe::SimulationHost {
 public:
     // Reads the options (or, for a folder without them, puts the preset's or
     // the defaults in place), empties the login, makes the slot list and seeds
-    // the random source. `directory` holds sunopts.ini (empty: the current one).
-    explicit MainWindow(std::string directory = {}, const Preset& preset = {});
+    // the random source. `directory` holds sunopts.ini (empty: the current one);
+    // the simulations' timers come from `timers`.
+    explicit MainWindow(std::string directory = {}, const Preset& preset = {},
+                        platform::TimerSource& timers = platform::qtTimers());
     ~MainWindow() override;
 
     void paint(platform::Dc& dc) override;
@@ -86,6 +89,7 @@ public:
     std::string helpFileOf(const simframe::SimWindow& window) const override;
     std::unique_ptr<simframe::HelpViewers> makeHelpViewers() override { return std::make_unique<ViewerList>(); }
     std::string& resultsFolder() override { return resultsFolder_; }
+    platform::TimerSource& timers() override { return timers_; }
 
 private:
     enum class MainHelp { OnHelp, GettingStarted, UserHelp };
@@ -98,6 +102,7 @@ private:
 
     std::string directory_;
     std::string resultsFolder_;
+    platform::TimerSource& timers_;
     QPointer<QAction> logIn_;
     QPointer<QMenu> simulationMenu_;
     std::vector<QPointer<QAction>> simulationItems_;

@@ -1,5 +1,6 @@
 #include "app/reminder.h"
 
+#include "platform/text_decoding.h"
 #include "support/files/reminder_text.h"
 #include "support/files/shared_content.h"
 

@@ -1,6 +1,6 @@
 #include "app/text_view_window.h"
 
-#include "platform/message_box.h"
+#include "platform/text_decoding.h"
 #include "support/files/shared_content.h"
 #include "support/files/text_file.h"
 

@@ -1,6 +1,5 @@
 // The benchmarks' entry point. Some benchmarks draw through real windows, so a
-// QApplication runs first, on the offscreen platform, with scripted answers
-// and timers that tick only when a benchmark steps them.
+// QApplication runs first, on the offscreen platform, with scripted answers.
 #include "ui/scripted_ui.h"
 
 #include <QApplication>
@@ -13,7 +12,6 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication application(argc, argv);
     testing_support::automation().scripted = true;
-    testing_support::automation().manualTimersOn = true;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

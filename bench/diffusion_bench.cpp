@@ -7,6 +7,7 @@
 #include "sims/diffusion/diffusion_window.h"
 #include "sims/diffusion/model/diffusion_pulse.h"
 #include "sims/diffusion/model/headless_diffusion.h"
+#include "ui/sim_window_driver.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -17,6 +18,9 @@
 
 #include <cstdint>
 #include <vector>
+
+using testing_support::press;
+using testing_support::tick;
 
 namespace {
 
@@ -48,13 +52,13 @@ void BM_DiffusionTickDrawn(benchmark::State& state)
     auto& window = scratch.open<sims::DiffusionWindow>(2);
     ScratchMainWindow::enter(window, menus::layers, std::to_string(largestDisc));
     ScratchMainWindow::enter(window, menus::pulsePhotons, std::to_string(largestPulse));
-    window.pressButton(simframe::idRun);
+    press(window.runButton());
     const sims::DiffusionPulse& pulse = window.animation().pulse();
     std::int64_t steps = 0;
     for (auto _ : state) {
-        window.animation().tickTimer(sims::DiffusionAnimation::pulseTimer);
+        tick(window.animation());
         steps += pulse.photonCount() - pulse.escapedCount();  // the photons that moved
-        if (!window.animation().running()) window.pressButton(simframe::idRun);
+        if (!window.animation().running()) press(window.runButton());
     }
     state.counters["photon_steps"] = stepRate(steps);
 }
@@ -134,15 +138,14 @@ BENCHMARK(BM_DiffusionPulseBatch)->Unit(benchmark::kMillisecond);
 // a fraction of the whole timer intervals that passed.
 void BM_DiffusionTimerPace(benchmark::State& state)
 {
-    testing_support::automation().manualTimersOn = false;
-    ScratchMainWindow scratch(12345);
+    ScratchMainWindow scratch(12345, platform::qtTimers());
     auto& window = scratch.open<sims::DiffusionWindow>(2);
     ScratchMainWindow::enter(window, menus::layers, std::to_string(largestDisc));
     ScratchMainWindow::enter(window, menus::pulsePhotons, std::to_string(largestPulse));
     constexpr int runMilliseconds = 4000;
     double ticks = 0, due = 0, seconds = 0;
     for (auto _ : state) {
-        window.pressButton(simframe::idRun);
+        press(window.runButton());
         QElapsedTimer clock;
         clock.start();
         QEventLoop loop;
@@ -150,11 +153,10 @@ void BM_DiffusionTimerPace(benchmark::State& state)
         loop.exec();
         const auto elapsed = clock.nsecsElapsed();
         seconds += static_cast<double>(elapsed) / 1e9;
-        due += static_cast<double>(elapsed / 1000000 / platform::fastTimerInterval);  // whole intervals
+        due += static_cast<double>(elapsed / 1000000 / platform::fastTimerInterval.count());  // whole intervals
         ticks += window.animation().pulse().tickCount();
-        window.pressButton(simframe::idStop);
+        press(window.stopButton());
     }
-    testing_support::automation().manualTimersOn = true;
     state.counters["ticks_per_second"] = ticks / seconds;
     state.counters["pace"] = ticks / due;
 }

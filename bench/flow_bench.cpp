@@ -4,8 +4,12 @@
 #include "simframe/sim_window.h"
 #include "sims/flow/flow_window.h"
 #include "sims/flow/model/flow_walk.h"
+#include "ui/sim_window_driver.h"
 
 #include <benchmark/benchmark.h>
+
+using testing_support::press;
+using testing_support::tick;
 
 namespace {
 
@@ -31,10 +35,10 @@ void BM_FlowStepDrawn(benchmark::State& state)
     auto& window = scratch.open<sims::FlowWindow>(1);
     ScratchMainWindow::enter(window, menus::layers, std::to_string(largestDisc));
     choose(window, menus::trailsOn);
-    window.pressButton(simframe::idRun);
+    press(window.runButton());
     for (auto _ : state) {
-        window.animation().tickTimer(sims::FlowAnimation::walkTimer);
-        if (!window.animation().running()) window.pressButton(simframe::idRun);
+        tick(window.animation());
+        if (!window.animation().running()) press(window.runButton());
     }
     state.counters["photon_steps"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                         benchmark::Counter::kIsRate);

@@ -3,6 +3,7 @@
 // benchmarks that drive simulation windows.
 #include "app/main_window.h"
 #include "ui/menu_driver.h"
+#include "ui/manual_timers.h"
 #include "ui/scripted_ui.h"
 
 #include <cstdlib>
@@ -11,7 +12,10 @@
 
 class ScratchMainWindow {
 public:
-    explicit ScratchMainWindow(std::uint32_t seed) : main_(directory_)
+    // Its simulations' timers tick when a benchmark ticks them, or with `timers` on the clock.
+    explicit ScratchMainWindow(std::uint32_t seed,
+                               platform::TimerSource& timers = testing_support::manualTimers())
+        : main_(directory_, timers)
     {
         main_.create();
         main_.random.setSeed(seed);

@@ -2,6 +2,7 @@
 
 #include "config/options_file.h"
 #include "platform/message_box.h"
+#include "platform/text_decoding.h"
 #include "support/formatting.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,7 @@
 #include "config/login_dialog.h"
 
 #include "platform/message_box.h"
+#include "platform/text_decoding.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -5,6 +5,8 @@
 #include "config/password_dialogs.h"
 #include "config/options_record_fields.h"
 #include "platform/message_box.h"
+#include "platform/user_signals.h"
+#include "platform/text_decoding.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

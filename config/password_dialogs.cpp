@@ -2,6 +2,7 @@
 
 #include "config/options_record.h"
 #include "platform/message_box.h"
+#include "platform/user_signals.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

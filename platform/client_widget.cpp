@@ -4,7 +4,6 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QTimerEvent>
 
 namespace platform {
 
@@ -28,7 +27,7 @@ void ClientWidget::paintIfDue()
 {
     if (!paintDue_ || !owner_) return;
     paintDue_ = false;
-    surface_.fill(toQColor(windowColour));
+    surface_.fill(QColor(windowColour));
     Dc dc(&surface_, nullptr);
     owner_->paint(dc);
 }
@@ -62,7 +61,7 @@ QImage ClientWidget::rendered()
 {
     paintIfDue();
     QImage image(size(), QImage::Format_RGB32);
-    image.fill(toQColor(windowColour));
+    image.fill(QColor(windowColour));
     QPainter painter(&image);
     drawFramed(painter, rect());
     // By dynamic_cast: without a meta-object of its own, findChildren would take any widget for one.
@@ -77,7 +76,7 @@ void ClientWidget::fitSurface()
     const int w = std::max(width() - 2 * border_, 1), h = std::max(height() - 2 * border_, 1);
     if (surface_.size() == QSize(w, h)) return;
     QImage grown(w, h, QImage::Format_RGB32);
-    grown.fill(toQColor(windowColour));
+    grown.fill(QColor(windowColour));
     if (!surface_.isNull()) {
         QPainter p(&grown);
         p.drawImage(0, 0, surface_);
@@ -94,10 +93,5 @@ void ClientWidget::focusInEvent(QFocusEvent*)
 void ClientWidget::focusOutEvent(QFocusEvent*) { update(); }
 
 void ClientWidget::resizeEvent(QResizeEvent*) { fitSurface(); }
-
-void ClientWidget::timerEvent(QTimerEvent* event)
-{
-    if (owner_) owner_->deliverTimer(event->timerId());
-}
 
 } // namespace platform

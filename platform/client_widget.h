@@ -9,7 +9,7 @@ namespace platform {
 class Window;
 
 // The client area of a window: keeps the picture that the window draws into
-// and shows it; forwards paint, size and timer events to the window object.
+// and shows it; forwards paint and size events to the window object.
 class ClientWidget : public QWidget {
 public:
     // A bordered client sits inside a one-pixel black line drawn round the window.
@@ -34,7 +34,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
     // With the focus, a dashed line inside the border shows it.
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

@@ -12,7 +12,7 @@
 
 namespace platform {
 
-std::optional<std::string> GetSaveFileName(const Window* owner, std::string_view caption,
+std::optional<std::string> askSaveFileName(const Window* owner, std::string_view caption,
                                            const std::string& proposedPath, std::string_view filter)
 {
     return modalUi().saveFileName(owner, caption, proposedPath, filter);

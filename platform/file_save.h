@@ -14,7 +14,7 @@ class Window;
 
 // The desktop's standard save dialog, opening on `proposedPath` (folder and
 // name); the path chosen, or nothing when the user cancels.
-std::optional<std::string> GetSaveFileName(const Window* owner, std::string_view caption,
+std::optional<std::string> askSaveFileName(const Window* owner, std::string_view caption,
                                            const std::string& proposedPath, std::string_view filter);
 
 // The user's documents folder, or the home folder when there is none.

@@ -11,13 +11,11 @@
 
 namespace platform {
 
-QColor toQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
-
 namespace {
 
 QFont qtFont(Font font)
 {
-    if (font == Font::ANSI_FIXED_FONT) {
+    if (font == Font::Fixed) {
         QFont f("DejaVu Sans Mono");
         f.setStyleHint(QFont::TypeWriter);
         f.setPixelSize(12);
@@ -32,7 +30,7 @@ QFont qtFont(Font font)
 QPen qtPen(const Pen& pen)
 {
     if (pen.style == PenStyle::Null) return QPen(Qt::NoPen);
-    QPen p(toQColor(pen.colour));
+    QPen p(QColor(pen.colour));
     p.setWidth(pen.width);
     if (pen.style == PenStyle::Dot) {
         p.setStyle(Qt::CustomDashLine);
@@ -44,8 +42,8 @@ QPen qtPen(const Pen& pen)
 QBrush qtBrush(const Brush& brush)
 {
     switch (brush.style) {
-    case BrushStyle::Solid: return QBrush(toQColor(brush.colour));
-    case BrushStyle::DiagCross: return QBrush(toQColor(brush.colour), Qt::DiagCrossPattern);
+    case BrushStyle::Solid: return QBrush(QColor(brush.colour));
+    case BrushStyle::DiagCross: return QBrush(QColor(brush.colour), Qt::DiagCrossPattern);
     case BrushStyle::Null: return QBrush(Qt::NoBrush);
     }
     return QBrush();
@@ -54,13 +52,13 @@ QBrush qtBrush(const Brush& brush)
 // A painter with crisp pixels and the hatch background of opaque mode.
 class Painter : public QPainter {
 public:
-    Painter(QImage* image, int dx, int dy, BkMode mode, COLORREF bk) : QPainter(image)
+    Painter(QImage* image, int dx, int dy, Qt::BGMode mode, Colour bk) : QPainter(image)
     {
         setRenderHint(QPainter::Antialiasing, false);
         setRenderHint(QPainter::TextAntialiasing, false);
         translate(dx, dy);
-        setBackground(QBrush(toQColor(bk)));
-        setBackgroundMode(mode == BkMode::OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
+        setBackground(QBrush(QColor(bk)));
+        setBackgroundMode(mode);
     }
 };
 
@@ -192,14 +190,14 @@ Region Region::united(const Region& other) const { return Region(region_.united(
 Pen Dc::selectPen(const Pen& pen) { return std::exchange(pen_, pen); }
 Brush Dc::selectBrush(const Brush& brush) { return std::exchange(brush_, brush); }
 Font Dc::selectFont(Font font) { return std::exchange(font_, font); }
-BkMode Dc::setBkMode(BkMode mode) { return std::exchange(bkMode_, mode); }
-COLORREF Dc::setTextColor(COLORREF c) { return std::exchange(textColour_, c); }
-COLORREF Dc::setBkColor(COLORREF c) { return std::exchange(bkColour_, c); }
+Qt::BGMode Dc::setBackgroundMode(Qt::BGMode mode) { return std::exchange(bkMode_, mode); }
+Colour Dc::setTextColour(Colour c) { return std::exchange(textColour_, c); }
+Colour Dc::setBackgroundColour(Colour c) { return std::exchange(bkColour_, c); }
 
 void Dc::fillRect(int left, int top, int right, int bottom, const Brush& brush)
 {
     if (!target_ || right <= left || bottom <= top) return;
-    Painter p(target_, originX_, originY_, BkMode::OPAQUE, bkColour_);
+    Painter p(target_, originX_, originY_, Qt::OpaqueMode, bkColour_);
     p.fillRect(QRect(left, top, right - left, bottom - top), qtBrush(brush));
     touched(QRect(left + originX_, top + originY_, right - left, bottom - top).intersected(target_->rect()));
 }
@@ -210,7 +208,7 @@ void Dc::fillRgn(const Region& region, const Brush& brush, int dx, int dy)
     const int left = originX_ + dx, top = originY_ + dy;
     if (brush.style == BrushStyle::Solid && target_->format() == QImage::Format_RGB32) {
         // What a painter clipped to the region would set, without the painter.
-        const QRgb colour = toQColor(brush.colour).rgb();
+        const QRgb colour = brush.colour;
         const QRect bounds = target_->rect();
         for (const QRect& rect : region.qt()) {
             const QRect area = rect.translated(left, top).intersected(bounds);
@@ -222,7 +220,7 @@ void Dc::fillRgn(const Region& region, const Brush& brush, int dx, int dy)
         touched(region.qt().boundingRect().translated(left, top).intersected(bounds));
         return;
     }
-    Painter p(target_, left, top, BkMode::OPAQUE, bkColour_);
+    Painter p(target_, left, top, Qt::OpaqueMode, bkColour_);
     p.setClipRegion(region.qt());
     p.fillRect(region.qt().boundingRect(), qtBrush(brush));
     touched();
@@ -254,7 +252,7 @@ void Dc::ellipse(int left, int top, int right, int bottom)
         // Every pen keeps within the box here, as an inside-frame pen does.
         std::vector<QPoint> outline = rim(ellipseMask(left, top, right, bottom), std::max(pen_.width, 1));
         if (pen_.style == PenStyle::Dot) outline = dotted(std::move(outline), QPointF((left + right) / 2.0, (top + bottom) / 2.0));
-        const QRgb colour = toQColor(pen_.colour).rgb();
+        const QRgb colour = pen_.colour;
         for (const QPoint& p : outline) {
             const QPoint at = p + QPoint(originX_, originY_);
             if (target_->rect().contains(at)) target_->setPixel(at, colour);
@@ -284,7 +282,7 @@ void Dc::lineTo(int x, int y)
     if (target_ && pen_.style != PenStyle::Null) {
         if (pen_.width <= 1) {
             // One pixel wide: the start drawn, the end left to the next segment, in every direction.
-            const QRgb colour = toQColor(pen_.colour).rgb();
+            const QRgb colour = pen_.colour;
             const std::vector<QPoint> pixels = linePixels(QPoint(curX_, curY_), QPoint(x, y));
             for (std::size_t i = 0; i < pixels.size(); ++i) {
                 if (pen_.style == PenStyle::Dot && i % 2) continue;
@@ -310,22 +308,21 @@ void Dc::lineTo(int x, int y)
     curY_ = y;
 }
 
-void Dc::setPixel(int x, int y, COLORREF c)
+void Dc::setPixel(int x, int y, Colour c)
 {
     x += originX_;
     y += originY_;
     if (!target_ || !target_->rect().contains(x, y)) return;
-    target_->setPixelColor(x, y, toQColor(c));
+    target_->setPixel(x, y, c);
     touched();
 }
 
-COLORREF Dc::getPixel(int x, int y) const
+Colour Dc::getPixel(int x, int y) const
 {
     x += originX_;
     y += originY_;
-    if (!target_ || !target_->rect().contains(x, y)) return 0xFFFFFFFF;
-    const QColor c = target_->pixelColor(x, y);
-    return RGB(c.red(), c.green(), c.blue());
+    if (!target_ || !target_->rect().contains(x, y)) return 0;  // no colour: not even opaque black
+    return qRgb(qRed(target_->pixel(x, y)), qGreen(target_->pixel(x, y)), qBlue(target_->pixel(x, y)));
 }
 
 void Dc::textOut(int x, int y, const QString& s)
@@ -333,11 +330,11 @@ void Dc::textOut(int x, int y, const QString& s)
     if (!target_ || s.isEmpty()) return;
     Painter p(target_, originX_, originY_, bkMode_, bkColour_);
     p.setFont(qtFont(font_));
-    p.setPen(toQColor(textColour_));
+    p.setPen(QColor(textColour_));
     const TextExtent extent = getTextExtent(s);
-    if (bkMode_ == BkMode::OPAQUE) p.fillRect(QRect(x, y, extent.width, extent.height), toQColor(bkColour_));
+    if (bkMode_ == Qt::OpaqueMode) p.fillRect(QRect(x, y, extent.width, extent.height), QColor(bkColour_));
     const QFontMetrics metrics(p.font());
-    if (font_ == Font::ANSI_FIXED_FONT) {
+    if (font_ == Font::Fixed) {
         // Every character in its own 8-pixel cell, so columns line up exactly.
         for (qsizetype i = 0; i < s.size(); ++i)
             drawInCell(p, QRect(x + static_cast<int>(i) * fixedCellWidth, y, fixedCellWidth, fixedCellHeight), s[i]);
@@ -349,7 +346,7 @@ void Dc::textOut(int x, int y, const QString& s)
 
 TextExtent Dc::getTextExtent(const QString& s) const
 {
-    if (font_ == Font::ANSI_FIXED_FONT)
+    if (font_ == Font::Fixed)
         return {static_cast<int>(s.size()) * fixedCellWidth, fixedCellHeight};
     const QFontMetrics metrics(qtFont(font_));
     return {metrics.horizontalAdvance(s), metrics.height()};
@@ -374,13 +371,13 @@ bool Dc::copyRows(int x, int y, int width, int height, const Dc& source, int sx,
     return true;
 }
 
-void Dc::bitBlt(int x, int y, int width, int height, const Dc& source, int sx, int sy, RasterOp op)
+void Dc::bitBlt(int x, int y, int width, int height, const Dc& source, int sx, int sy, CopyMode op)
 {
     if (!target_ || !source.target_ || width <= 0 || height <= 0) return;
-    if (op == RasterOp::SRCCOPY && copyRows(x, y, width, height, source, sx, sy)) return;
+    if (op == CopyMode::Replace && copyRows(x, y, width, height, source, sx, sy)) return;
     const QImage block = source.target_->copy(sx + source.originX_, sy + source.originY_, width, height);
-    Painter p(target_, originX_, originY_, BkMode::OPAQUE, bkColour_);
-    p.setCompositionMode(op == RasterOp::SRCCOPY ? QPainter::CompositionMode_Source
+    Painter p(target_, originX_, originY_, Qt::OpaqueMode, bkColour_);
+    p.setCompositionMode(op == CopyMode::Replace ? QPainter::CompositionMode_Source
                                                  : QPainter::RasterOp_SourceOrDestination);
     p.drawImage(x, y, block);
     touched(QRect(x + originX_, y + originY_, width, height).intersected(target_->rect()));
@@ -389,7 +386,7 @@ void Dc::bitBlt(int x, int y, int width, int height, const Dc& source, int sx, i
 void Dc::drawImage(int x, int y, const QImage& image, int width, int height)
 {
     if (!target_) return;
-    Painter p(target_, originX_, originY_, BkMode::OPAQUE, bkColour_);
+    Painter p(target_, originX_, originY_, Qt::OpaqueMode, bkColour_);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(QPoint(x, y), image, QRect(0, 0, width, height));
     touched();

@@ -1,8 +1,7 @@
 #pragma once
 // Drawing: pens, brushes, regions, device contexts and off-screen pictures,
 // in the rectangle conventions of the exercise (right and bottom edges excluded).
-#include "platform/win_types.h"
-
+#include <QColor>
 #include <QImage>
 #include <QRegion>
 
@@ -12,35 +11,41 @@
 
 namespace platform {
 
+// An opaque colour, as Qt keeps it in a picture's pixels: made with qRgb.
+using Colour = QRgb;
+
+// How a block copy puts its pixels: in place of those below, or ORed into them.
+enum class CopyMode { Replace, Or };
+
 enum class PenStyle { Solid, Dot, InsideFrame, Null };
 struct Pen {
     PenStyle style = PenStyle::Solid;
     int width = 1;
-    COLORREF colour = RGB(0, 0, 0);
+    Colour colour = qRgb(0, 0, 0);
 };
 
 enum class BrushStyle { Solid, DiagCross, Null };
 struct Brush {
     BrushStyle style = BrushStyle::Solid;
-    COLORREF colour = RGB(255, 255, 255);
+    Colour colour = qRgb(255, 255, 255);
 };
 
-inline Brush CreateSolidBrush(COLORREF c) { return {BrushStyle::Solid, c}; }
-inline Brush CreateHatchBrush(COLORREF c) { return {BrushStyle::DiagCross, c}; }
-inline Pen CreatePen(PenStyle style, int width, COLORREF c) { return {style, width, c}; }
+constexpr Brush solidBrush(Colour c) { return {BrushStyle::Solid, c}; }
+// Crossed diagonal lines of the colour over the background.
+constexpr Brush hatchBrush(Colour c) { return {BrushStyle::DiagCross, c}; }
 
-// The stock objects.
-inline const Brush WHITE_BRUSH{BrushStyle::Solid, RGB(255, 255, 255)};
-inline const Brush LTGRAY_BRUSH{BrushStyle::Solid, RGB(192, 192, 192)};
-inline const Brush DKGRAY_BRUSH{BrushStyle::Solid, RGB(128, 128, 128)};
-inline const Brush BLACK_BRUSH{BrushStyle::Solid, RGB(0, 0, 0)};
-inline const Brush NULL_BRUSH{BrushStyle::Null, 0};
-inline const Pen BLACK_PEN{PenStyle::Solid, 1, RGB(0, 0, 0)};
-inline const Pen WHITE_PEN{PenStyle::Solid, 1, RGB(255, 255, 255)};
-inline const Pen NULL_PEN{PenStyle::Null, 1, 0};
+// The brushes and pens every picture may use.
+inline const Brush whiteBrush{BrushStyle::Solid, qRgb(255, 255, 255)};
+inline const Brush lightGreyBrush{BrushStyle::Solid, qRgb(192, 192, 192)};
+inline const Brush darkGreyBrush{BrushStyle::Solid, qRgb(128, 128, 128)};
+inline const Brush blackBrush{BrushStyle::Solid, qRgb(0, 0, 0)};
+inline const Brush noBrush{BrushStyle::Null, 0};
+inline const Pen blackPen{PenStyle::Solid, 1, qRgb(0, 0, 0)};
+inline const Pen whitePen{PenStyle::Solid, 1, qRgb(255, 255, 255)};
+inline const Pen noPen{PenStyle::Null, 1, 0};
 
 // The window background (the window colour).
-inline constexpr COLORREF windowColour = RGB(255, 255, 255);
+inline constexpr Colour windowColour = qRgb(255, 255, 255);
 
 // An area of pixels; elliptic regions follow the bounding box (l, t, r, b).
 class Region {
@@ -58,8 +63,8 @@ private:
 };
 
 // Fonts the exercise uses: the proportional system font and the fixed-pitch
-// font whose cells are 8 pixels wide.
-enum class Font { System, ANSI_FIXED_FONT };
+// font of the panels, whose cells are 8 pixels wide.
+enum class Font { System, Fixed };
 inline constexpr int fixedCellWidth = 8;
 inline constexpr int fixedCellHeight = 13;
 
@@ -81,9 +86,9 @@ public:
     Pen selectPen(const Pen& pen);
     Brush selectBrush(const Brush& brush);
     Font selectFont(Font font);
-    BkMode setBkMode(BkMode mode);
-    COLORREF setTextColor(COLORREF c);
-    COLORREF setBkColor(COLORREF c);
+    Qt::BGMode setBackgroundMode(Qt::BGMode mode);
+    Colour setTextColour(Colour c);
+    Colour setBackgroundColour(Colour c);
     void setOrigin(int dx, int dy) { originX_ = dx; originY_ = dy; }
 
     void fillRect(int left, int top, int right, int bottom, const Brush& brush);
@@ -95,15 +100,15 @@ public:
     void arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd);
     void moveTo(int x, int y) { curX_ = x; curY_ = y; }
     void lineTo(int x, int y);  // the end point is not drawn
-    void setPixel(int x, int y, COLORREF c);
+    void setPixel(int x, int y, Colour c);
     void textOut(int x, int y, const QString& text);
     TextExtent getTextExtent(const QString& text) const;
     // A plain copy between two pictures is made row by row, without a painter.
     void bitBlt(int x, int y, int width, int height, const Dc& source, int sx, int sy,
-                RasterOp op = RasterOp::SRCCOPY);
+                CopyMode op = CopyMode::Replace);
     void drawImage(int x, int y, const QImage& image, int width, int height);
 
-    COLORREF getPixel(int x, int y) const;
+    Colour getPixel(int x, int y) const;
     QImage* image() const { return target_; }
 
 private:
@@ -119,12 +124,12 @@ private:
     bool copyRows(int x, int y, int width, int height, const Dc& source, int sx, int sy);
     QImage* target_ = nullptr;
     std::function<void(const QRect&)> changed_;
-    Pen pen_ = BLACK_PEN;
-    Brush brush_ = WHITE_BRUSH;
+    Pen pen_ = blackPen;
+    Brush brush_ = whiteBrush;
     Font font_ = Font::System;
-    BkMode bkMode_ = BkMode::OPAQUE;
-    COLORREF textColour_ = RGB(0, 0, 0);
-    COLORREF bkColour_ = RGB(255, 255, 255);
+    Qt::BGMode bkMode_ = Qt::OpaqueMode;
+    Colour textColour_ = qRgb(0, 0, 0);
+    Colour bkColour_ = qRgb(255, 255, 255);
     int originX_ = 0, originY_ = 0;
     int curX_ = 0, curY_ = 0;
 };
@@ -145,7 +150,5 @@ private:
     QImage image_;
     Dc dc_;
 };
-
-QColor toQColor(COLORREF c);
 
 } // namespace platform

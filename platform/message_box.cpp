@@ -3,8 +3,6 @@
 #include "platform/modal_ui.h"
 #include "platform/window.h"
 
-#include <QStringDecoder>
-
 namespace platform {
 
 QString plainLineBreaks(const QString& text)
@@ -24,13 +22,6 @@ QString plainLineBreaks(const QString& text)
     return out;
 }
 
-QString fileText(std::string_view bytes)
-{
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    return utf8.hasError() ? latin1(bytes) : text;
-}
-
 Answer messageBox(const Window* owner, const QString& text, const QString& caption, QMessageBox::Icon icon,
                   Buttons buttons)
 {
@@ -42,15 +33,5 @@ Answer messageBox(QDialog& owner, const QString& text, const QString& caption, Q
 {
     return modalUi().messageBox(&owner, nullptr, text, caption, icon, buttons);
 }
-
-void beep() { modalUi().beep(); }
-
-std::optional<QString> inputDialog(const Window* owner, const QString& caption, const QString& prompt,
-                                   const QString& text, int maxChars)
-{
-    return modalUi().inputDialog(owner, caption, prompt, text, maxChars);
-}
-
-void setWaitCursor() { modalUi().waitCursor(); }
 
 } // namespace platform

@@ -1,7 +1,6 @@
 #pragma once
 // How the window layer asks the person at the screen: message boxes, the
-// input and save dialogs, modal dialogs, the beep and the wait cursor, and
-// whether window timers run by themselves. The program uses the real Qt
+// input and save dialogs, modal dialogs, the beep and the wait cursor. The program uses the real Qt
 // dialogs and modal loops; a test may install answers of its own instead.
 #include <QMessageBox>
 #include <QString>
@@ -36,8 +35,6 @@ public:
     virtual void beep() = 0;
     // The hourglass until the work of this moment is done.
     virtual void waitCursor() = 0;
-    // Whether window timers wait to be stepped with Window::tickTimer.
-    virtual bool manualTimers() const { return false; }
 };
 
 // The real dialogs and modal loops of Qt.

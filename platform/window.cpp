@@ -1,14 +1,10 @@
 #include "platform/window.h"
 
-#include "platform/modal_ui.h"
 #include "platform/client_widget.h"
 
 #include <QApplication>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QShortcut>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -18,22 +14,6 @@
 namespace platform {
 
 namespace {
-// A button has its place on a picture and keeps its size: with a large
-// desktop font, its font is made smaller until the text fits whole.
-void fitButtonText(QPushButton& button)
-{
-    QStyleOptionButton option;
-    option.initFrom(&button);
-    const QRect room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
-    QFont font = button.font();
-    const auto fits = [&] {
-        const QFontMetrics metrics(font);
-        return metrics.horizontalAdvance(button.text()) <= room.width() && metrics.height() <= room.height();
-    };
-    while (!fits() && font.pointSizeF() > 6) font.setPointSizeF(font.pointSizeF() - 0.5);
-    if (font != button.font()) button.setFont(font);
-}
-
 // Passes a frame's close request to its window object, which decides; and
 // puts the frame, once the window manager has drawn it round the window, at
 // the window's place, so that its title bar stays on the screen.
@@ -155,7 +135,7 @@ void Window::create()
         createMenus(*bar);
         // A window without menus shows no empty bar.
         bar->setVisible(!bar->actions().isEmpty());
-        for (auto& [id, button] : buttons_) makeButton(id, button);
+        if (client_) createControls(*client_);
         for (const auto& [key, pressed] : accelerators_) makeAccelerator(key);
         for (const auto& [key, pressed] : keys_) new QShortcut(key, frame, pressed, Qt::WindowShortcut);
         if (outer_) frame->resize(width_, height_);
@@ -167,7 +147,7 @@ void Window::create()
         client_->move(x_, y_);
         if (clientFocusable_) client_->setFocusPolicy(Qt::StrongFocus);
         client_->show();
-        for (auto& [id, button] : buttons_) makeButton(id, button);
+        createControls(*client_);
         widget_ = client_.data();
     }
     setupWindow();
@@ -190,9 +170,6 @@ void Window::bringToTop()
 
 void Window::destroyNative()
 {
-    for (auto& [id, qtId] : timers_)
-        if (qtId && client_) client_->killTimer(qtId);
-    timers_.clear();
     if (client_) client_->detach();
     if (closeFilter_) static_cast<FrameFilter*>(closeFilter_.data())->detach();
     if (widget_) {
@@ -237,86 +214,6 @@ QImage Window::snapshot() const
 }
 
 QImage Window::screenImage() const { return client_ ? client_->rendered() : QImage(); }
-
-void Window::setTimer(int id, int milliseconds)
-{
-    killTimer(id);
-    int qtId = 0;
-    if (!modalUi().manualTimers() && client_)
-        // Precise: each tick is due one interval after the previous one was
-        // due, not after it was handled, so a periodic timer keeps its pace.
-        qtId = client_->startTimer(milliseconds <= 1 ? fastTimerInterval : milliseconds, Qt::PreciseTimer);
-    timers_[id] = qtId;
-}
-
-void Window::killTimer(int id)
-{
-    const auto it = timers_.find(id);
-    if (it == timers_.end()) return;
-    if (it->second && client_) client_->killTimer(it->second);
-    timers_.erase(it);
-}
-
-bool Window::tickTimer(int id)
-{
-    if (!timerActive(id)) return false;
-    onTimer(id);
-    return true;
-}
-
-void Window::deliverTimer(int qtId)
-{
-    for (const auto& [id, qt] : timers_)
-        if (qt == qtId) {
-            onTimer(id);
-            return;
-        }
-}
-
-void Window::addButton(int id, const QString& text, int x, int y, int width, int height,
-                       std::function<void()> clicked)
-{
-    Button& button = buttons_[id] = Button{text, x, y, width, height, std::move(clicked), nullptr};
-    if (client_) makeButton(id, button);
-}
-
-void Window::makeButton(int id, Button& button)
-{
-    auto* widget = new QPushButton(button.text, client_);
-    widget->setGeometry(button.x, button.y, button.width, button.height);
-    fitButtonText(*widget);
-    widget->setAutoDefault(false);
-    widget->setEnabled(!disabledButtons_.count(id));
-    QObject::connect(widget, &QPushButton::clicked, widget, [this, id] { pressButton(id); });
-    widget->show();
-    button.widget = widget;
-}
-
-int Window::buttonsRight() const
-{
-    int right = 0;
-    for (const auto& [id, button] : buttons_) right = std::max(right, button.x + button.width);
-    return right;
-}
-
-void Window::enableButton(int id, bool enabled)
-{
-    if (enabled) disabledButtons_.erase(id);
-    else disabledButtons_.insert(id);
-    const auto it = buttons_.find(id);
-    if (it != buttons_.end() && it->second.widget) it->second.widget->setEnabled(enabled);
-}
-
-bool Window::buttonEnabled(int id) const { return buttons_.count(id) && !disabledButtons_.count(id); }
-
-bool Window::pressButton(int id)
-{
-    if (!buttonEnabled(id)) return false;
-    // The action may end the window: it runs from a copy.
-    const std::function<void()> clicked = buttons_.at(id).clicked;
-    clicked();
-    return true;
-}
 
 void Window::addAccelerator(QKeySequence::StandardKey key, std::function<void()> pressed)
 {

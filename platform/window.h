@@ -2,7 +2,7 @@
 // Window objects bound to Qt widgets. A window's client area is a picture of
 // its own: paint and every drawing through getDC go into it, and the widget
 // shows it. A top-level window has a menu bar that the window fills with its
-// own actions; push buttons and keys call what they were made with.
+// own actions; keys call what they were made with.
 #include "platform/accessibility.h"
 #include "platform/gdi.h"
 
@@ -13,12 +13,10 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <vector>
 #include <string>
 
 class QMenuBar;
-class QPushButton;
 class QWidget;
 
 namespace platform {
@@ -77,23 +75,6 @@ public:
     // its border; push buttons left out.
     QImage screenImage() const;
 
-    void setTimer(int id, int milliseconds);
-    void killTimer(int id);
-    bool timerActive(int id) const { return timers_.count(id) != 0; }
-    // Delivers one tick of an active timer, as the toolkit's timer would; false if it is off.
-    bool tickTimer(int id);
-
-    // A push button in the client area, known by `id`, that runs `clicked`;
-    // made with the native window if there is none yet.
-    void addButton(int id, const QString& text, int x, int y, int width, int height,
-                   std::function<void()> clicked);
-    // The rightmost pixel of the push buttons; 0 without any.
-    int buttonsRight() const;
-    void enableButton(int id, bool enabled);
-    bool buttonEnabled(int id) const;
-    // As a click: only an enabled button runs its action.
-    bool pressButton(int id);
-
     // A key of the desktop (Copy, Save) that runs `pressed` while the window
     // is active; no menu item shows it.
     void addAccelerator(QKeySequence::StandardKey key, std::function<void()> pressed);
@@ -111,10 +92,11 @@ public:
     // A top-level window's content in place of the picture it draws into;
     // none by default. Made with the native window, owned by `frame`.
     virtual QWidget* createContent(QWidget& frame) { (void)frame; return nullptr; }
-    virtual void prepareCreate() {}        // the last step before the native window is made: size, buttons
+    virtual void prepareCreate() {}        // the last step before the native window is made: its size
+    // The child controls of the client area (push buttons), made with the native window.
+    virtual void createControls(QWidget& client) { (void)client; }
     virtual void setupWindow() {}          // the creation step, once the native window exists
     virtual void paint(Dc& dc) { (void)dc; }
-    virtual void onTimer(int id) { (void)id; }
     // The user asked the frame to close (system menu, close button); nothing happens unless a window acts.
     virtual void onClose() {}
 
@@ -138,7 +120,6 @@ public:
 
 private:
     friend class ClientWidget;
-    void deliverTimer(int id);
 
     Window* parent_;
     QString title_;
@@ -148,24 +129,11 @@ private:
     QPointer<QWidget> widget_;
     QPointer<ClientWidget> client_;
     QPointer<QObject> closeFilter_;
-    std::map<int, int> timers_;  // our id -> toolkit timer id (0 when stepped by hand)
-    struct Button {
-        QString text;
-        int x, y, width, height;
-        std::function<void()> clicked;
-        QPointer<QPushButton> widget;
-    };
-    void makeButton(int id, Button& button);
     void makeAccelerator(QKeySequence::StandardKey key);
     std::map<QKeySequence::StandardKey, std::function<void()>> accelerators_;
     std::vector<std::pair<QKeySequence, std::function<void()>>> keys_;
-    std::map<int, Button> buttons_;
-    std::set<int> disabledButtons_;
     bool clientFocusable_ = false;
 };
-
-// The pace of the 1 ms timers the panes ask for: about 18 ticks a second.
-inline constexpr int fastTimerInterval = 55;
 
 // Lets pending deferred deletions of widgets run (tests without an event loop).
 void flushDeferredDeletes();

@@ -1,14 +1,14 @@
 #include "simframe/disc_pane.h"
 
-#include "platform/message_box.h"
+#include "platform/user_signals.h"
 #include "simframe/sim_window.h"
 
 namespace simframe {
 
 using namespace platform;
 
-DiscPane::DiscPane(SimWindow& owner, int timerId)
-    : PhotonAnimation(owner, 0, 0, paneSize, paneSize), timerId_(timerId)
+DiscPane::DiscPane(SimWindow& owner)
+    : PhotonAnimation(owner, 0, 0, paneSize, paneSize), timer_(owner.timers().makeTimer(*this, [this] { tick(); }))
 {
 }
 
@@ -50,7 +50,7 @@ void DiscPane::redrawPicture()
 PhotonSprite& DiscPane::startDrawing()
 {
     redrawPicture();  // wipes the trail of an earlier walk
-    setTimer(timerId_, 1);
+    timer_->start(std::chrono::milliseconds(1));
     return sprite_.emplace(photonRed);
 }
 
@@ -62,7 +62,7 @@ void DiscPane::showPhoton(QPoint at, bool leaveTrail)
 
 void DiscPane::stop()
 {
-    killTimer(timerId_);
+    timer_->stop();
     beep();
     sprite_.reset();
     stopModel();

@@ -4,15 +4,18 @@
 // it, one photon or a pulse, is the pane type's.
 #include "simframe/photon_animation.h"
 #include "simframe/photon_sprite.h"
+#include "platform/timers.h"
+
 #include <QPoint>
 
+#include <memory>
 #include <optional>
 
 namespace simframe {
 
-inline constexpr platform::COLORREF paneBlue = platform::RGB(0, 0, 255);
-inline constexpr platform::COLORREF discYellow = platform::RGB(255, 255, 0);
-inline constexpr platform::COLORREF photonRed = platform::RGB(255, 0, 0);
+inline constexpr platform::Colour paneBlue = qRgb(0, 0, 255);
+inline constexpr platform::Colour discYellow = qRgb(255, 255, 0);
+inline constexpr platform::Colour photonRed = qRgb(255, 0, 0);
 
 class DiscPane : public PhotonAnimation {
 public:
@@ -34,7 +37,10 @@ public:
     int discDiameter() const { return discDiameter_; }
 
 protected:
-    DiscPane(SimWindow& owner, int timerId);
+    explicit DiscPane(SimWindow& owner);
+
+    // One step of the walk or pulse, at every tick of the pane's timer.
+    virtual void tick() = 0;
 
     // The disc's radius in pixels for the present number of layers.
     virtual int radiusPx() const = 0;
@@ -50,11 +56,11 @@ protected:
     void showPhoton(QPoint at, bool leaveTrail);
 
 private:
-    int timerId_;
+    std::unique_ptr<platform::Timer> timer_;
     std::optional<PhotonSprite> sprite_;
     std::optional<QPoint> dotOnScreen_;  // none once the picture is redrawn
     platform::Region discRegion_;
-    platform::Brush discBrush_ = platform::CreateSolidBrush(discYellow);
+    platform::Brush discBrush_ = platform::solidBrush(discYellow);
     int discLeft_ = 0;
     int discTop_ = 0;
     int discDiameter_ = 0;

@@ -38,16 +38,16 @@ int rightEdge(const std::vector<PanelText>& texts)
 
 void drawPanelTexts(Dc& dc, const std::vector<PanelText>& texts)
 {
-    const Font oldFont = dc.selectFont(Font::ANSI_FIXED_FONT);
-    const BkMode oldMode = dc.setBkMode(BkMode::OPAQUE);
-    const COLORREF oldColour = dc.setBkColor(LTGRAY_BRUSH.colour);
+    const Font oldFont = dc.selectFont(Font::Fixed);
+    const Qt::BGMode oldMode = dc.setBackgroundMode(Qt::OpaqueMode);
+    const Colour oldColour = dc.setBackgroundColour(lightGreyBrush.colour);
     for (const PanelText& t : texts) {
-        dc.setBkMode(t.transparent ? BkMode::TRANSPARENT : BkMode::OPAQUE);
-        dc.setBkColor(t.onPanel ? LTGRAY_BRUSH.colour : oldColour);
+        dc.setBackgroundMode(t.transparent ? Qt::TransparentMode : Qt::OpaqueMode);
+        dc.setBackgroundColour(t.onPanel ? lightGreyBrush.colour : oldColour);
         dc.textOut(t.x, t.y, t.text);
     }
-    dc.setBkColor(oldColour);
-    dc.setBkMode(oldMode);
+    dc.setBackgroundColour(oldColour);
+    dc.setBackgroundMode(oldMode);
     dc.selectFont(oldFont);
 }
 

@@ -4,6 +4,12 @@
 // translated when the dialog opens.
 #include <QtGlobal>
 
+#include <optional>
+
+namespace platform {
+class Window;
+}
+
 namespace simframe {
 
 struct ParameterEntry {
@@ -14,5 +20,10 @@ struct ParameterEntry {
     int maximum;
     int maxChars;         // the edit field's limit
 };
+
+// Asks for the parameter in the input dialog owned by `owner`, starting from
+// `current`, until the entry is valid or the user cancels; a refused entry
+// beeps and says so, and OK there asks again with the refused text.
+std::optional<int> askParameter(const platform::Window& owner, const ParameterEntry& entry, int current);
 
 } // namespace simframe

@@ -2,6 +2,8 @@
 
 #include "simframe/sim_window.h"
 
+#include <QCoreApplication>
+
 namespace simframe {
 
 using namespace platform;
@@ -18,7 +20,7 @@ PhotonAnimation::PhotonAnimation(SimWindow& owner, int x, int y, int width, int 
     makeClientFocusable();
 }
 
-void PhotonAnimation::setBackground(COLORREF colour) { backgroundBrush_ = CreateSolidBrush(colour); }
+void PhotonAnimation::setBackground(Colour colour) { backgroundBrush_ = solidBrush(colour); }
 
 void PhotonAnimation::createPicture(bool fill)
 {
@@ -27,14 +29,27 @@ void PhotonAnimation::createPicture(bool fill)
     if (fill) frame_->dc().fillRect(0, 0, width_, height_, backgroundBrush_);
 }
 
-void PhotonAnimation::blit(Dc& dc) { dc.bitBlt(0, 0, width_, height_, frame_->dc(), 0, 0, RasterOp::SRCCOPY); }
+void PhotonAnimation::blit(Dc& dc) { dc.bitBlt(0, 0, width_, height_, frame_->dc(), 0, 0, CopyMode::Replace); }
 
 void PhotonAnimation::blit(Dc& dc, const QRect& area)
 {
     const QRect inside = area.intersected(QRect(0, 0, width_, height_));
     if (inside.isEmpty()) return;
     dc.bitBlt(inside.x(), inside.y(), inside.width(), inside.height(), frame_->dc(), inside.x(), inside.y(),
-              RasterOp::SRCCOPY);
+              CopyMode::Replace);
+}
+
+// For a screen reader the pane is a picture that its simulation describes.
+QString PhotonAnimation::accessibleName() const
+{
+    return QCoreApplication::translate("SimWindow", "Simulation picture");
+}
+
+QString PhotonAnimation::accessibleDescription() const { return owner_.sceneDescription(); }
+
+std::vector<platform::AccessibleText> PhotonAnimation::accessibleTexts() const
+{
+    return {{accessibleDescription(), QRect(0, 0, width_, height_)}};
 }
 
 } // namespace simframe

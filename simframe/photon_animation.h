@@ -35,7 +35,7 @@ public:
 
 protected:
     // The background of the picture; set by the pane type before createPicture.
-    void setBackground(platform::COLORREF colour);
+    void setBackground(platform::Colour colour);
     // The pane's own device context and the off-screen picture with the
     // background brush selected; `fill` paints the background into it.
     void createPicture(bool fill);
@@ -47,7 +47,7 @@ private:
     int height_;
     platform::Dc windowDC_;
     std::unique_ptr<platform::Picture> frame_;
-    platform::Brush backgroundBrush_ = platform::CreateSolidBrush(platform::RGB(0, 0, 0));
+    platform::Brush backgroundBrush_ = platform::solidBrush(qRgb(0, 0, 0));
 };
 
 } // namespace simframe

@@ -4,7 +4,7 @@ namespace simframe {
 
 using namespace platform;
 
-PhotonSprite::PhotonSprite(COLORREF dotColour) : dotBrush_(CreateSolidBrush(dotColour)) {}
+PhotonSprite::PhotonSprite(Colour dotColour) : dotBrush_(solidBrush(dotColour)) {}
 
 void PhotonSprite::moveTo(int x, int y, Dc& screen, Dc& picture, bool leaveTrail)
 {
@@ -17,7 +17,7 @@ void PhotonSprite::moveTo(int x, int y, Dc& screen, Dc& picture, bool leaveTrail
     lastTop_ = y - offset;
     screen.bitBlt(lastLeft_, lastTop_, cellSize, cellSize, picture, lastLeft_, lastTop_);
     screen.fillRgn(dotRegion_, dotBrush_, lastLeft_, lastTop_);
-    if (leaveTrail) picture.fillRgn(dotRegion_, BLACK_BRUSH, lastLeft_, lastTop_);
+    if (leaveTrail) picture.fillRgn(dotRegion_, blackBrush, lastLeft_, lastTop_);
 }
 
 void PhotonSprite::stamp(int x, int y, Dc& dc)

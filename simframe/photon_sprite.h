@@ -9,7 +9,7 @@ namespace simframe {
 
 class PhotonSprite {
 public:
-    explicit PhotonSprite(platform::COLORREF dotColour);
+    explicit PhotonSprite(platform::Colour dotColour);
 
     // Shows the dot near (x, y) on `screen`, first putting back the spot where
     // it was last shown (from `picture`); with `leaveTrail`, the picture keeps

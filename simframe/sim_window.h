@@ -1,7 +1,9 @@
 #pragma once
 // What every simulation window shares: geometry in a slot of the main window's
 // cascade, the push buttons, the light grey status panel, Quit and Help.
+#include "platform/timers.h"
 #include "platform/window.h"
+#include "simframe/panel_row.h"
 #include "simframe/panel_text.h"
 #include "simframe/parameter_entry.h"
 #include "simframe/run_announcer.h"
@@ -12,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QString>
 
 #include <memory>
@@ -21,14 +24,16 @@
 
 class QMenu;
 
+
 namespace support {
 class WindowSlotList;
 }
 
 namespace simframe {
 
-// The standard push buttons.
-enum : int { idStep = 11, idRun = 12, idStop = 13, idReset = 14 };
+// The push buttons a window has: Step, Run, Stop and Reset for photons sent
+// one at a time, or Run Simulation and Stop Simulation for a walk or pulse.
+enum class ButtonSet { Photons, Walk };
 
 inline constexpr int simClientWidth = 585;
 inline constexpr int simClientHeight = support::paneSize;
@@ -42,18 +47,21 @@ class SimWindow : public platform::Window {
     Q_DECLARE_TR_FUNCTIONS(SimWindow)
 
 public:
-    SimWindow(SimulationHost& host, const QString& title);
+    SimWindow(SimulationHost& host, const QString& title, ButtonSet buttons);
     ~SimWindow() override;
 
     void paint(platform::Dc& dc) override;
     // The simulation's own menus, then Quit and Help.
     void createMenus(QMenuBar& bar) final;
 
-    // The panel as data: its captions, and its values as they are now. The
-    // window paints both on the light grey panel; a value covers the one
-    // drawn before it in the same place.
-    virtual std::vector<PanelText> panelLabels() const = 0;
-    virtual std::vector<PanelText> panelValues() const = 0;
+    // The panel as data: its rows as they are now, top to bottom, and any
+    // captions besides them. The window paints both on the light grey panel;
+    // a value covers the one drawn before it in the same place.
+    virtual std::vector<PanelRow> panelRows() const = 0;
+    virtual std::vector<PanelText> panelCaptions() const { return {}; }
+    // The rows' labels with the captions, and the rows' values.
+    std::vector<PanelText> panelLabels() const;
+    std::vector<PanelText> panelValues() const;
     // Both as drawn: the labels right-aligned in their column, which widens
     // for the longest label, and the values moved right as far.
     std::vector<PanelText> shownLabels() const;
@@ -72,11 +80,17 @@ public:
 
     // The results at this moment: title, local time and the window's sections.
     results::ResultsSheet results() const;
-    // The parameters and counts as the panel shows them, and any table of its own.
-    virtual std::vector<results::ResultsSection> resultSections() const = 0;
+    // The parameters and counts as the panel shows them; a window may add a table of its own.
+    virtual std::vector<results::ResultsSection> resultSections() const;
     // The picture kept with the results: the pane as shown.
     virtual QImage resultsPicture() const;
     virtual const PhotonAnimation& shownPane() const = 0;
+
+    // The buttons, once the native window exists; none where the window has no such button.
+    QPushButton* stepButton() const { return stepButton_; }
+    QPushButton* runButton() const { return runButton_; }
+    QPushButton* stopButton() const { return stopButton_; }
+    QPushButton* resetButton() const { return resetButton_; }
 
     // While a run lasts the menus that change parameters are greyed, and only Stop can be pressed.
     void enterRunning();
@@ -88,26 +102,21 @@ public:
     // The short name the window's questions and file names use ("Flow").
     const QString& simName() const { return simName_; }
     support::RandomSource& random() const;
+    // Where this window's and its pane's timers come from.
+    platform::TimerSource& timers() const;
 
 protected:
     // What a panel draws besides its texts (the diffusion graph): all of it
     // at a paint, and what changed when the values are redrawn.
     virtual void paintPanelExtras(platform::Dc& dc, bool whole) { (void)dc, (void)whole; }
-    // The standard buttons, made by the simulation's constructor.
-    void addStandardButtons();      // Step, Run, Stop, Reset
-    void addRunStopButtons();       // Run Simulation, Stop Simulation
     void setSimName(const QString& name) { simName_ = name; }
-    // The headings of the results' two usual sections.
-    static std::string parametersHeading();
-    static std::string countsHeading();
+    // Blanks each row's value field to the panel's right edge, for values
+    // that are about to become shorter.
+    void eraseValues();
     // The simulation's menus before Quit and Help; those it names as
     // parameter menus are greyed while a run lasts.
     virtual void createSimulationMenus(QMenuBar& bar) = 0;
     void greyWhileRunning(QMenu* menu);
-    // Asks for the parameter in the input dialog, starting from `current`,
-    // until the entry is valid or the user cancels; a refused entry beeps and
-    // says so, and OK there asks again with the refused text.
-    std::optional<int> askParameter(const ParameterEntry& entry, int current) const;
     // Destroys a pane: its native window first, then the object.
     template <class Pane>
     static void destroyPane(std::unique_ptr<Pane>& pane)
@@ -115,16 +124,32 @@ protected:
         if (pane) pane->destroyNative();
         pane.reset();
     }
-    // The actions of the standard buttons; a simulation overrides those it has.
-    virtual void step() {}
-    virtual void run() {}
-    virtual void stop() {}
-    virtual void reset() {}
+    // The buttons' actions, the same in every window. Step sends one photon
+    // unless one still flies. Run starts a run; with photons, it sends one
+    // now and another at every tick of the window's 100 ms timer once the one
+    // before has left, until the run is complete. Stop ends a run (a photon in
+    // flight flies on); Reset blanks the values and zeroes the counts.
+    void step();
+    void run();
+    void stop();
+    void reset();
+    // What they do in each simulation.
+    // A photon sent, and shown leaving; false while the one before still flies.
+    virtual bool sendPhoton() { return false; }
+    // Whether a run of photons has sent all it was to send.
+    virtual bool runComplete() const { return false; }
+    // Before a run: false when it cannot start.
+    virtual bool startRun() { return true; }
+    // At the end of a run.
+    virtual void endRun() {}
+    virtual void resetCounts() {}
 
 private:
-    // Both take the results of the moment the key is pressed; a run goes on.
     // Widens the window where a translated label or button needs more room.
     void prepareCreate() override;
+    void createControls(QWidget& client) override;
+    void runTick();
+    // Both take the results of the moment the key is pressed; a run goes on.
     void copyResults();
     void saveResults();
     results::ResultsSheet resultsAt(const std::tm& time) const;
@@ -136,6 +161,10 @@ private:
     QString simName_;
     std::int16_t slotNumber_;
     std::vector<QPointer<QMenu>> parameterMenus_;
+    ButtonSet buttonSet_;
+    int buttonWidth_;  // each button's, at least its usual width
+    QPointer<QPushButton> stepButton_, runButton_, stopButton_, resetButton_;
+    std::unique_ptr<platform::Timer> runTimer_;
     std::unique_ptr<HelpViewers> viewers_;
     std::unique_ptr<RunAnnouncer> announcer_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // What a simulation window needs of the exercise that opens it: the window
 // that owns it, the random source and window slots, its help, and a way to
-// close. The main window provides it; simulations see nothing more of it.
+// close, and its timers. The main window provides it; simulations see nothing more of it.
 #include <QString>
 
 #include <memory>
@@ -12,6 +12,7 @@ class RandomSource;
 class WindowSlotList;
 }
 namespace platform {
+class TimerSource;
 class Window;
 }
 
@@ -38,6 +39,8 @@ public:
     virtual std::unique_ptr<HelpViewers> makeHelpViewers() = 0;
     // The folder the results were last saved to in this run; empty before the first save.
     virtual std::string& resultsFolder() = 0;
+    // Where the windows' and panes' timers come from.
+    virtual platform::TimerSource& timers() = 0;
     // Destroys the window, its native window first; nothing of it may be touched after.
     virtual void closeSimulation(SimWindow& window) = 0;
 

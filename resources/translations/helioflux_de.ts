@@ -285,18 +285,6 @@ Verringern Sie die Zahl der Photonen.</translation>
         <source>Gas Atoms:</source>
         <translation>Gasatome:</translation>
     </message>
-    <message>
-        <source>Photons Sent:</source>
-        <translation>Gesendet:</translation>
-    </message>
-    <message>
-        <source>Detected:</source>
-        <translation>Nachgewiesen:</translation>
-    </message>
-    <message>
-        <source>Not Detected:</source>
-        <translation>Nicht nachgew.:</translation>
-    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -919,6 +907,10 @@ E/A-Fehlercode = %2</translation>
         <source># of Layers (=%1) is Invalid or Out of Range!</source>
         <translation>Schichtzahl (=%1) ist ungültig oder außerhalb des Bereichs!</translation>
     </message>
+    <message>
+        <source>Input Error!</source>
+        <translation>Eingabefehler!</translation>
+    </message>
 </context>
 <context>
     <name>PresetWriter</name>
@@ -1058,10 +1050,6 @@ E/A-Fehlercode = %2</translation>
 </context>
 <context>
     <name>SimWindow</name>
-    <message>
-        <source>Input Error!</source>
-        <translation>Eingabefehler!</translation>
-    </message>
     <message>
         <source>Step</source>
         <translation>Schritt</translation>

@@ -285,18 +285,6 @@ Reduce el número de fotones.</translation>
         <source>Gas Atoms:</source>
         <translation>Átomos de gas:</translation>
     </message>
-    <message>
-        <source>Photons Sent:</source>
-        <translation>Enviados:</translation>
-    </message>
-    <message>
-        <source>Detected:</source>
-        <translation>Detectados:</translation>
-    </message>
-    <message>
-        <source>Not Detected:</source>
-        <translation>No detectados:</translation>
-    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -919,6 +907,10 @@ Código de error de E/S = %2</translation>
         <source># of Layers (=%1) is Invalid or Out of Range!</source>
         <translation>¡El n.º de capas (=%1) no es válido o está fuera de rango!</translation>
     </message>
+    <message>
+        <source>Input Error!</source>
+        <translation>¡Dato no válido!</translation>
+    </message>
 </context>
 <context>
     <name>PresetWriter</name>
@@ -1058,10 +1050,6 @@ Código de error de E/S = %2</translation>
 </context>
 <context>
     <name>SimWindow</name>
-    <message>
-        <source>Input Error!</source>
-        <translation>¡Dato no válido!</translation>
-    </message>
     <message>
         <source>Step</source>
         <translation>Paso</translation>

@@ -285,18 +285,6 @@ Réduisez le nombre de photons.</translation>
         <source>Gas Atoms:</source>
         <translation>Atomes du gaz :</translation>
     </message>
-    <message>
-        <source>Photons Sent:</source>
-        <translation>Envoyés :</translation>
-    </message>
-    <message>
-        <source>Detected:</source>
-        <translation>Détectés :</translation>
-    </message>
-    <message>
-        <source>Not Detected:</source>
-        <translation>Non détectés :</translation>
-    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -919,6 +907,10 @@ Code d&apos;erreur d&apos;E/S = %2</translation>
         <source># of Layers (=%1) is Invalid or Out of Range!</source>
         <translation>Nombre de couches (=%1) invalide ou hors limites !</translation>
     </message>
+    <message>
+        <source>Input Error!</source>
+        <translation>Erreur de saisie !</translation>
+    </message>
 </context>
 <context>
     <name>PresetWriter</name>
@@ -1058,10 +1050,6 @@ Code d&apos;erreur d&apos;E/S = %2</translation>
 </context>
 <context>
     <name>SimWindow</name>
-    <message>
-        <source>Input Error!</source>
-        <translation>Erreur de saisie !</translation>
-    </message>
     <message>
         <source>Step</source>
         <translation>Pas à pas</translation>

@@ -9,7 +9,7 @@ namespace sims {
 
 class PhotonDrawing {
 public:
-    PhotonDrawing(int size, platform::COLORREF hatchColour);
+    PhotonDrawing(int size, platform::Colour hatchColour);
 
     // Carries out one drawing of the photon on the screen: the block at the
     // erase corner is restored from the picture, then the picture's block at

@@ -9,7 +9,7 @@ using namespace platform;
 
 DiffusionAnimation::DiffusionAnimation(simframe::SimWindow& owner, int layers, int photonCount,
                                        sims::PhotonArrayAllocator allocate)
-    : DiscPane(owner, pulseTimer), pulse_(layers, photonCount, std::move(allocate))
+    : DiscPane(owner), pulse_(layers, photonCount, std::move(allocate))
 {
     if (!pulse_.arraysPresent()) reportMissingArrays();
 }
@@ -41,7 +41,7 @@ bool DiffusionAnimation::start()
     return true;
 }
 
-void DiffusionAnimation::onTimer(int)
+void DiffusionAnimation::tick()
 {
     drawBackground();  // the disc only: dots outside it stay
     // The screen gets only what this tick redrew: the disc and every dot.

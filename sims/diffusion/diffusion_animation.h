@@ -8,8 +8,6 @@ namespace sims {
 
 class DiffusionAnimation : public simframe::DiscPane {
 public:
-    static constexpr int pulseTimer = 3;
-
     // Obtains the photon arrays through `allocate`, saying so when it cannot.
     DiffusionAnimation(simframe::SimWindow& owner, int layers, int photonCount,
                        sims::PhotonArrayAllocator allocate);
@@ -17,7 +15,7 @@ public:
     // One tick of the pulse. The timer stays set from start to stop, so the
     // ticks keep the timer's pace; a slow tick delays the next one but never
     // lets ticks queue up.
-    void onTimer(int id) override;
+    void tick() override;
 
     // New arrays for the new parameters (saying so when they cannot be had);
     // back to idle with a freshly drawn disc.

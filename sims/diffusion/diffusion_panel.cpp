@@ -3,6 +3,7 @@
 
 #include "sims/diffusion/percent_field.h"
 #include "simframe/panel_text.h"
+#include "support/formatting.h"
 
 #include <algorithm>
 
@@ -20,9 +21,9 @@ constexpr int pixelsPerInterval = 3;
 constexpr int markerX = graphLeft + 12 * pixelsPerInterval;  // n² ticks for n layers
 constexpr int lastDrawnInterval = sims::DiffusionTally::lastInterval - 1;
 
-const Pen zeroPen = CreatePen(PenStyle::Solid, 3, RGB(0, 255, 0));
-const Pen markerPen = CreatePen(PenStyle::Solid, 1, RGB(255, 255, 0));
-const Pen curvePen = CreatePen(PenStyle::Solid, 3, RGB(255, 0, 0));
+const Pen zeroPen = Pen{PenStyle::Solid, 3, qRgb(0, 255, 0)};
+const Pen markerPen = Pen{PenStyle::Solid, 1, qRgb(255, 255, 0)};
+const Pen curvePen = Pen{PenStyle::Solid, 3, qRgb(255, 0, 0)};
 
 } // namespace
 
@@ -32,14 +33,28 @@ void DiffusionWindow::paint(Dc& dc)
     SimWindow::paint(dc);
 }
 
-std::vector<simframe::PanelText> DiffusionWindow::panelLabels() const
+std::vector<simframe::PanelRow> DiffusionWindow::panelRows() const
+{
+    using simframe::RowSection;
+    using support::formatInteger;
+    return {
+        {RowSection::Parameters, 90, 390, 14, tr("# of Layers:"), 517, numberField(layers_, 2), tr("# of Layers"),
+         formatInteger(layers_)},
+        {RowSection::Parameters, 110, 390, 14, tr("Pulse Photons:"), 517, numberField(pulsePhotons_, 4),
+         tr("Pulse Photons"), formatInteger(pulsePhotons_)},
+        {RowSection::Counts, 150, 390, 13, tr("Interactions:"), 509, numberField(tally_.interactions(), 5),
+         tr("Interactions"), formatInteger(tally_.interactions())},
+        {RowSection::Counts, 170, 390, 13, tr("# Escaped:"), 509, numberField(tally_.escaped(), 4), tr("# Escaped"),
+         formatInteger(tally_.escaped())},
+        {RowSection::Counts, 190, 390, 13, tr("% Escaped:"), 509,
+         simframe::localDecimal(percentField(tally_.percentEscaped())), tr("% Escaped"),
+         support::formatReal(tally_.percentEscaped(), 1)},
+    };
+}
+
+std::vector<simframe::PanelText> DiffusionWindow::panelCaptions() const
 {
     return {
-        simframe::panelLabel(390, 90, tr("# of Layers:"), 14),
-        simframe::panelLabel(390, 110, tr("Pulse Photons:"), 14),
-        simframe::panelLabel(390, 150, tr("Interactions:"), 13),
-        simframe::panelLabel(390, 170, tr("# Escaped:"), 13),
-        simframe::panelLabel(390, 190, tr("% Escaped:"), 13),
         //: The heading of the graph of photons escaping per interval of time
         {415, 210, tr("Escaping Photons"), true},
         //: Under the graph's time axis
@@ -48,17 +63,6 @@ std::vector<simframe::PanelText> DiffusionWindow::panelLabels() const
         {415, 365, tr("T(n )"), true},
         {440, 360, "2", true},  // raised into the gap: T(n²)
         {428, 355, "^", true},  // under the marker line
-    };
-}
-
-std::vector<simframe::PanelText> DiffusionWindow::panelValues() const
-{
-    return {
-        {517, 90, numberField(layers_, 2)},
-        {517, 110, numberField(pulsePhotons_, 4)},
-        {509, 150, numberField(tally_.interactions(), 5)},
-        {509, 170, numberField(tally_.escaped(), 4)},
-        {509, 190, simframe::localDecimal(percentField(tally_.percentEscaped()))},
     };
 }
 
@@ -85,7 +89,7 @@ void DiffusionWindow::drawEscapeGraph(Dc& dc)
     const Pen oldPen = dc.selectPen(curvePen);
     if (graphNeedsFullRedraw_) {
         graphNeedsFullRedraw_ = false;
-        dc.fillRect(graphLeft, graphTop, graphRight, graphBottom, DKGRAY_BRUSH);
+        dc.fillRect(graphLeft, graphTop, graphRight, graphBottom, darkGreyBrush);
         dc.selectPen(zeroPen);
         dc.moveTo(graphLeft + 1, zeroLineY);
         dc.lineTo(graphRight - 2, zeroLineY);

@@ -14,7 +14,6 @@ namespace sims {
 using namespace platform;
 using sims::DiffusionPulse;
 
-using simframe::idStop;
 using simframe::ParameterEntry;
 
 namespace {
@@ -28,12 +27,10 @@ const ParameterEntry photonsEntry{QT_TRANSLATE_NOOP("ParameterEntry", "Set # of 
 
 DiffusionWindow::DiffusionWindow(simframe::SimulationHost& host, const QString& title,
                                  sims::PhotonArrayAllocator allocate)
-    : SimWindow(host, title),
-      allocate_(std::move(allocate))
+    : SimWindow(host, title, simframe::ButtonSet::Walk), allocate_(std::move(allocate))
 {
     //: The simulation's short name, in "Finished With %1 Simulation?" and in file names
     setSimName(tr("Diffusion"));
-    addRunStopButtons();
 }
 
 DiffusionWindow::~DiffusionWindow()
@@ -43,7 +40,7 @@ DiffusionWindow::~DiffusionWindow()
 
 void DiffusionWindow::setupWindow()
 {
-    enableButton(idStop, false);
+    stopButton()->setEnabled(false);
     graphNeedsFullRedraw_ = true;
     animation_ = std::make_unique<DiffusionAnimation>(*this, layers_, pulsePhotons_, allocate_);
     animation_->create();
@@ -67,7 +64,7 @@ void DiffusionWindow::resetCounts()
     graphNeedsFullRedraw_ = true;
 }
 
-void DiffusionWindow::run()
+bool DiffusionWindow::startRun()
 {
     tally_.prepareRun(layers_, pulsePhotons_);  // interval length and graph scale
     resetCounts();
@@ -75,20 +72,15 @@ void DiffusionWindow::run()
     updateValues();
     // Without its arrays the pulse cannot start: the pane has said so, and the
     // window stays ready for other parameters and another Run.
-    if (!animation_->start()) return;
-    enterRunning();
+    return animation_->start();
 }
 
-void DiffusionWindow::stop()
-{
-    animation_->stop();
-    enterStopped();
-}
+void DiffusionWindow::endRun() { animation_->stop(); }
 
 // Cancel, or the same number again, keeps the pulse, its counts and its graph.
 void DiffusionWindow::changeParameter(const simframe::ParameterEntry& entry, int& parameter)
 {
-    const auto value = askParameter(entry, parameter);
+    const auto value = simframe::askParameter(*this, entry, parameter);
     if (!value || *value == parameter) return;
     parameter = *value;
     reconfigure();
@@ -103,14 +95,9 @@ void DiffusionWindow::reconfigure()
 
 std::vector<results::ResultsSection> DiffusionWindow::resultSections() const
 {
-    return {{parametersHeading(),
-             {{tr("# of Layers").toStdString(), support::formatInteger(layers_)},
-              {tr("Pulse Photons").toStdString(), support::formatInteger(pulsePhotons_)}}},
-            {countsHeading(),
-             {{tr("Interactions").toStdString(), support::formatInteger(tally_.interactions())},
-              {tr("# Escaped").toStdString(), support::formatInteger(tally_.escaped())},
-              {tr("% Escaped").toStdString(), support::formatReal(tally_.percentEscaped(), 1)}}},
-            results::intervalSection(tally_)};
+    std::vector<results::ResultsSection> sections = SimWindow::resultSections();
+    sections.push_back(results::intervalSection(tally_));
+    return sections;
 }
 
 void DiffusionWindow::updateValues()

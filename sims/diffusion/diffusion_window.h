@@ -30,8 +30,9 @@ public:
     // the end of a pulse closes the curve and performs the Stop action.
     void updateValues() override;
 
-    std::vector<simframe::PanelText> panelLabels() const override;
-    std::vector<simframe::PanelText> panelValues() const override;
+    std::vector<simframe::PanelRow> panelRows() const override;
+    // The graph's heading and the words of its time axis.
+    std::vector<simframe::PanelText> panelCaptions() const override;
     QString sceneDescription() const override;
     // Parameters, counts, and the escapes of every interval with its length in ticks.
     std::vector<results::ResultsSection> resultSections() const override;
@@ -47,10 +48,10 @@ public:
 private:
     void paintPanelExtras(platform::Dc& dc, bool whole) override;
     void createSimulationMenus(QMenuBar& bar) override;
-    void run() override;
-    void stop() override;
+    bool startRun() override;
+    void endRun() override;
     void changeParameter(const simframe::ParameterEntry& entry, int& parameter);
-    void resetCounts();
+    void resetCounts() override;
     // After a parameter dialog: counts to zero, the pane idle with the parameters.
     void reconfigure();
 

@@ -4,28 +4,26 @@
 // blue background; the photon flies on the pane's own timer.
 #include "sims/emission/model/emission_flight.h"
 #include "sims/common/photon_drawing.h"
+#include "platform/timers.h"
 #include "simframe/photon_animation.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace sims {
 
-inline constexpr int emissionPaneTimer = 4;
-
 // The tube's colour by gas index: H, O, Mg, Na, Ca.
-inline constexpr std::array<platform::COLORREF, 5> gasColours = {
-    platform::RGB(255, 0, 0), platform::RGB(0, 255, 255), platform::RGB(255, 0, 255),
-    platform::RGB(255, 255, 0), platform::RGB(0, 255, 0)};
+inline constexpr std::array<platform::Colour, 5> gasColours = {
+    qRgb(255, 0, 0), qRgb(0, 255, 255), qRgb(255, 0, 255),
+    qRgb(255, 255, 0), qRgb(0, 255, 0)};
 
 class EmissionAnimation : public simframe::PhotonAnimation {
 public:
     // The pane shows and steps `flight`, which its window owns.
     EmissionAnimation(simframe::SimWindow& owner, sims::EmissionFlight& flight);
-    ~EmissionAnimation() override;
 
     void setupWindow() override;
-    void onTimer(int id) override;
 
     // Shows the photon just emitted at the lamp and starts the pane's timer.
     void launch(const sims::PhotonFrame& first);
@@ -41,6 +39,7 @@ private:
 
     sims::EmissionFlight& flight_;
     std::optional<PhotonDrawing> photon_;  // while a photon flies
+    std::unique_ptr<platform::Timer> timer_;  // runs while a photon flies
 };
 
 } // namespace sims

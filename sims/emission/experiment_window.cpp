@@ -10,7 +10,8 @@
 namespace sims {
 
 using namespace platform;
-using simframe::PanelText;
+using simframe::PanelRow;
+using simframe::RowSection;
 using simframe::panelNumber;
 
 ExperimentWindow::ExperimentWindow(simframe::SimulationHost& host, const QString& title)
@@ -64,32 +65,21 @@ void ExperimentWindow::applyGasAndEnergy(int gas, long double energy)
     reset();
 }
 
-std::vector<results::ResultRow> ExperimentWindow::resultParameters() const
+// The photons of a Run, the photon energy and the gas, in a wider column.
+std::vector<PanelRow> ExperimentWindow::parameterRows() const
 {
-    return {{tr("Run Photons").toStdString(), support::formatInteger(session().runCount())},
-            {tr("Energy (eV)").toStdString(), support::formatReal(photonEnergy_, 1)},
-            {tr("Wavelength (nm)").toStdString(), support::formatReal(wavelength_, 0)},
-            {tr("Gas Atoms").toStdString(), sims::gasSymbols[static_cast<std::size_t>(gasIndex_)]}};
-}
-
-std::vector<PanelText> ExperimentWindow::panelLabels() const
-{
-    using simframe::panelLabel;
-    return {panelLabel(390, 90, tr("Run Photons:"), 15),     panelLabel(390, 110, tr("Energy (EV):"), 15),
-            panelLabel(390, 130, tr("Wavelength(NM):"), 15), panelLabel(390, 150, tr("Gas Atoms:"), 15),
-            panelLabel(406, 190, tr("Photons Sent:"), 13),   panelLabel(406, 210, tr("Detected:"), 13),
-            panelLabel(406, 230, tr("Not Detected:"), 13)};
-}
-
-std::vector<PanelText> ExperimentWindow::panelValues() const
-{
-    return {{527, 90, panelNumber(session().runCount())},
-            {527, 110, " " + simframe::localDecimal(support::formatReal(photonEnergy_, 1)) + " "},
-            {527, 130, " " + simframe::localDecimal(support::formatReal(wavelength_, 0)) + " "},
-            {527, 150, QString::fromLatin1(sims::gasNames[static_cast<std::size_t>(gasIndex_)])},
-            {525, 190, panelNumber(session().photonsSent())},
-            {525, 210, panelNumber(session().detectedCount())},
-            {525, 230, panelNumber(session().notDetectedCount())}};
+    using support::formatReal;
+    const auto row = [](int y, const QString& label, const QString& value, const QString& name, std::string plain) {
+        return PanelRow{RowSection::Parameters, y, 390, 15, label, 527, value, name, std::move(plain)};
+    };
+    const std::size_t gas = static_cast<std::size_t>(gasIndex_);
+    return {row(90, tr("Run Photons:"), panelNumber(session().runCount()), tr("Run Photons"),
+                support::formatInteger(session().runCount())),
+            row(110, tr("Energy (EV):"), " " + simframe::localDecimal(formatReal(photonEnergy_, 1)) + " ",
+                tr("Energy (eV)"), formatReal(photonEnergy_, 1)),
+            row(130, tr("Wavelength(NM):"), " " + simframe::localDecimal(formatReal(wavelength_, 0)) + " ",
+                tr("Wavelength (nm)"), formatReal(wavelength_, 0)),
+            row(150, tr("Gas Atoms:"), QString::fromLatin1(sims::gasNames[gas]), tr("Gas Atoms"), sims::gasSymbols[gas])};
 }
 
 } // namespace sims

@@ -15,15 +15,12 @@ class ExperimentWindow : public LineEmissionWindow {
 public:
     ExperimentWindow(simframe::SimulationHost& host, const QString& title);
 
-    std::vector<simframe::PanelText> panelLabels() const override;
-    std::vector<simframe::PanelText> panelValues() const override;
-
     int gasIndex() const { return gasIndex_; }
     long double photonEnergy() const { return photonEnergy_; }
     long double wavelength() const { return wavelength_; }
 
 protected:
-    std::vector<results::ResultRow> resultParameters() const override;
+    std::vector<simframe::PanelRow> parameterRows() const override;
     EmissionScene emissionScene() const override;
 
     void addParameterItems(QMenu& parameters) override;

@@ -1,6 +1,5 @@
 #include "sims/emission/line_emission_window.h"
 
-#include "platform/message_box.h"
 #include "support/formatting.h"
 
 #include <QMenu>
@@ -9,7 +8,8 @@
 namespace sims {
 
 using namespace platform;
-using simframe::PanelText;
+using simframe::PanelRow;
+using simframe::RowSection;
 using simframe::panelNumber;
 
 LineEmissionWindow::LineEmissionWindow(simframe::SimulationHost& host, const QString& title)
@@ -19,7 +19,7 @@ LineEmissionWindow::LineEmissionWindow(simframe::SimulationHost& host, const QSt
 
 LineEmissionWindow::LineEmissionWindow(simframe::SimulationHost& host, const QString& title, EmissionKind kind,
                                        long double interactionProbability, int gasIndex)
-    : SimWindow(host, title), kind_(kind), session_(interactionProbability, gasIndex)
+    : SimWindow(host, title, simframe::ButtonSet::Photons), kind_(kind), session_(interactionProbability, gasIndex)
 {
     const char* const names[] = {
         //: The simulation's short name, in "Finished With %1 Simulation?" and in file names
@@ -29,7 +29,6 @@ LineEmissionWindow::LineEmissionWindow(simframe::SimulationHost& host, const QSt
         //: The simulation's short name, in "Finished With %1 Simulation?" and in file names
         QT_TR_NOOP("Experiment")};
     setSimName(tr(names[static_cast<int>(kind)]));
-    addStandardButtons();
 }
 
 void LineEmissionWindow::createSimulationMenus(QMenuBar& bar)
@@ -54,14 +53,9 @@ LineEmissionWindow::~LineEmissionWindow()
 
 void LineEmissionWindow::setupWindow()
 {
-    enableButton(simframe::idStop, false);
+    stopButton()->setEnabled(false);
     pane_ = std::make_unique<EmissionAnimation>(*this, session_.pane());
     pane_->create();
-}
-
-void LineEmissionWindow::onTimer(int id)
-{
-    if (id == emissionRunTimer) runTick();
 }
 
 void LineEmissionWindow::setRunCount()
@@ -71,85 +65,55 @@ void LineEmissionWindow::setRunCount()
         QT_TRANSLATE_NOOP("ParameterEntry", "Enter Number of Photons for \"Run\" (%1..%2)"),
         QT_TRANSLATE_NOOP("ParameterEntry", "# Entered (=%1) is Invalid or Out of Range!"),
         sims::EmissionSession::minRunCount, sims::EmissionSession::maxRunCount, 3};
-    if (const auto value = askParameter(runCountEntry, session_.runCount())) session_.setRunCount(*value);
+    if (const auto value = simframe::askParameter(*this, runCountEntry, session_.runCount())) session_.setRunCount(*value);
     updateValues();
 }
 
-void LineEmissionWindow::step()
+bool LineEmissionWindow::sendPhoton()
 {
     const std::optional<sims::PhotonFrame> first = session_.step();
-    if (!first) return;  // a photon still flies
-    beep();
+    if (!first) return false;  // a photon still flies
     pane_->launch(*first);
-    updateValues();
+    return true;
 }
 
-void LineEmissionWindow::run()
+// A Run sends its number of photons from zero counts.
+bool LineEmissionWindow::startRun()
 {
-    enterRunning();
     reset();
-    step();
-    setTimer(emissionRunTimer, 100);
+    return true;
 }
 
-// Sends the next photon once the previous one has left; the tick after the
-// last one was sent ends the Run, while that photon may still fly.
-void LineEmissionWindow::runTick()
-{
-    if (session_.runComplete()) stop();
-    else step();
-}
-
-void LineEmissionWindow::stop()
-{
-    enterStopped();
-    killTimer(emissionRunTimer);
-}
+bool LineEmissionWindow::runComplete() const { return session_.runComplete(); }
 
 // A photon in flight flies on; it is left out of the new counts, so that Not
 // Detected never exceeds Photons Sent.
-void LineEmissionWindow::reset()
+void LineEmissionWindow::resetCounts() { session_.reset(); }
+
+std::vector<PanelRow> LineEmissionWindow::panelRows() const
 {
-    Dc dc = getDC();
-    dc.fillRect(525 + simframe::labelOverrun(panelLabels()), 90, clientWidth(), simframe::simClientHeight, LTGRAY_BRUSH);
-    session_.reset();
-    updateValues();
+    std::vector<PanelRow> rows = parameterRows();
+    const auto count = [](int y, const QString& label, const QString& name, int value) {
+        return PanelRow{RowSection::Counts, y, 406, 13, label, 525, panelNumber(value), name, support::formatInteger(value)};
+    };
+    rows.push_back(count(190, tr("Photons Sent:"), tr("Photons Sent"), session_.photonsSent()));
+    rows.push_back(count(210, tr("Detected:"), tr("Detected"), session_.detectedCount()));
+    rows.push_back(count(230, tr("Not Detected:"), tr("Not Detected"), session_.notDetectedCount()));
+    return rows;
 }
 
-std::vector<PanelText> LineEmissionWindow::panelLabels() const
+std::vector<PanelRow> LineEmissionWindow::parameterRows() const
 {
-    return {simframe::panelLabel(406, 90, tr("Run Photons:"), 13),
-            simframe::panelLabel(406, 190, tr("Photons Sent:"), 13),
-            simframe::panelLabel(406, 210, tr("Detected:"), 13),
-            simframe::panelLabel(406, 230, tr("Not Detected:"), 13)};
-}
-
-std::vector<PanelText> LineEmissionWindow::panelValues() const
-{
-    std::vector<PanelText> values{{525, 90, panelNumber(session_.runCount())}};
-    if (kind_ == EmissionKind::Line) values.push_back({406, 170, tr("** Line Photons **"), false, true});
-    if (kind_ == EmissionKind::Continuum) values.push_back({390, 170, tr("* Continuum Photons *"), false, true});
-    values.push_back({525, 190, panelNumber(session_.photonsSent())});
-    values.push_back({525, 210, panelNumber(session_.detectedCount())});
-    values.push_back({525, 230, panelNumber(session_.notDetectedCount())});
-    return values;
-}
-
-std::vector<results::ResultRow> LineEmissionWindow::resultParameters() const
-{
+    const int runCount = session_.runCount();
+    std::vector<PanelRow> rows{{RowSection::Parameters, 90, 406, 13, tr("Run Photons:"), 525, panelNumber(runCount),
+                                tr("Run Photons"), support::formatInteger(runCount)}};
     //: The photon type in the results
     const QString type = kind_ == EmissionKind::Continuum ? tr("Continuum", "photon type") : tr("Line", "photon type");
-    return {{tr("Photon Type").toStdString(), type.toStdString()},
-            {tr("Run Photons").toStdString(), support::formatInteger(session_.runCount())}};
-}
-
-std::vector<results::ResultsSection> LineEmissionWindow::resultSections() const
-{
-    return {{parametersHeading(), resultParameters()},
-            {countsHeading(),
-             {{tr("Photons Sent").toStdString(), support::formatInteger(session_.photonsSent())},
-              {tr("Detected").toStdString(), support::formatInteger(session_.detectedCount())},
-              {tr("Not Detected").toStdString(), support::formatInteger(session_.notDetectedCount())}}}};
+    // The photon type is the heading over the counts.
+    const QString heading = kind_ == EmissionKind::Continuum ? tr("* Continuum Photons *") : tr("** Line Photons **");
+    const int headingX = kind_ == EmissionKind::Continuum ? 390 : 406;
+    rows.push_back({RowSection::Parameters, 170, 0, 0, {}, headingX, heading, tr("Photon Type"), type.toStdString(), true});
+    return rows;
 }
 
 } // namespace sims

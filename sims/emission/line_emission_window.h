@@ -13,7 +13,6 @@
 
 namespace sims {
 
-inline constexpr int emissionRunTimer = 102;
 // Which apparatus a window shows: its gas, heading and photon type.
 enum class EmissionKind { Line, Continuum, Experiment };
 
@@ -25,13 +24,10 @@ public:
     ~LineEmissionWindow() override;
 
     void setupWindow() override;
-    void onTimer(int id) override;
 
-    // What the panel shows: its captions, and its values as they are now.
-    std::vector<simframe::PanelText> panelLabels() const override;
-    std::vector<simframe::PanelText> panelValues() const override;
+    // The parameters, then the counts.
+    std::vector<simframe::PanelRow> panelRows() const final;
     QString sceneDescription() const override;
-    std::vector<results::ResultsSection> resultSections() const override;
     const simframe::PhotonAnimation& shownPane() const override { return *pane_; }
 
     const sims::EmissionSession& session() const { return session_; }
@@ -45,20 +41,18 @@ protected:
     virtual void addParameterItems(QMenu& parameters);
     void addRunCountItem(QMenu& parameters);
 
-    // Zeroes the counts and blanks the column of values before showing them again.
-    void reset() override;
-    // The parameters of the results: the photons of a Run and the window's own.
-    virtual std::vector<results::ResultRow> resultParameters() const;
+    // The rows above the counts: the photons of a Run and the photon type.
+    virtual std::vector<simframe::PanelRow> parameterRows() const;
     // The state that the pane's description tells.
     virtual EmissionScene emissionScene() const;
 
 private:
     void createSimulationMenus(QMenuBar& bar) final;
     void setRunCount();
-    void step() override;
-    void run() override;
-    void runTick();
-    void stop() override;
+    bool sendPhoton() override;
+    bool startRun() override;
+    bool runComplete() const override;
+    void resetCounts() override;
 
     EmissionKind kind_;
     sims::EmissionSession session_;

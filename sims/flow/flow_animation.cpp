@@ -5,7 +5,7 @@
 namespace sims {
 
 FlowAnimation::FlowAnimation(simframe::SimWindow& owner, int layers, bool showTrails)
-    : DiscPane(owner, walkTimer), walk_(layers), showTrails_(showTrails)
+    : DiscPane(owner), walk_(layers), showTrails_(showTrails)
 {
 }
 
@@ -22,7 +22,7 @@ void FlowAnimation::start()
     showPhoton(walk_.start());
 }
 
-void FlowAnimation::onTimer(int)
+void FlowAnimation::tick()
 {
     walk_.step(owner().random(), [this](const sims::FlowStep& step) {
         showPhoton(step.pixel);

@@ -8,12 +8,10 @@ namespace sims {
 
 class FlowAnimation : public simframe::DiscPane {
 public:
-    static constexpr int walkTimer = 2;
-
     FlowAnimation(simframe::SimWindow& owner, int layers, bool showTrails);
 
     // One step of the walk per tick; the owner's panel is updated after it.
-    void onTimer(int id) override;
+    void tick() override;
 
     // New parameters; back to idle with a freshly drawn disc. Only between walks.
     void configure(int layers, bool showTrails);

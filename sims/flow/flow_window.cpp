@@ -11,14 +11,13 @@
 namespace sims {
 
 using namespace platform;
-using simframe::idStop;
 using simframe::numberField;
 
-FlowWindow::FlowWindow(simframe::SimulationHost& host, const QString& title) : SimWindow(host, title)
+FlowWindow::FlowWindow(simframe::SimulationHost& host, const QString& title)
+    : SimWindow(host, title, simframe::ButtonSet::Walk)
 {
     //: The simulation's short name, in "Finished With %1 Simulation?" and in file names
     setSimName(tr("Flow"));
-    addRunStopButtons();
 }
 
 FlowWindow::~FlowWindow()
@@ -28,7 +27,7 @@ FlowWindow::~FlowWindow()
 
 void FlowWindow::setupWindow()
 {
-    enableButton(idStop, false);
+    stopButton()->setEnabled(false);
     animation_ = std::make_unique<FlowAnimation>(*this, layers_, showTrails_);
     animation_->create();
 }
@@ -49,18 +48,14 @@ void FlowWindow::createSimulationMenus(QMenuBar& bar)
     greyWhileRunning(parameters);
 }
 
-void FlowWindow::run()
+bool FlowWindow::startRun()
 {
     counts_.reset();
     animation_->start();
-    enterRunning();
+    return true;
 }
 
-void FlowWindow::stop()
-{
-    animation_->stop();
-    enterStopped();
-}
+void FlowWindow::endRun() { animation_->stop(); }
 
 // Choosing either item starts over, the checked one too: a menu choice is a
 // new start, where a dialog's Cancel is not.
@@ -74,7 +69,7 @@ void FlowWindow::setTrails(bool on)
 // Cancel, or the same number again, keeps the walk and its counts.
 void FlowWindow::layersDialog()
 {
-    const auto value = askParameter(layersEntry, layers_);
+    const auto value = simframe::askParameter(*this, layersEntry, layers_);
     if (!value || *value == layers_) return;
     layers_ = *value;
     reconfigure();
@@ -100,34 +95,21 @@ QString FlowWindow::trailsText(bool on)
     return on ? tr("YES") : tr("NO");
 }
 
-std::vector<simframe::PanelText> FlowWindow::panelLabels() const
+std::vector<simframe::PanelRow> FlowWindow::panelRows() const
 {
+    using simframe::RowSection;
+    using support::formatInteger;
     return {
-        simframe::panelLabel(390, 90, tr("# of Layers:"), 14),
-        simframe::panelLabel(390, 110, tr("Show Trails:"), 14),
-        simframe::panelLabel(390, 150, tr("Interactions:"), 13),
-        simframe::panelLabel(390, 170, tr("Percent Out:"), 13),
+        {RowSection::Parameters, 90, 390, 14, tr("# of Layers:"), 517, numberField(layers_, 2), tr("# of Layers"),
+         formatInteger(layers_)},
+        {RowSection::Parameters, 110, 390, 14, tr("Show Trails:"), 517,
+         simframe::wordField(trailsText(showTrails_), {trailsText(false), trailsText(true)}), tr("Show Trails"),
+         trailsText(showTrails_).toStdString()},
+        {RowSection::Counts, 150, 390, 13, tr("Interactions:"), 509, numberField(counts_.interactions, 5),
+         tr("Interactions"), formatInteger(counts_.interactions)},
+        {RowSection::Counts, 170, 390, 13, tr("Percent Out:"), 509, numberField(counts_.percentOut, 3), tr("Percent Out"),
+         formatInteger(counts_.percentOut)},
     };
-}
-
-std::vector<simframe::PanelText> FlowWindow::panelValues() const
-{
-    return {
-        {517, 90, numberField(layers_, 2)},
-        {517, 110, simframe::wordField(trailsText(showTrails_), {trailsText(false), trailsText(true)})},
-        {509, 150, numberField(counts_.interactions, 5)},
-        {509, 170, numberField(counts_.percentOut, 3)},
-    };
-}
-
-std::vector<results::ResultsSection> FlowWindow::resultSections() const
-{
-    return {{parametersHeading(),
-             {{tr("# of Layers").toStdString(), support::formatInteger(layers_)},
-              {tr("Show Trails").toStdString(), trailsText(showTrails_).toStdString()}}},
-            {countsHeading(),
-             {{tr("Interactions").toStdString(), support::formatInteger(counts_.interactions)},
-              {tr("Percent Out").toStdString(), support::formatInteger(counts_.percentOut)}}}};
 }
 
 } // namespace sims

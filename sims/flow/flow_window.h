@@ -28,10 +28,8 @@ public:
     // performs the Stop action once the walk has finished.
     void updateValues() override;
 
-    std::vector<simframe::PanelText> panelLabels() const override;
-    std::vector<simframe::PanelText> panelValues() const override;
+    std::vector<simframe::PanelRow> panelRows() const override;
     QString sceneDescription() const override;
-    std::vector<results::ResultsSection> resultSections() const override;
     const simframe::PhotonAnimation& shownPane() const override { return *animation_; }
 
     int layers() const { return layers_; }
@@ -42,8 +40,8 @@ public:
 private:
     static QString trailsText(bool on);
     void createSimulationMenus(QMenuBar& bar) override;
-    void run() override;
-    void stop() override;
+    bool startRun() override;
+    void endRun() override;
     void setTrails(bool on);
     void layersDialog();
     // After a parameter action: counts to zero, the pane idle with the parameters.

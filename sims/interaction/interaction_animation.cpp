@@ -1,6 +1,6 @@
 #include "sims/interaction/interaction_animation.h"
 
-#include "platform/message_box.h"
+#include "platform/user_signals.h"
 #include "simframe/sim_window.h"
 
 namespace sims {
@@ -8,17 +8,16 @@ namespace sims {
 using namespace platform;
 
 InteractionAnimation::InteractionAnimation(simframe::SimWindow& owner, sims::InteractionModel& model)
-    : PhotonAnimation(owner, 0, 0, simframe::paneSize, simframe::paneSize), model_(model)
+    : PhotonAnimation(owner, 0, 0, simframe::paneSize, simframe::paneSize), model_(model),
+      timer_(owner.timers().makeTimer(*this, [this] { photonTick(); }))
 {
 }
-
-InteractionAnimation::~InteractionAnimation() { killTimer(interactionPaneTimer); }
 
 // The scenery goes into the picture once: the dots are stamped and forgotten,
 // the Close-Up atoms stay to be shown excited and normal again.
 void InteractionAnimation::setupWindow()
 {
-    setBackground(RGB(0, 0, 0));
+    setBackground(qRgb(0, 0, 0));
     createPicture(true);
     AtomDot dot;
     for (const sims::PanePoint& p : model_.dots()) dot.stamp(memoryDC(), p.x, p.y);
@@ -30,14 +29,9 @@ void InteractionAnimation::setupWindow()
 
 void InteractionAnimation::launch(const sims::PhotonFrame& first)
 {
-    photon_.emplace(sims::InteractionModel::photonSize, RGB(255, 0, 0));
+    photon_.emplace(sims::InteractionModel::photonSize, qRgb(255, 0, 0));
     photon_->draw(first, windowDC(), memoryDC());
-    setTimer(interactionPaneTimer, 1);
-}
-
-void InteractionAnimation::onTimer(int id)
-{
-    if (id == interactionPaneTimer) photonTick();
+    timer_->start(std::chrono::milliseconds(1));
 }
 
 // The photon and an excited atom are drawn on the screen only; the picture
@@ -50,7 +44,7 @@ void InteractionAnimation::photonTick()
     if (tick.excitedAtom) atoms_[static_cast<std::size_t>(*tick.excitedAtom)]->drawExcited(windowDC());
     if (tick.beep()) beep();
     if (!tick.ended) return;
-    killTimer(interactionPaneTimer);
+    timer_->stop();
     blit(windowDC());  // the whole scenery again: the photon is gone
     owner().updateValues();
     photon_.reset();

@@ -4,6 +4,7 @@
 #include "sims/common/photon_drawing.h"
 #include "sims/interaction/atom_images.h"
 #include "sims/interaction/model/interaction_model.h"
+#include "platform/timers.h"
 #include "simframe/photon_animation.h"
 
 #include <memory>
@@ -12,17 +13,13 @@
 
 namespace sims {
 
-inline constexpr int interactionPaneTimer = 1;
-
 class InteractionAnimation : public simframe::PhotonAnimation {
 public:
     // The pane shows and steps `model`, whose scenery is already placed; a
     // change of view makes a new pane over a new model.
     InteractionAnimation(simframe::SimWindow& owner, sims::InteractionModel& model);
-    ~InteractionAnimation() override;
 
     void setupWindow() override;
-    void onTimer(int id) override;
 
     // Shows the photon just launched at the left edge and starts the pane's timer.
     void launch(const sims::PhotonFrame& first);
@@ -35,6 +32,7 @@ private:
     sims::InteractionModel& model_;
     std::vector<std::unique_ptr<CloseUpAtom>> atoms_;  // Close-Up only
     std::optional<PhotonDrawing> photon_;             // while a photon flies
+    std::unique_ptr<platform::Timer> timer_;          // runs while a photon flies
 };
 
 } // namespace sims

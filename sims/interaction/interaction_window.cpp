@@ -1,6 +1,5 @@
 #include "sims/interaction/interaction_window.h"
 
-#include "platform/message_box.h"
 #include "support/formatting.h"
 
 #include <QActionGroup>
@@ -15,7 +14,8 @@ namespace sims {
 using namespace platform;
 using sims::PhotonType;
 using sims::ViewScale;
-using simframe::PanelText;
+using simframe::PanelRow;
+using simframe::RowSection;
 
 namespace {
 
@@ -35,11 +35,10 @@ QString InteractionWindow::viewText(ViewScale view)
 }
 
 InteractionWindow::InteractionWindow(simframe::SimulationHost& host, const QString& title)
-    : SimWindow(host, title)
+    : SimWindow(host, title, simframe::ButtonSet::Photons)
 {
     //: The simulation's short name, in "Finished With %1 Simulation?" and in file names
     setSimName(tr("Interaction"));
-    addStandardButtons();
     session_.emplace(random());
 }
 
@@ -93,9 +92,6 @@ void InteractionWindow::makePane()
     pane_->create();
 }
 
-// Every tick of the window's timer tries a Step.
-void InteractionWindow::onTimer(int) { step(); }
-
 // Another view is another pane with new scenery; a photon in flight goes
 // with the old pane, uncounted.
 void InteractionWindow::setView(ViewScale view)
@@ -117,74 +113,38 @@ void InteractionWindow::setPhotonType(PhotonType type)
     reset();
 }
 
-void InteractionWindow::step()
+bool InteractionWindow::sendPhoton()
 {
     const std::optional<sims::PhotonFrame> first = session_->step(random());
-    if (!first) return;  // a photon still flies
-    beep();
+    if (!first) return false;  // a photon still flies
     pane_->launch(*first);
-    updateValues();
-}
-
-void InteractionWindow::run()
-{
-    enterRunning();
-    step();
-    setTimer(interactionRunTimer, 100);
-}
-
-// A photon in flight finishes its flight and is counted.
-void InteractionWindow::stop()
-{
-    enterStopped();
-    killTimer(interactionRunTimer);
+    return true;
 }
 
 // A photon in flight flies on and is counted in the new totals when it leaves.
-void InteractionWindow::reset()
-{
-    Dc dc = getDC();
-    dc.fillRect(525, 90, simframe::simClientWidth, simframe::simClientHeight, LTGRAY_BRUSH);
-    session_->reset();
-    updateValues();
-}
+void InteractionWindow::resetCounts() { session_->reset(); }
 
-std::vector<PanelText> InteractionWindow::panelLabels() const
-{
-    return {simframe::panelLabel(390, 90, tr("Photon Type:"), 12),
-            simframe::panelLabel(390, 110, tr("View:"), 5),
-            simframe::panelLabel(390, 150, tr("Photons Sent:"), 13),
-            simframe::panelLabel(390, 170, tr("Scattered:"), 13),
-            simframe::panelLabel(390, 190, tr("Interactions:"), 13),
-            //: The most interactions of one photon; the ditto mark repeats "Interactions" above
-            simframe::panelLabel(390, 210, tr("Max    \"    :"), 13)};
-}
-
-std::vector<PanelText> InteractionWindow::panelValues() const
+std::vector<PanelRow> InteractionWindow::panelRows() const
 {
     const sims::InteractionModel& pane = session_->pane();
     using simframe::centredField;
-    return {{500, 90, centredField(photonTypeText(session_->photonType()),
-                                   {photonTypeText(PhotonType::Line), photonTypeText(PhotonType::Continuum)}, 0)},
-            {440, 110, centredField(viewText(session_->view()),
-                                    {viewText(ViewScale::LargeScale), viewText(ViewScale::CloseUp)}, 1)},
-            {517, 150, countText(session_->photonsSent())},
-            {517, 170, countText(pane.scatteredCount())},
-            {517, 190, countText(pane.lastInteractions())},
-            {517, 210, countText(pane.maxInteractions())}};
-}
-
-std::vector<results::ResultsSection> InteractionWindow::resultSections() const
-{
-    const sims::InteractionModel& pane = session_->pane();
-    return {{parametersHeading(),
-             {{tr("Photon Type").toStdString(), photonTypeText(session_->photonType()).toStdString()},
-              {tr("View").toStdString(), viewText(session_->view()).toStdString()}}},
-            {countsHeading(),
-             {{tr("Photons Sent").toStdString(), support::formatInteger(session_->photonsSent())},
-              {tr("Scattered").toStdString(), support::formatInteger(pane.scatteredCount())},
-              {tr("Interactions").toStdString(), support::formatInteger(pane.lastInteractions())},
-              {tr("Max Interactions").toStdString(), support::formatInteger(pane.maxInteractions())}}}};
+    using support::formatInteger;
+    const PhotonType type = session_->photonType();
+    const ViewScale view = session_->view();
+    const auto count = [](int y, const QString& label, const QString& name, int value) {
+        return PanelRow{RowSection::Counts, y, 390, 13, label, 517, countText(value), name, formatInteger(value)};
+    };
+    return {{RowSection::Parameters, 90, 390, 12, tr("Photon Type:"), 500,
+             centredField(photonTypeText(type), {photonTypeText(PhotonType::Line), photonTypeText(PhotonType::Continuum)}, 0),
+             tr("Photon Type"), photonTypeText(type).toStdString()},
+            {RowSection::Parameters, 110, 390, 5, tr("View:"), 440,
+             centredField(viewText(view), {viewText(ViewScale::LargeScale), viewText(ViewScale::CloseUp)}, 1),
+             tr("View"), viewText(view).toStdString()},
+            count(150, tr("Photons Sent:"), tr("Photons Sent"), session_->photonsSent()),
+            count(170, tr("Scattered:"), tr("Scattered"), pane.scatteredCount()),
+            count(190, tr("Interactions:"), tr("Interactions"), pane.lastInteractions()),
+            //: The most interactions of one photon; the ditto mark repeats "Interactions" above
+            count(210, tr("Max    \"    :"), tr("Max Interactions"), pane.maxInteractions())};
 }
 
 } // namespace sims

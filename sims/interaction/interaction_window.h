@@ -17,7 +17,6 @@ class QAction;
 
 namespace sims {
 
-inline constexpr int interactionRunTimer = 101;
 class InteractionWindow : public simframe::SimWindow {
     Q_DECLARE_TR_FUNCTIONS(InteractionWindow)
 
@@ -26,13 +25,10 @@ public:
     ~InteractionWindow() override;
 
     void setupWindow() override;
-    void onTimer(int id) override;
 
-    // What the panel shows: its captions, and its values as they are now.
-    std::vector<simframe::PanelText> panelLabels() const override;
-    std::vector<simframe::PanelText> panelValues() const override;
+    // The view, the photon type and the counts.
+    std::vector<simframe::PanelRow> panelRows() const override;
     QString sceneDescription() const override;
-    std::vector<results::ResultsSection> resultSections() const override;
     const simframe::PhotonAnimation& shownPane() const override { return *pane_; }
 
     const sims::InteractionSession& session() const { return *session_; }
@@ -46,10 +42,8 @@ private:
     void makePane();
     void setView(sims::ViewScale view);
     void setPhotonType(sims::PhotonType type);
-    void step() override;
-    void run() override;
-    void stop() override;
-    void reset() override;
+    bool sendPhoton() override;
+    void resetCounts() override;
 
     QPointer<QAction> largeScale_, closeUp_, linePhotons_, continuumPhotons_;
     std::optional<sims::InteractionSession> session_;  // made in the creation step

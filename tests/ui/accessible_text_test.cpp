@@ -13,6 +13,7 @@
 #include "simframe/photon_animation.h"
 #include "ui/menu_driver.h"
 #include "ui/ui_fixture.h"
+#include "ui/sim_window_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -34,9 +35,9 @@
 
 #include <functional>
 
-using simframe::PanelText;
-using simframe::idRun;
-using simframe::idStop;
+
+using testing_support::press;
+using testing_support::tick;
 
 namespace {
 
@@ -48,38 +49,6 @@ std::vector<std::string> names(const std::vector<platform::AccessibleText>& text
 }
 
 } // namespace
-
-TEST(AccessiblePanelTest, EachValueIsNamedByTheLabelOnItsLine)
-{
-    struct Case {
-        const char* what;
-        std::vector<PanelText> labels, values;
-        std::vector<std::string> expected;
-    };
-    const Case cases[] = {
-        {"blanks trimmed, colon kept",
-         {{406, 190, "Photons Sent:", true}, {406, 210, "    Detected:", true}},
-         {{525, 190, " 12 "}, {525, 210, " 7 "}},
-         {"Photons Sent: 12", "Detected: 7"}},
-        {"the nearest label to the left of the value",
-         {{390, 90, "   Energy (EV):", true}, {300, 90, "far left", true}, {600, 90, "right of it", true}},
-         {{527, 90, " 2.1 "}},
-         {"Energy (EV): 2.1"}},
-        {"a ditto mark stands for the words of the nearest label above it",
-         {{390, 170, "Scattered:", true}, {390, 190, "Interactions:", true}, {390, 210, "Max    \"    :", true},
-          {390, 150, "Photons Sent:", true}},
-         {{517, 210, " 7 "}},
-         {"Max Interactions: 7"}},
-        {"a value without a label stands alone, without its stars",
-         {{406, 190, "Photons Sent:", true}},
-         {{406, 170, "** Line Photons **", false, true}},
-         {"Line Photons"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(names(simframe::accessiblePanel(c.labels, c.values)), c.expected);
-    }
-}
 
 TEST(SceneDescriptionTest, EachStateHasItsSentence)
 {
@@ -185,9 +154,9 @@ TEST_F(AccessibleWindowTest, AfterARunThePanelTextsAreTheCopiedCountsAndTheDescr
 {
     main->openSimulation("flow");
     auto& flow = static_cast<sims::FlowWindow&>(*main->simulation("flow"));
-    ASSERT_TRUE(flow.pressButton(idRun));
-    for (int i = 0; i < 40; ++i) flow.animation().tickTimer(sims::FlowAnimation::walkTimer);
-    ASSERT_TRUE(flow.pressButton(idStop));
+    ASSERT_TRUE(press(flow.runButton()));
+    for (int i = 0; i < 40; ++i) tick(flow.animation());
+    ASSERT_TRUE(press(flow.stopButton()));
     ASSERT_GT(flow.counts().interactions, 0);
     EXPECT_EQ(panelCounts(flow, 2), copiedCounts(flow));
     const std::string described = flow.sceneDescription().toStdString();
@@ -197,8 +166,8 @@ TEST_F(AccessibleWindowTest, AfterARunThePanelTextsAreTheCopiedCountsAndTheDescr
 
     main->openSimulation("diffusion");
     auto& diffusion = static_cast<sims::DiffusionWindow&>(*main->simulation("diffusion"));
-    ASSERT_TRUE(diffusion.pressButton(idRun));
-    while (diffusion.animation().tickTimer(sims::DiffusionAnimation::pulseTimer)) {
+    ASSERT_TRUE(press(diffusion.runButton()));
+    while (tick(diffusion.animation())) {
     }
     EXPECT_EQ(panelCounts(diffusion, 2).front(), "Interactions: " + std::to_string(diffusion.tally().interactions()));
     EXPECT_EQ(panelCounts(diffusion, 3).front(), "# Escaped: " + std::to_string(diffusion.tally().escaped()));
@@ -306,8 +275,8 @@ TEST_F(AccessibleWindowTest, AScreenReaderHearsTheCountsAtTheEndOfARunAndOnTheCo
 {
     main->openSimulation("diffusion");
     auto& diffusion = static_cast<sims::DiffusionWindow&>(*main->simulation("diffusion"));
-    ASSERT_TRUE(diffusion.pressButton(idRun));
-    while (diffusion.animation().tickTimer(sims::DiffusionAnimation::pulseTimer)) {
+    ASSERT_TRUE(press(diffusion.runButton()));
+    while (tick(diffusion.animation())) {
     }
     const std::string counts = "Interactions " + std::to_string(diffusion.tally().interactions()) + ", # Escaped " +
                                std::to_string(diffusion.tally().escaped()) + ", % Escaped 100.0";
@@ -389,8 +358,8 @@ TEST_F(AccessibleWindowTest, TheEscapeGraphIsAListTheArrowKeysWalk)
 {
     main->openSimulation("diffusion");
     auto& diffusion = static_cast<sims::DiffusionWindow&>(*main->simulation("diffusion"));
-    ASSERT_TRUE(diffusion.pressButton(idRun));
-    while (diffusion.animation().tickTimer(sims::DiffusionAnimation::pulseTimer)) {
+    ASSERT_TRUE(press(diffusion.runButton()));
+    while (tick(diffusion.animation())) {
     }
     auto* graph = diffusion.clientWidget()->findChild<sims::EscapeGraphTable*>();
     ASSERT_NE(graph, nullptr);
@@ -441,7 +410,7 @@ TEST_F(AccessibleWindowTest, RunHandsTheFocusToStop)
     ASSERT_TRUE(run && stop);
     run->setFocus();
     ASSERT_TRUE(run->hasFocus());
-    ASSERT_TRUE(flow.pressButton(idRun));
+    ASSERT_TRUE(press(flow.runButton()));
     EXPECT_TRUE(stop->hasFocus());
-    ASSERT_TRUE(flow.pressButton(idStop));
+    ASSERT_TRUE(press(flow.stopButton()));
 }

@@ -1,11 +1,11 @@
 #pragma once
 // Small Windows bitmap files for the title-screen tests.
-#include "platform/win_types.h"
+#include "platform/gdi.h"
 
 #include <string>
 
-inline constexpr platform::COLORREF topColour = platform::RGB(200, 30, 40);
-inline constexpr platform::COLORREF bottomColour = platform::RGB(20, 90, 220);
+inline constexpr platform::Colour topColour = qRgb(200, 30, 40);
+inline constexpr platform::Colour bottomColour = qRgb(20, 90, 220);
 
 // A bitmap file of width × height whose top row has colour index 1 and every
 // other row index 2, stored bottom row first.
@@ -28,10 +28,10 @@ inline std::string bitmapFile(int width, int height, int bitCount)
     put16(unsigned(bitCount));
     for (int i = 0; i < 6; ++i) put32(0);
     for (unsigned i = 0; i < entries; ++i) {
-        const platform::COLORREF c = i == 1 ? topColour : i == 2 ? bottomColour : platform::RGB(0, 0, 0);
-        b += char(platform::GetBValue(c));
-        b += char(platform::GetGValue(c));
-        b += char(platform::GetRValue(c));
+        const platform::Colour c = i == 1 ? topColour : i == 2 ? bottomColour : qRgb(0, 0, 0);
+        b += char(qBlue(c));
+        b += char(qGreen(c));
+        b += char(qRed(c));
         b += '\0';
     }
     for (int stored = 0; stored < height; ++stored) {

@@ -6,26 +6,29 @@
 #include "ui/pixel_checks.h"
 #include "ui/menu_driver.h"
 #include "ui/ui_fixture.h"
+#include "ui/sim_window_driver.h"
 
 #include <algorithm>
 #include <numeric>
 #include <optional>
 
+using testing_support::press;
+using testing_support::enabled;
+using testing_support::tick;
+using testing_support::ticking;
 using namespace platform;
 using app::MainWindow;
 using sims::DiffusionPulse;
 using sims::DiffusionRun;
 using sims::DiffusionTally;
-using simframe::idRun;
-using simframe::idStop;
 using sims::DiffusionAnimation;
 using sims::DiffusionWindow;
 
 namespace {
 
 constexpr std::uint32_t seed = 0x13579BDFu;
-constexpr COLORREF red = RGB(255, 0, 0), green = RGB(0, 255, 0), yellow = RGB(255, 255, 0),
-                   darkGrey = RGB(128, 128, 128);
+constexpr Colour red = qRgb(255, 0, 0), green = qRgb(0, 255, 0), yellow = qRgb(255, 255, 0),
+                   darkGrey = qRgb(128, 128, 128);
 const QRect graphArea(396, 230, 180, 120);
 
 // The tick in which each photon of a pulse reached the rim, from the model
@@ -84,8 +87,8 @@ protected:
     // A press of Run and the ticks until the pulse has ended.
     static void runPulse(DiffusionWindow& window)
     {
-        ASSERT_TRUE(window.pressButton(idRun));
-        while (window.animation().tickTimer(DiffusionAnimation::pulseTimer)) {
+        ASSERT_TRUE(press(window.runButton()));
+        while (tick(window.animation())) {
         }
     }
 
@@ -100,8 +103,8 @@ protected:
 TEST_F(DiffusionWindowTest, StartsIdleWithTheDefaultPanelAndAnEmptyGraph)
 {
     DiffusionWindow& window = openDiffusion();
-    EXPECT_TRUE(window.buttonEnabled(idRun));
-    EXPECT_FALSE(window.buttonEnabled(idStop));
+    EXPECT_TRUE(enabled(window.runButton()));
+    EXPECT_FALSE(enabled(window.stopButton()));
     EXPECT_FALSE(topGreyed(window, 0));
     EXPECT_EQ(window.animation().discDiameter(), 80);
 
@@ -116,7 +119,7 @@ TEST_F(DiffusionWindowTest, StartsIdleWithTheDefaultPanelAndAnEmptyGraph)
     };
     for (const auto& l : labels) {
         SCOPED_TRACE(l.text);
-        EXPECT_TRUE(showsText(panel, l.x, l.y, l.text, BkMode::TRANSPARENT));
+        EXPECT_TRUE(showsText(panel, l.x, l.y, l.text, Qt::TransparentMode));
     }
     EXPECT_TRUE(showsText(panel, 517, 90, " 20"));
     EXPECT_TRUE(showsText(panel, 517, 110, "  100"));
@@ -139,34 +142,34 @@ TEST_F(DiffusionWindowTest, EscapesCountFromTheTickAfterTheCrossingAndALastTickM
     const int lastCrossing = *std::max_element(crossed.begin(), crossed.end());
 
     DiffusionAnimation& pane = window.animation();
-    ASSERT_TRUE(window.pressButton(idRun));
-    EXPECT_FALSE(window.buttonEnabled(idRun));
-    EXPECT_TRUE(window.buttonEnabled(idStop));
+    ASSERT_TRUE(press(window.runButton()));
+    EXPECT_FALSE(enabled(window.runButton()));
+    EXPECT_TRUE(enabled(window.stopButton()));
     EXPECT_TRUE(topGreyed(window, 0));
     EXPECT_FALSE(choose(window, menus::pulsePhotons));
-    int tick = 0;
-    while (pane.tickTimer(DiffusionAnimation::pulseTimer)) {
-        ++tick;
-        SCOPED_TRACE("tick " + std::to_string(tick));
-        const auto before = static_cast<int>(std::count_if(crossed.begin(), crossed.end(), [&](int c) { return c < tick; }));
-        ASSERT_EQ(window.tally().interactions(), tick);
+    int ticks = 0;
+    while (tick(pane)) {
+        ++ticks;
+        SCOPED_TRACE("tick " + std::to_string(ticks));
+        const auto before = static_cast<int>(std::count_if(crossed.begin(), crossed.end(), [&](int c) { return c < ticks; }));
+        ASSERT_EQ(window.tally().interactions(), ticks);
         ASSERT_EQ(window.tally().escaped(), before);
         EXPECT_FLOAT_EQ(window.tally().percentEscaped(), static_cast<float>(before * 100.0L / 12));
-        ASSERT_EQ(pane.timerActive(DiffusionAnimation::pulseTimer), tick <= lastCrossing);
-        ASSERT_EQ(ui().beeps, tick <= lastCrossing ? 0 : 2);
+        ASSERT_EQ(ticking(pane), ticks <= lastCrossing);
+        ASSERT_EQ(ui().beeps, ticks <= lastCrossing ? 0 : 2);
     }
-    EXPECT_EQ(tick, lastCrossing + 1);
+    EXPECT_EQ(ticks, lastCrossing + 1);
     EXPECT_EQ(window.tally().escaped(), 12);
     EXPECT_TRUE(pane.finished());
     EXPECT_FALSE(pane.running());
-    EXPECT_TRUE(window.buttonEnabled(idRun));
-    EXPECT_FALSE(window.buttonEnabled(idStop));
+    EXPECT_TRUE(enabled(window.runButton()));
+    EXPECT_FALSE(enabled(window.stopButton()));
     EXPECT_FALSE(topGreyed(window, 0));
 
     const QImage panel = window.snapshot();
     EXPECT_TRUE(showsText(panel, 517, 90, "  5"));
     EXPECT_TRUE(showsText(panel, 517, 110, "   12"));
-    EXPECT_TRUE(showsText(panel, 509, 150, simframe::numberField(tick, 5)));
+    EXPECT_TRUE(showsText(panel, 509, 150, simframe::numberField(ticks, 5)));
     EXPECT_TRUE(showsText(panel, 509, 170, "   12"));
     EXPECT_TRUE(showsText(panel, 509, 190, " 100.0"));
 }
@@ -224,10 +227,10 @@ TEST_F(DiffusionWindowTest, GraphGrowsBySegmentsEndsAtZeroAndIsRedrawnWholeAtPai
         DiffusionWindow& window = openDiffusion();
         enter(window, menus::layers, "5");
         enter(window, menus::pulsePhotons, "12");
-        ASSERT_TRUE(window.pressButton(idRun));
-        while (window.tally().currentInterval() < 2) window.animation().tickTimer(DiffusionAnimation::pulseTimer);
+        ASSERT_TRUE(press(window.runButton()));
+        while (window.tally().currentInterval() < 2) tick(window.animation());
         EXPECT_GT(countColour(window.snapshot(), red, graphArea), 0);  // the first segment
-        while (window.animation().tickTimer(DiffusionAnimation::pulseTimer)) {
+        while (tick(window.animation())) {
         }
 
         const DiffusionTally& tally = window.tally();
@@ -257,25 +260,25 @@ TEST_F(DiffusionWindowTest, StopKeepsTheCountsAndRunStartsAFreshPulse)
 {
     DiffusionWindow& window = openDiffusion();
     DiffusionAnimation& pane = window.animation();
-    ASSERT_TRUE(window.pressButton(idRun));
-    for (int i = 0; i < 80; ++i) pane.tickTimer(DiffusionAnimation::pulseTimer);  // into interval 2 of 33 ticks
+    ASSERT_TRUE(press(window.runButton()));
+    for (int i = 0; i < 80; ++i) tick(pane);  // into interval 2 of 33 ticks
     const int escaped = window.tally().escaped();
-    ASSERT_TRUE(window.pressButton(idStop));
+    ASSERT_TRUE(press(window.stopButton()));
     EXPECT_EQ(ui().beeps, 1);
-    EXPECT_FALSE(pane.timerActive(DiffusionAnimation::pulseTimer));
+    EXPECT_FALSE(ticking(pane));
     EXPECT_EQ(window.tally().interactions(), 80);
     EXPECT_EQ(window.tally().escaped(), escaped);
     EXPECT_EQ(window.tally().escapeCounts()[2], 0);  // the interval in progress is not stored
     EXPECT_TRUE(showsText(window.snapshot(), 509, 150, "    80"));
-    EXPECT_TRUE(window.buttonEnabled(idRun));
+    EXPECT_TRUE(enabled(window.runButton()));
     EXPECT_FALSE(topGreyed(window, 0));
 
-    ASSERT_TRUE(window.pressButton(idRun));
+    ASSERT_TRUE(press(window.runButton()));
     EXPECT_EQ(window.tally().interactions(), 0);
     EXPECT_EQ(window.tally().escapeCounts(), DiffusionTally::EscapeCounts{});
     EXPECT_EQ(countColour(window.snapshot(), red, graphArea), 0);  // the old curve is wiped
     EXPECT_EQ(pane.pulse().tickCount(), 0);
-    pane.tickTimer(DiffusionAnimation::pulseTimer);
+    tick(pane);
     EXPECT_EQ(window.tally().interactions(), 1);
     EXPECT_EQ(window.tally().escaped(), 0);
 }
@@ -368,27 +371,27 @@ TEST_F(DiffusionWindowTest, WithoutPhotonArraysRunSaysSoAndStaysReady)
     EXPECT_EQ(lastBox().caption, "** Out of Heap Space! **");
     EXPECT_EQ(lastBox().look(), (BoxLook{QMessageBox::Critical, QMessageBox::Ok}));
 
-    ASSERT_TRUE(window.pressButton(idRun));
+    ASSERT_TRUE(press(window.runButton()));
     ASSERT_EQ(ui().boxes.size(), 2u);  // once for the Run
     EXPECT_EQ(lastBox().owner, &window.animation());
     EXPECT_EQ(lastBox().text, text);
     EXPECT_FALSE(window.animation().running());
-    EXPECT_FALSE(window.animation().timerActive(DiffusionAnimation::pulseTimer));
-    EXPECT_TRUE(window.buttonEnabled(idRun));
-    EXPECT_FALSE(window.buttonEnabled(idStop));
+    EXPECT_FALSE(ticking(window.animation()));
+    EXPECT_TRUE(enabled(window.runButton()));
+    EXPECT_FALSE(enabled(window.stopButton()));
     EXPECT_FALSE(topGreyed(window, 0));
     EXPECT_EQ(ui().beeps, 0);
 
     heap.refuse = false;  // fewer photons, say: the next Run gets its arrays
     enter(window, menus::pulsePhotons, "50");
     EXPECT_EQ(ui().boxes.size(), 2u);
-    ASSERT_TRUE(window.pressButton(idRun));
+    ASSERT_TRUE(press(window.runButton()));
     EXPECT_TRUE(window.animation().running());
-    EXPECT_TRUE(window.buttonEnabled(idStop));
-    EXPECT_TRUE(window.animation().tickTimer(DiffusionAnimation::pulseTimer));
+    EXPECT_TRUE(enabled(window.stopButton()));
+    EXPECT_TRUE(tick(window.animation()));
     EXPECT_EQ(window.tally().interactions(), 1);
 
-    window.pressButton(idStop);
+    press(window.stopButton());
     heap.refuse = true;
     enter(window, menus::layers, "30");
     EXPECT_EQ(ui().boxes.size(), 3u);  // a dialog's new arrays refused too
@@ -399,8 +402,8 @@ TEST_F(DiffusionWindowTest, CoveredPaneShowsItsLastFrameExactly)
 {
     DiffusionWindow& window = openDiffusion();
     DiffusionAnimation& pane = window.animation();
-    window.pressButton(idRun);
-    for (int i = 0; i < 40; ++i) pane.tickTimer(DiffusionAnimation::pulseTimer);
+    press(window.runButton());
+    for (int i = 0; i < 40; ++i) tick(pane);
     const QImage shown = pane.snapshot();
     EXPECT_GT(countColour(shown, red), 0);
     const std::uint32_t draws = main->random.seed();

@@ -16,8 +16,8 @@ inline std::vector<sims::EmissionPhotonRecord> stepPhotons(sims::LineEmissionWin
     std::vector<sims::EmissionPhotonRecord> seen;
     for (int i = 0; i < photons; ++i) {
         const int notDetected = w.session().notDetectedCount();
-        EXPECT_TRUE(w.pressButton(simframe::idStep));
-        const Flight flight = flyOut(w.pane(), sims::emissionPaneTimer);
+        EXPECT_TRUE(press(w.stepButton()));
+        const Flight flight = flyOut(w.pane());
         const sims::EmissionPhoton& p = *w.session().pane().photon();
         // Beeps: one for each interaction and one at the end.
         seen.push_back({flight.ticks, flight.beeps - 1, w.session().notDetectedCount() == notDetected, p.x(), p.y()});

@@ -8,6 +8,10 @@
 #include "ui/menu_driver.h"
 #include "ui/ui_fixture.h"
 
+using testing_support::press;
+using testing_support::enabled;
+using testing_support::tick;
+using testing_support::ticking;
 using namespace platform;
 using sims::PhotonType;
 using simframe::PanelText;
@@ -37,10 +41,10 @@ bool photonShown(const sims::EmissionAnimation& pane, int x, int y)
     return pane.snapshot().copy(block) != pane.picture().copy(block);
 }
 
-COLORREF screenPixel(const sims::EmissionAnimation& pane, int x, int y)
+Colour screenPixel(const sims::EmissionAnimation& pane, int x, int y)
 {
     const QColor c = pane.snapshot().pixelColor(x, y);
-    return RGB(c.red(), c.green(), c.blue());
+    return qRgb(c.red(), c.green(), c.blue());
 }
 
 // Opens the window and lets its first paint happen, as it would on the screen.
@@ -84,21 +88,21 @@ TEST_F(EmissionWindowTest, LineAndContinuumOpenAlikeButForTheirGasAndHeading)
                                                            {406, 190, "Photons Sent:", true, false, 13},
                                                            {438, 210, "Detected:", true, false, 13},
                                                            {406, 230, "Not Detected:", true, false, 13}}));
-        EXPECT_TRUE(w.buttonEnabled(simframe::idStep));
-        EXPECT_TRUE(w.buttonEnabled(simframe::idRun));
-        EXPECT_TRUE(w.buttonEnabled(simframe::idReset));
-        EXPECT_FALSE(w.buttonEnabled(simframe::idStop));
+        EXPECT_TRUE(enabled(w.stepButton()));
+        EXPECT_TRUE(enabled(w.runButton()));
+        EXPECT_TRUE(enabled(w.resetButton()));
+        EXPECT_FALSE(enabled(w.stopButton()));
 
         // The scene: blue background, the hydrogen tube in red with its shadow,
         // highlight and stopper, the lamp and the eye in green.
         Dc picture(const_cast<QImage*>(&w.pane().picture()), nullptr);
-        EXPECT_EQ(picture.getPixel(50, 50), RGB(0, 0, 255));
-        EXPECT_EQ(picture.getPixel(180, 192), RGB(255, 0, 0));
-        EXPECT_EQ(picture.getPixel(155, 192), RGB(0, 0, 136));
-        EXPECT_EQ(picture.getPixel(207, 200), RGB(255, 255, 255));
-        EXPECT_EQ(picture.getPixel(192, 50), RGB(0, 0, 0));
-        EXPECT_EQ(picture.getPixel(6, 192), RGB(0, 255, 0));
-        EXPECT_EQ(picture.getPixel(20, 192), RGB(255, 255, 0));
+        EXPECT_EQ(picture.getPixel(50, 50), qRgb(0, 0, 255));
+        EXPECT_EQ(picture.getPixel(180, 192), qRgb(255, 0, 0));
+        EXPECT_EQ(picture.getPixel(155, 192), qRgb(0, 0, 136));
+        EXPECT_EQ(picture.getPixel(207, 200), qRgb(255, 255, 255));
+        EXPECT_EQ(picture.getPixel(192, 50), qRgb(0, 0, 0));
+        EXPECT_EQ(picture.getPixel(6, 192), qRgb(0, 255, 0));
+        EXPECT_EQ(picture.getPixel(20, 192), qRgb(255, 255, 0));
         EXPECT_EQ(w.pane().snapshot(), paneView(w.pane().picture()));
     }
 }
@@ -112,15 +116,15 @@ TEST_F(EmissionWindowTest, TheHeadingLooksTheSameAfterRunAndReset)
         const QRect heading(390, 170, simframe::simClientWidth - 390, fixedCellHeight);
         const QImage opened = w.snapshot().copy(heading);
         EXPECT_TRUE(showsText(w.snapshot(), key == lineKey ? 406 : 390, 170,
-                              key == lineKey ? "** Line Photons **" : "* Continuum Photons *", BkMode::TRANSPARENT));
-        ASSERT_TRUE(w.pressButton(simframe::idRun));
-        for (int tick = 0; tick < 5; ++tick) {
-            flyOut(w.pane(), sims::emissionPaneTimer);
-            w.tickTimer(sims::emissionRunTimer);
+                              key == lineKey ? "** Line Photons **" : "* Continuum Photons *", Qt::TransparentMode));
+        ASSERT_TRUE(press(w.runButton()));
+        for (int i = 0; i < 5; ++i) {
+            flyOut(w.pane());
+            tick(w);
         }
-        ASSERT_TRUE(w.pressButton(simframe::idStop));
+        ASSERT_TRUE(press(w.stopButton()));
         EXPECT_EQ(w.snapshot().copy(heading), opened) << "after Run";
-        ASSERT_TRUE(w.pressButton(simframe::idReset));
+        ASSERT_TRUE(press(w.resetButton()));
         EXPECT_EQ(w.snapshot().copy(heading), opened) << "after Reset";
     }
 }
@@ -134,24 +138,24 @@ TEST_F(EmissionWindowTest, AnUntouchedPhotonCrossesOnTheCentreLineAndIsDetected)
         if (r.nextReal() >= 0.05L && r.nextReal() >= 0.05L && r.nextReal() >= 0.05L) break;
     }
     auto& w = open(*main, continuumKey, seed);
-    ASSERT_TRUE(w.pressButton(simframe::idStep));
+    ASSERT_TRUE(press(w.stepButton()));
     EXPECT_EQ(ui().beeps, 1);
     EXPECT_EQ(counts(w), (std::vector<QString>{" 15 ", " 1 ", " 0 ", " 0 "}));  // Detected waits for the end
     // The photon is on the screen at the lamp, never in the picture.
     EXPECT_TRUE(photonShown(w.pane(), 12, 192));
 
-    ASSERT_TRUE(w.pressButton(simframe::idStep));  // ignored while the photon flies
+    ASSERT_TRUE(press(w.stepButton()));  // ignored while the photon flies
     EXPECT_EQ(ui().beeps, 1);
     EXPECT_EQ(w.session().photonsSent(), 1);
 
     for (int k = 1; k <= 19; ++k) {
-        ASSERT_TRUE(w.pane().tickTimer(sims::emissionPaneTimer)) << k;
+        ASSERT_TRUE(tick(w.pane())) << k;
         EXPECT_EQ(w.session().pane().photon()->x(), 12 + 20 * k);
         EXPECT_EQ(photonShown(w.pane(), 12 + 20 * k, 192), k < 19) << k;  // x = 392 is beyond the edge
         EXPECT_FALSE(photonShown(w.pane(), 12 + 20 * (k - 1), 192)) << "not erased " << k;
     }
-    ASSERT_TRUE(w.pane().tickTimer(sims::emissionPaneTimer));  // to x = 412: out
-    EXPECT_FALSE(w.pane().timerActive(sims::emissionPaneTimer));
+    ASSERT_TRUE(tick(w.pane()));  // to x = 412: out
+    EXPECT_FALSE(ticking(w.pane()));
     EXPECT_EQ(ui().beeps, 2);
     EXPECT_EQ(main->random.seed(), testing_support::seedAfter(seed, 3));
     EXPECT_EQ(counts(w), (std::vector<QString>{" 15 ", " 1 ", " 1 ", " 0 "}));
@@ -229,44 +233,44 @@ TEST_F(EmissionWindowTest, RunSendsItsPhotonsOneAfterAnotherAndEndsOnTheNextTick
     auto& w = open(*main, lineKey, 5);
     answerInput(true, "2");
     ASSERT_TRUE(choose(w, menus::runCount));
-    ASSERT_TRUE(w.pressButton(simframe::idStep));
-    flyOut(w.pane(), sims::emissionPaneTimer);
+    ASSERT_TRUE(press(w.stepButton()));
+    flyOut(w.pane());
     EXPECT_EQ(w.session().photonsSent(), 1);
 
-    ASSERT_TRUE(w.pressButton(simframe::idRun));  // the counts restart, the first photon leaves
+    ASSERT_TRUE(press(w.runButton()));  // the counts restart, the first photon leaves
     EXPECT_EQ(w.session().photonsSent(), 1);
     EXPECT_EQ(w.session().notDetectedCount(), 0);
-    EXPECT_TRUE(w.pane().timerActive(sims::emissionPaneTimer));
-    EXPECT_FALSE(w.buttonEnabled(simframe::idStep));
-    EXPECT_FALSE(w.buttonEnabled(simframe::idRun));
-    EXPECT_FALSE(w.buttonEnabled(simframe::idReset));
-    EXPECT_TRUE(w.buttonEnabled(simframe::idStop));
+    EXPECT_TRUE(ticking(w.pane()));
+    EXPECT_FALSE(enabled(w.stepButton()));
+    EXPECT_FALSE(enabled(w.runButton()));
+    EXPECT_FALSE(enabled(w.resetButton()));
+    EXPECT_TRUE(enabled(w.stopButton()));
     EXPECT_TRUE(topGreyed(w, 0));
     EXPECT_FALSE(choose(w, menus::runCount));
 
-    ASSERT_TRUE(w.tickTimer(sims::emissionRunTimer));  // the photon still flies: nothing
+    ASSERT_TRUE(tick(w));  // the photon still flies: nothing
     EXPECT_EQ(w.session().photonsSent(), 1);
-    flyOut(w.pane(), sims::emissionPaneTimer);
-    ASSERT_TRUE(w.tickTimer(sims::emissionRunTimer));
+    flyOut(w.pane());
+    ASSERT_TRUE(tick(w));
     EXPECT_EQ(w.session().photonsSent(), 2);
-    ASSERT_TRUE(w.tickTimer(sims::emissionRunTimer));  // two sent: the Run ends while the photon flies
-    EXPECT_FALSE(w.timerActive(sims::emissionRunTimer));
-    EXPECT_TRUE(w.pane().timerActive(sims::emissionPaneTimer));
-    EXPECT_TRUE(w.buttonEnabled(simframe::idStep));
-    EXPECT_FALSE(w.buttonEnabled(simframe::idStop));
+    ASSERT_TRUE(tick(w));  // two sent: the Run ends while the photon flies
+    EXPECT_FALSE(ticking(w));
+    EXPECT_TRUE(ticking(w.pane()));
+    EXPECT_TRUE(enabled(w.stepButton()));
+    EXPECT_FALSE(enabled(w.stopButton()));
     EXPECT_FALSE(topGreyed(w, 0));
     const int notDetected = w.session().notDetectedCount();
-    const auto last = flyOut(w.pane(), sims::emissionPaneTimer);
+    const auto last = flyOut(w.pane());
     EXPECT_GT(last.ticks, 0);
     EXPECT_EQ(w.session().photonsSent() - w.session().detectedCount(), w.session().notDetectedCount());
     EXPECT_GE(w.session().notDetectedCount(), notDetected);
 
     // Stop ends a Run at once; the photon in flight finishes and is counted.
-    ASSERT_TRUE(w.pressButton(simframe::idRun));
-    ASSERT_TRUE(w.pressButton(simframe::idStop));
-    EXPECT_FALSE(w.timerActive(sims::emissionRunTimer));
-    EXPECT_TRUE(w.pane().timerActive(sims::emissionPaneTimer));
-    flyOut(w.pane(), sims::emissionPaneTimer);
+    ASSERT_TRUE(press(w.runButton()));
+    ASSERT_TRUE(press(w.stopButton()));
+    EXPECT_FALSE(ticking(w));
+    EXPECT_TRUE(ticking(w.pane()));
+    flyOut(w.pane());
     EXPECT_EQ(w.session().detectedCount() + w.session().notDetectedCount(), 1);
 }
 
@@ -279,15 +283,15 @@ TEST_F(EmissionWindowTest, ResetDuringAFlightLeavesThatPhotonOutOfTheCounts)
         if (!sims::runEmission(r, PhotonType::Line, 1).photons[0].detected) break;
     }
     auto& w = open(*main, lineKey, seed);
-    ASSERT_TRUE(w.pressButton(simframe::idStep));
-    while (w.session().pane().unscattered()) ASSERT_TRUE(w.pane().tickTimer(sims::emissionPaneTimer));
+    ASSERT_TRUE(press(w.stepButton()));
+    while (w.session().pane().unscattered()) ASSERT_TRUE(tick(w.pane()));
     const sims::EmissionPhoton& p = *w.session().pane().photon();
-    EXPECT_EQ(screenPixel(w.pane(), p.x(), p.y()), RGB(0, 0, 0));  // the black flash marks the point
+    EXPECT_EQ(screenPixel(w.pane(), p.x(), p.y()), qRgb(0, 0, 0));  // the black flash marks the point
     EXPECT_EQ(ui().beeps, 2);
 
-    ASSERT_TRUE(w.pressButton(simframe::idReset));
+    ASSERT_TRUE(press(w.resetButton()));
     EXPECT_EQ(counts(w), (std::vector<QString>{" 15 ", " 0 ", " 0 ", " 0 "}));
-    flyOut(w.pane(), sims::emissionPaneTimer);
+    flyOut(w.pane());
     EXPECT_EQ(counts(w), (std::vector<QString>{" 15 ", " 0 ", " 0 ", " 0 "}));  // never -1 detected
 }
 
@@ -302,7 +306,7 @@ TEST_F(EmissionWindowTest, HelpUsesEachWindowsOwnFileAndQuitClosesAFlyingPane)
     ASSERT_TRUE(choose(continuum, menus::help));
     EXPECT_TRUE(ui().boxes.empty());
 
-    ASSERT_TRUE(continuum.pressButton(simframe::idStep));
+    ASSERT_TRUE(press(continuum.stepButton()));
     answer(QMessageBox::Yes);
     ASSERT_TRUE(choose(continuum, menus::quit));
     EXPECT_EQ(lastBox().text, "Finished With Continuum Simulation?");

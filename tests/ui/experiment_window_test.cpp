@@ -35,10 +35,10 @@ void setEnergy(int position)
     });
 }
 
-COLORREF pixel(const QImage& image, int x, int y)
+Colour pixel(const QImage& image, int x, int y)
 {
     const QColor c = image.pixelColor(x, y);
-    return RGB(c.red(), c.green(), c.blue());
+    return qRgb(c.red(), c.green(), c.blue());
 }
 
 } // namespace
@@ -52,7 +52,7 @@ TEST_F(ExperimentWindowTest, OpensWithHydrogenAtTwoElectronVolts)
     EXPECT_EQ(w.simName(), "Experiment");
     EXPECT_TRUE(isChecked(w, menus::gas(0)));
     EXPECT_EQ(w.session().pane().interactionProbability(), 0.1L);  // 2.0 eV is no hydrogen line
-    EXPECT_FALSE(w.buttonEnabled(simframe::idStop));
+    EXPECT_FALSE(enabled(w.stopButton()));
     EXPECT_EQ(w.panelValues(), (std::vector<PanelText>{{527, 90, " 15 "},
                                                        {527, 110, " 2.0 "},
                                                        {527, 130, " 621 "},
@@ -74,15 +74,15 @@ TEST_F(ExperimentWindowTest, EachGasAbsorbsAtItsOwnLinesAndColoursTheTube)
     struct Case {
         int gas;
         const char* name;
-        COLORREF tube;
+        Colour tube;
         std::vector<int> lines;  // energy positions (tenths of an eV)
     };
     const Case cases[] = {
-        {0, " H  ", RGB(255, 0, 0), {19, 26, 29}},
-        {1, " O  ", RGB(0, 255, 255), {18}},
-        {2, " Mg ", RGB(255, 0, 255), {24}},
-        {3, " Na ", RGB(255, 255, 0), {21}},
-        {4, " Ca ", RGB(0, 255, 0), {31, 32}},
+        {0, " H  ", qRgb(255, 0, 0), {19, 26, 29}},
+        {1, " O  ", qRgb(0, 255, 255), {18}},
+        {2, " Mg ", qRgb(255, 0, 255), {24}},
+        {3, " Na ", qRgb(255, 255, 0), {21}},
+        {4, " Ca ", qRgb(0, 255, 0), {31, 32}},
     };
     auto& w = openSimulation<ExperimentWindow>(*main, experimentKey, 1);
     for (const auto& c : cases) {
@@ -224,8 +224,8 @@ TEST_F(ExperimentWindowTest, OnlyAChangedEnergyRestartsTheCounts)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(w.pressButton(simframe::idStep));
-        flyOut(w.pane(), sims::emissionPaneTimer);
+        ASSERT_TRUE(press(w.stepButton()));
+        flyOut(w.pane());
         const int sent = w.session().photonsSent();
         const long double energy = w.photonEnergy();
         const QImage panel = w.snapshot();
@@ -244,12 +244,12 @@ TEST_F(ExperimentWindowTest, OnlyAChangedEnergyRestartsTheCounts)
 TEST_F(ExperimentWindowTest, DuringARunNoParameterCanChange)
 {
     auto& w = openSimulation<ExperimentWindow>(*main, experimentKey, 3);
-    ASSERT_TRUE(w.pressButton(simframe::idRun));
+    ASSERT_TRUE(press(w.runButton()));
     for (const MenuPath& item : {menus::photonEnergy, menus::gas(2), menus::runCount}) {
         SCOPED_TRACE(item.back().toStdString());
         EXPECT_FALSE(choose(w, item));
     }
-    ASSERT_TRUE(w.pressButton(simframe::idStop));
+    ASSERT_TRUE(press(w.stopButton()));
     answerInput(true, "3");
     EXPECT_TRUE(choose(w, menus::runCount));
     EXPECT_EQ(w.panelValues()[0].text, " 3 ");

@@ -6,16 +6,19 @@
 #include "ui/pixel_checks.h"
 #include "ui/menu_driver.h"
 #include "ui/ui_fixture.h"
+#include "ui/sim_window_driver.h"
 
 #include <QWidget>
 
 #include <optional>
 
+using testing_support::press;
+using testing_support::enabled;
+using testing_support::tick;
+using testing_support::ticking;
 using namespace platform;
 using app::MainWindow;
 using sims::FlowWalkResult;
-using simframe::idRun;
-using simframe::idStop;
 using sims::FlowAnimation;
 using sims::FlowWindow;
 
@@ -26,7 +29,7 @@ constexpr std::uint32_t seed = 0x2468ACE1u;
 // The 5 x 5 cell of a dot at the centre of the pane.
 const QRect centreCell(189, 189, 5, 5);
 
-constexpr COLORREF red = RGB(255, 0, 0), black = RGB(0, 0, 0), blue = RGB(0, 0, 255), yellow = RGB(255, 255, 0);
+constexpr Colour red = qRgb(255, 0, 0), black = qRgb(0, 0, 0), blue = qRgb(0, 0, 255), yellow = qRgb(255, 255, 0);
 
 // The photon's pixel after the latest step.
 sims::PixelPoint photonPixel(const FlowAnimation& pane)
@@ -35,7 +38,7 @@ sims::PixelPoint photonPixel(const FlowAnimation& pane)
 }
 
 // Whether the dot for a photon at pixel p is shown in `image` (its cell starts 3 left and above).
-bool dotAt(const QImage& image, sims::PixelPoint p, COLORREF colour)
+bool dotAt(const QImage& image, sims::PixelPoint p, Colour colour)
 {
     return isColour(image, p.x - 1, p.y - 1, colour) && isColour(image, p.x, p.y, colour);
 }
@@ -65,8 +68,8 @@ protected:
     // A press of Run and the ticks until the photon is out.
     static FlowWalkResult walkToRim(FlowWindow& window)
     {
-        EXPECT_TRUE(window.pressButton(idRun));
-        while (window.animation().tickTimer(FlowAnimation::walkTimer)) {
+        EXPECT_TRUE(press(window.runButton()));
+        while (tick(window.animation())) {
         }
         const sims::PixelPoint last = photonPixel(window.animation());
         return {window.counts().interactions, window.counts().percentOut, last.x, last.y};
@@ -120,7 +123,7 @@ TEST_F(FlowWindowTest, QuitAsksAndClosesOnlyOnYes)
         SCOPED_TRACE(c.question);
         main->openSimulation(c.key);
         simframe::SimWindow* window = main->simulation(c.key);
-        ASSERT_TRUE(window->pressButton(idRun));  // quitting in the middle of a run
+        ASSERT_TRUE(press(window->runButton()));  // quitting in the middle of a run
         answer(c.answer);
         ASSERT_TRUE(choose(*window, menus::quit));
         EXPECT_EQ(lastBox().text, c.question);
@@ -128,7 +131,7 @@ TEST_F(FlowWindowTest, QuitAsksAndClosesOnlyOnYes)
         EXPECT_EQ(lastBox().look(), (BoxLook{QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No}));
         EXPECT_EQ(main->simulation(c.key) == nullptr, c.answer == QMessageBox::Yes);
         if (c.answer == QMessageBox::No) {
-            EXPECT_TRUE(window->buttonEnabled(idStop));  // still running
+            EXPECT_TRUE(enabled(window->stopButton()));  // still running
         }
         EXPECT_TRUE(isChecked(*main, menus::simulation(c.key)));  // only Close All clears it
     }
@@ -137,17 +140,17 @@ TEST_F(FlowWindowTest, QuitAsksAndClosesOnlyOnYes)
 TEST_F(FlowWindowTest, StartsIdleWithTheDefaultDiscAndPanel)
 {
     FlowWindow& window = openFlow();
-    EXPECT_TRUE(window.buttonEnabled(idRun));
-    EXPECT_FALSE(window.buttonEnabled(idStop));
+    EXPECT_TRUE(enabled(window.runButton()));
+    EXPECT_FALSE(enabled(window.stopButton()));
     EXPECT_FALSE(topGreyed(window, 0));
     EXPECT_TRUE(isChecked(window, menus::trailsOff));
     EXPECT_FALSE(isChecked(window, menus::trailsOn));
 
     const QImage panel = window.snapshot();
-    EXPECT_TRUE(showsText(panel, 390, 90, "  # of Layers:", BkMode::TRANSPARENT));
-    EXPECT_TRUE(showsText(panel, 390, 110, "  Show Trails:", BkMode::TRANSPARENT));
-    EXPECT_TRUE(showsText(panel, 390, 150, "Interactions:", BkMode::TRANSPARENT));
-    EXPECT_TRUE(showsText(panel, 390, 170, " Percent Out:", BkMode::TRANSPARENT));
+    EXPECT_TRUE(showsText(panel, 390, 90, "  # of Layers:", Qt::TransparentMode));
+    EXPECT_TRUE(showsText(panel, 390, 110, "  Show Trails:", Qt::TransparentMode));
+    EXPECT_TRUE(showsText(panel, 390, 150, "Interactions:", Qt::TransparentMode));
+    EXPECT_TRUE(showsText(panel, 390, 170, " Percent Out:", Qt::TransparentMode));
     EXPECT_TRUE(showsText(panel, 517, 90, " 20"));
     EXPECT_TRUE(showsText(panel, 517, 110, " NO  "));
     EXPECT_TRUE(showsText(panel, 509, 150, "     0"));
@@ -168,22 +171,22 @@ TEST_F(FlowWindowTest, RunWalksToTheRimThenStopsWithASecondBeep)
 {
     FlowWindow& window = openFlow();
     FlowAnimation& pane = window.animation();
-    ASSERT_TRUE(window.pressButton(idRun));
-    EXPECT_FALSE(window.buttonEnabled(idRun));
-    EXPECT_TRUE(window.buttonEnabled(idStop));
+    ASSERT_TRUE(press(window.runButton()));
+    EXPECT_FALSE(enabled(window.runButton()));
+    EXPECT_TRUE(enabled(window.stopButton()));
     EXPECT_TRUE(topGreyed(window, 0));
     EXPECT_FALSE(choose(window, menus::layers));
     EXPECT_FALSE(choose(window, menus::trailsOn));
     EXPECT_TRUE(dotAt(pane.snapshot(), {192, 192}, red));
 
-    ASSERT_TRUE(pane.tickTimer(FlowAnimation::walkTimer));
+    ASSERT_TRUE(tick(pane));
     EXPECT_EQ(window.counts().interactions, 1);
     EXPECT_EQ(window.counts().percentOut, 5);  // 2 pixels of a 40-pixel radius
     EXPECT_TRUE(showsText(window.snapshot(), 509, 150, "     1"));
     EXPECT_TRUE(showsText(window.snapshot(), 509, 170, "   5"));
 
     int steps = 1;
-    while (pane.tickTimer(FlowAnimation::walkTimer)) {
+    while (tick(pane)) {
         ++steps;
         if (pane.running()) {
             ASSERT_EQ(ui().beeps, 0) << "beeped before the escape";
@@ -195,9 +198,9 @@ TEST_F(FlowWindowTest, RunWalksToTheRimThenStopsWithASecondBeep)
     EXPECT_LE(window.counts().percentOut, 105);
     EXPECT_FALSE(pane.running());
     EXPECT_TRUE(pane.finished());
-    EXPECT_FALSE(pane.timerActive(FlowAnimation::walkTimer));
-    EXPECT_TRUE(window.buttonEnabled(idRun));
-    EXPECT_FALSE(window.buttonEnabled(idStop));
+    EXPECT_FALSE(ticking(pane));
+    EXPECT_TRUE(enabled(window.runButton()));
+    EXPECT_FALSE(enabled(window.stopButton()));
     EXPECT_FALSE(topGreyed(window, 0));
 
     const QImage panel = window.snapshot();
@@ -225,24 +228,24 @@ TEST_F(FlowWindowTest, StopLeavesTheWalkOnViewAndRunStartsAfresh)
 {
     FlowWindow& window = openFlow();
     FlowAnimation& pane = window.animation();
-    window.pressButton(idRun);
-    for (int i = 0; i < 6; ++i) pane.tickTimer(FlowAnimation::walkTimer);
+    press(window.runButton());
+    for (int i = 0; i < 6; ++i) tick(pane);
     const sims::PixelPoint stopped = photonPixel(pane);
 
-    ASSERT_TRUE(window.pressButton(idStop));
+    ASSERT_TRUE(press(window.stopButton()));
     EXPECT_EQ(ui().beeps, 1);
-    EXPECT_FALSE(pane.timerActive(FlowAnimation::walkTimer));
+    EXPECT_FALSE(ticking(pane));
     EXPECT_EQ(window.counts().interactions, 6);
     EXPECT_TRUE(showsText(window.snapshot(), 509, 150, "     6"));
     EXPECT_TRUE(dotAt(pane.snapshot(), stopped, red));
-    EXPECT_TRUE(window.buttonEnabled(idRun));
+    EXPECT_TRUE(enabled(window.runButton()));
     EXPECT_FALSE(topGreyed(window, 0));
 
-    window.pressButton(idRun);
+    press(window.runButton());
     EXPECT_EQ(window.counts().interactions, 0);
     EXPECT_EQ(photonPixel(pane), (sims::PixelPoint{192, 192}));
     EXPECT_TRUE(centreCell.contains(colourBounds(pane.snapshot(), red)));  // only the new dot
-    pane.tickTimer(FlowAnimation::walkTimer);
+    tick(pane);
     EXPECT_EQ(window.counts().interactions, 1);
 }
 
@@ -255,9 +258,9 @@ TEST_F(FlowWindowTest, TrailsMarkEveryPositionUntilRunOrAParameterChange)
     EXPECT_FALSE(isChecked(window, menus::trailsOff));
     EXPECT_TRUE(showsText(window.snapshot(), 517, 110, " YES "));
 
-    window.pressButton(idRun);
+    press(window.runButton());
     std::vector<sims::PixelPoint> visited{photonPixel(pane)};
-    while (pane.tickTimer(FlowAnimation::walkTimer)) visited.push_back(photonPixel(pane));
+    while (tick(pane)) visited.push_back(photonPixel(pane));
     for (const sims::PixelPoint p : visited)
         EXPECT_TRUE(dotAt(pane.picture(), p, black)) << p.x << ", " << p.y;
     EXPECT_EQ(countColour(pane.picture(), red), 0);
@@ -270,20 +273,20 @@ TEST_F(FlowWindowTest, TrailsMarkEveryPositionUntilRunOrAParameterChange)
     EXPECT_EQ(countColour(pane.picture(), black), 0);
     EXPECT_EQ(pane.snapshot(), paneView(pane.picture()));
 
-    window.pressButton(idRun);
-    for (int i = 0; i < 5; ++i) pane.tickTimer(FlowAnimation::walkTimer);
-    window.pressButton(idStop);
-    window.pressButton(idRun);  // a new walk wipes the old trail
+    press(window.runButton());
+    for (int i = 0; i < 5; ++i) tick(pane);
+    press(window.stopButton());
+    press(window.runButton());  // a new walk wipes the old trail
     EXPECT_TRUE(dotAt(pane.picture(), {192, 192}, black));
     EXPECT_TRUE(centreCell.contains(colourBounds(pane.picture(), black)));
 
-    ASSERT_TRUE(window.pressButton(idStop));
+    ASSERT_TRUE(press(window.stopButton()));
     ASSERT_TRUE(choose(window, menus::trailsOff));
     EXPECT_TRUE(isChecked(window, menus::trailsOff));
     EXPECT_FALSE(isChecked(window, menus::trailsOn));
     EXPECT_TRUE(showsText(window.snapshot(), 517, 110, " NO  "));
-    window.pressButton(idRun);
-    for (int i = 0; i < 5; ++i) pane.tickTimer(FlowAnimation::walkTimer);
+    press(window.runButton());
+    for (int i = 0; i < 5; ++i) tick(pane);
     EXPECT_EQ(countColour(pane.picture(), black), 0);
 }
 
@@ -377,8 +380,8 @@ TEST_F(FlowWindowTest, CoveredPaneShowsItsLastFrameExactly)
     FlowWindow& window = openFlow();
     FlowAnimation& pane = window.animation();
     choose(window, menus::trailsOn);
-    window.pressButton(idRun);
-    for (int i = 0; i < 30; ++i) pane.tickTimer(FlowAnimation::walkTimer);
+    press(window.runButton());
+    for (int i = 0; i < 30; ++i) tick(pane);
     const QImage shown = pane.snapshot();
     const std::uint32_t draws = main->random.seed();
     pane.invalidate();
@@ -386,7 +389,7 @@ TEST_F(FlowWindowTest, CoveredPaneShowsItsLastFrameExactly)
     EXPECT_EQ(main->random.seed(), draws);  // repainting takes no step
     EXPECT_EQ(window.counts().interactions, 30);
 
-    while (pane.tickTimer(FlowAnimation::walkTimer)) {
+    while (tick(pane)) {
     }
     const QImage escaped = pane.snapshot();
     pane.invalidate();

@@ -6,6 +6,10 @@
 #include "ui/menu_driver.h"
 #include "ui/ui_fixture.h"
 
+using testing_support::press;
+using testing_support::enabled;
+using testing_support::tick;
+using testing_support::ticking;
 using namespace platform;
 using sims::PhotonType;
 using sims::ViewScale;
@@ -27,10 +31,10 @@ InteractionWindow& open(app::MainWindow& main, std::uint32_t seed)
     return w;
 }
 
-COLORREF pixel(const QImage& image, int x, int y)
+Colour pixel(const QImage& image, int x, int y)
 {
     const QColor c = image.pixelColor(x, y);
-    return RGB(c.red(), c.green(), c.blue());
+    return qRgb(c.red(), c.green(), c.blue());
 }
 
 // The panel's six values: type, view, Photons Sent, Scattered, Interactions, Max.
@@ -41,7 +45,7 @@ std::vector<QString> values(const InteractionWindow& w)
     return texts;
 }
 
-int flyPhoton(InteractionWindow& w) { return flyOut(w.pane(), sims::interactionPaneTimer).ticks; }
+int flyPhoton(InteractionWindow& w) { return flyOut(w.pane()).ticks; }
 
 } // namespace
 
@@ -56,12 +60,9 @@ TEST_F(InteractionWindowTest, OpensOnFiveHundredDotsWithLinePhotons)
     EXPECT_TRUE(isChecked(w, menus::linePhotons));
     EXPECT_FALSE(isChecked(w, menus::closeUp));
     EXPECT_FALSE(isChecked(w, menus::continuumPhotons));
-    for (int id : {simframe::idStep, simframe::idRun, simframe::idStop, simframe::idReset}) {
-        SCOPED_TRACE(id == simframe::idStep  ? "Step"
-                     : id == simframe::idRun ? "Run"
-                     : id == simframe::idStop ? "Stop"
-                                              : "Reset");
-        EXPECT_TRUE(w.buttonEnabled(id)) << id;
+    for (const QPushButton* button : {w.stepButton(), w.runButton(), w.stopButton(), w.resetButton()}) {
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();
     }
     EXPECT_EQ(w.session().pane().interactionProbability(), 0.2L);
     EXPECT_EQ(main->random.seed(), testing_support::seedAfter(99, 1000));  // x and y of each dot
@@ -87,12 +88,12 @@ TEST_F(InteractionWindowTest, OpensOnFiveHundredDotsWithLinePhotons)
         for (int y = std::max(d.y - 8, 0); y < std::min(d.y + 7, 385); ++y)
             for (int x = std::max(d.x - 8, 0); x < std::min(d.x + 7, 385); ++x) covered[y * 385 + x] = true;
         if (d.x < 1 || d.y < 1) continue;
-        const COLORREF c = pixel(picture, d.x - 1, d.y - 1);
-        EXPECT_TRUE(GetRValue(c) == 255 && GetBValue(c) == 255) << d.x << "," << d.y;
+        const Colour c = pixel(picture, d.x - 1, d.y - 1);
+        EXPECT_TRUE(qRed(c) == 255 && qBlue(c) == 255) << d.x << "," << d.y;
     }
     int strays = 0;
     for (int y = 0; y < 385; ++y)
-        for (int x = 0; x < 385; ++x) strays += !covered[y * 385 + x] && pixel(picture, x, y) != RGB(0, 0, 0);
+        for (int x = 0; x < 385; ++x) strays += !covered[y * 385 + x] && pixel(picture, x, y) != qRgb(0, 0, 0);
     EXPECT_EQ(strays, 0);
     EXPECT_EQ(w.pane().snapshot(), paneView(picture));
 }
@@ -100,9 +101,9 @@ TEST_F(InteractionWindowTest, OpensOnFiveHundredDotsWithLinePhotons)
 TEST_F(InteractionWindowTest, CloseUpMakesFifteenAtomsThatHoldAndReleaseThePhoton)
 {
     auto& w = open(*main, 2718);
-    ASSERT_TRUE(w.pressButton(simframe::idStep));
+    ASSERT_TRUE(press(w.stepButton()));
     EXPECT_TRUE(choose(w, menus::largeScale));  // already shown: nothing changes
-    EXPECT_TRUE(w.pane().timerActive(sims::interactionPaneTimer));
+    EXPECT_TRUE(ticking(w.pane()));
     EXPECT_EQ(w.session().photonsSent(), 1);
 
     ASSERT_TRUE(choose(w, menus::closeUp));  // the photon in flight goes with the old pane
@@ -110,20 +111,20 @@ TEST_F(InteractionWindowTest, CloseUpMakesFifteenAtomsThatHoldAndReleaseThePhoto
     EXPECT_FALSE(isChecked(w, menus::largeScale));
     EXPECT_TRUE(isChecked(w, menus::linePhotons));
     EXPECT_EQ(w.session().pane().interactionProbability(), 0.9L);
-    EXPECT_FALSE(w.pane().timerActive(sims::interactionPaneTimer));
+    EXPECT_FALSE(ticking(w.pane()));
     EXPECT_EQ(values(w), (std::vector<QString>{"  Line   ", "  Close-Up   ", " 0 ", " 0 ", " 0 ", " 0 "}));
     w.pane().updateWindow();
     const auto& atoms = w.session().pane().atoms();
     ASSERT_EQ(atoms.size(), 15u);
-    for (const auto& a : atoms) EXPECT_EQ(pixel(w.pane().picture(), a.x, a.y), RGB(255, 0, 255));
+    for (const auto& a : atoms) EXPECT_EQ(pixel(w.pane().picture(), a.x, a.y), qRgb(255, 0, 255));
 
     // Photons until one is held by an atom: excited on the screen for three
     // ticks, then normal again as the photon leaves its centre.
     for (int i = 0; i < 200 && w.session().pane().excitedTicks() == 0; ++i) {
         if (w.session().pane().idle()) {
-            ASSERT_TRUE(w.pressButton(simframe::idStep));
+            ASSERT_TRUE(press(w.stepButton()));
         }
-        ASSERT_TRUE(w.pane().tickTimer(sims::interactionPaneTimer));
+        ASSERT_TRUE(tick(w.pane()));
     }
     ASSERT_EQ(w.session().pane().excitedTicks(), 3);
     const sims::EmissionPhoton& p = *w.session().pane().photon();
@@ -132,14 +133,14 @@ TEST_F(InteractionWindowTest, CloseUpMakesFifteenAtomsThatHoldAndReleaseThePhoto
         if ((p.x() - a.x) * (p.x() - a.x) + (p.y() - a.y) * (p.y() - a.y) < 18 * 18) hit = &a;
     ASSERT_NE(hit, nullptr);
     for (int held = 0; held < 2; ++held) {
-        EXPECT_EQ(pixel(w.pane().snapshot(), hit->x, hit->y), RGB(255, 0, 0)) << held;
-        ASSERT_TRUE(w.pane().tickTimer(sims::interactionPaneTimer));
+        EXPECT_EQ(pixel(w.pane().snapshot(), hit->x, hit->y), qRgb(255, 0, 0)) << held;
+        ASSERT_TRUE(tick(w.pane()));
         EXPECT_EQ(p.x(), w.session().pane().photon()->x());
     }
     const int beeps = ui().beeps;
-    ASSERT_TRUE(w.pane().tickTimer(sims::interactionPaneTimer));  // the re-emission
+    ASSERT_TRUE(tick(w.pane()));  // the re-emission
     EXPECT_EQ(ui().beeps, beeps + 1);
-    EXPECT_EQ(pixel(w.pane().snapshot(), hit->x, hit->y), RGB(255, 0, 255));
+    EXPECT_EQ(pixel(w.pane().snapshot(), hit->x, hit->y), qRgb(255, 0, 255));
     EXPECT_EQ(w.session().pane().photon()->x(), hit->x);
     EXPECT_EQ(w.session().pane().photon()->y(), hit->y);
     flyPhoton(w);
@@ -151,10 +152,10 @@ TEST_F(InteractionWindowTest, PanelCountsScatteredPhotonsAndTheMostInteractions)
     auto& w = open(*main, 31);
     int most = 0, scattered = 0;
     for (int i = 1; i <= 12; ++i) {
-        ASSERT_TRUE(w.pressButton(simframe::idStep));
+        ASSERT_TRUE(press(w.stepButton()));
         EXPECT_EQ(values(w)[2], simframe::panelNumber(i));
-        ASSERT_TRUE(w.pressButton(simframe::idStep));  // ignored while the photon flies
-        const auto flight = flyOut(w.pane(), sims::interactionPaneTimer);
+        ASSERT_TRUE(press(w.stepButton()));  // ignored while the photon flies
+        const auto flight = flyOut(w.pane());
         const int interactions = w.session().pane().lastInteractions();
         EXPECT_EQ(flight.beeps, interactions + 1);
         if (interactions == 0) {
@@ -175,10 +176,10 @@ TEST_F(InteractionWindowTest, ResetAndTypeChangesCountAFlyingPhotonInTheNewTotal
     // The photon's first test (draw 0.1, after the draw of its start) scatters it.
     const std::uint32_t seed = testing_support::seedForReal(0.1L, 1001);
     auto& w = open(*main, seed);
-    ASSERT_TRUE(w.pressButton(simframe::idStep));
-    ASSERT_TRUE(w.pane().tickTimer(sims::interactionPaneTimer));
+    ASSERT_TRUE(press(w.stepButton()));
+    ASSERT_TRUE(tick(w.pane()));
     ASSERT_EQ(w.session().pane().photonInteractions(), 1);
-    ASSERT_TRUE(w.pressButton(simframe::idReset));
+    ASSERT_TRUE(press(w.resetButton()));
     EXPECT_EQ(values(w)[2], " 0 ");
 
     ASSERT_TRUE(choose(w, menus::continuumPhotons));  // takes effect at once
@@ -194,30 +195,30 @@ TEST_F(InteractionWindowTest, ResetAndTypeChangesCountAFlyingPhotonInTheNewTotal
 TEST_F(InteractionWindowTest, RunTriesAStepOnEveryTickUntilStopped)
 {
     auto& w = open(*main, 7);
-    ASSERT_TRUE(w.pressButton(simframe::idRun));
+    ASSERT_TRUE(press(w.runButton()));
     EXPECT_EQ(w.session().photonsSent(), 1);
-    EXPECT_FALSE(w.buttonEnabled(simframe::idStep));
-    EXPECT_FALSE(w.buttonEnabled(simframe::idRun));
-    EXPECT_FALSE(w.buttonEnabled(simframe::idReset));
-    EXPECT_TRUE(w.buttonEnabled(simframe::idStop));
+    EXPECT_FALSE(enabled(w.stepButton()));
+    EXPECT_FALSE(enabled(w.runButton()));
+    EXPECT_FALSE(enabled(w.resetButton()));
+    EXPECT_TRUE(enabled(w.stopButton()));
     EXPECT_TRUE(topGreyed(w, 0));
     EXPECT_TRUE(topGreyed(w, 1));
     EXPECT_FALSE(choose(w, menus::closeUp));
     EXPECT_FALSE(choose(w, menus::continuumPhotons));
 
     const int beeps = ui().beeps;
-    ASSERT_TRUE(w.tickTimer(sims::interactionRunTimer));  // the photon still flies: silence
+    ASSERT_TRUE(tick(w));  // the photon still flies: silence
     EXPECT_EQ(ui().beeps, beeps);
     EXPECT_EQ(w.session().photonsSent(), 1);
     flyPhoton(w);
-    ASSERT_TRUE(w.tickTimer(sims::interactionRunTimer));
+    ASSERT_TRUE(tick(w));
     EXPECT_EQ(w.session().photonsSent(), 2);
 
-    ASSERT_TRUE(w.pressButton(simframe::idStop));
-    EXPECT_FALSE(w.timerActive(sims::interactionRunTimer));
-    EXPECT_TRUE(w.pane().timerActive(sims::interactionPaneTimer));  // finishes its flight
-    EXPECT_TRUE(w.buttonEnabled(simframe::idStep));
-    EXPECT_FALSE(w.buttonEnabled(simframe::idStop));
+    ASSERT_TRUE(press(w.stopButton()));
+    EXPECT_FALSE(ticking(w));
+    EXPECT_TRUE(ticking(w.pane()));  // finishes its flight
+    EXPECT_TRUE(enabled(w.stepButton()));
+    EXPECT_FALSE(enabled(w.stopButton()));
     EXPECT_FALSE(topGreyed(w, 0));
     EXPECT_FALSE(topGreyed(w, 1));
     flyPhoton(w);
@@ -244,7 +245,7 @@ TEST_F(InteractionWindowTest, TheWindowsFlightsAreTheToolsForTheSameSeed)
         }
         std::vector<sims::InteractionPhotonRecord> seen;
         for (int i = 0; i < photons; ++i) {
-            ASSERT_TRUE(w.pressButton(simframe::idStep));
+            ASSERT_TRUE(press(w.stepButton()));
             const int ticks = flyPhoton(w);
             const sims::EmissionPhoton& p = *w.session().pane().photon();
             seen.push_back({ticks, w.session().pane().lastInteractions(), p.x(), p.y()});

@@ -13,13 +13,13 @@
 // rows and columns from the client area, which shows the picture from (0, 0).
 inline QImage paneView(const QImage& picture) { return picture.copy(0, 0, picture.width() - 2, picture.height() - 2); }
 
-inline bool isColour(const QImage& image, int x, int y, platform::COLORREF colour)
+inline bool isColour(const QImage& image, int x, int y, platform::Colour colour)
 {
-    return image.pixel(x, y) == platform::toQColor(colour).rgb();
+    return image.pixel(x, y) == colour;
 }
 
 // Pixels of one colour within `area` (all of the image by default).
-inline int countColour(const QImage& image, platform::COLORREF colour, QRect area = {})
+inline int countColour(const QImage& image, platform::Colour colour, QRect area = {})
 {
     if (area.isNull()) area = image.rect();
     int n = 0;
@@ -29,7 +29,7 @@ inline int countColour(const QImage& image, platform::COLORREF colour, QRect are
 }
 
 // The smallest rectangle holding every pixel of one colour; empty when there is none.
-inline QRect colourBounds(const QImage& image, platform::COLORREF colour)
+inline QRect colourBounds(const QImage& image, platform::Colour colour)
 {
     QRect bounds;
     for (int y = 0; y < image.height(); ++y)
@@ -41,15 +41,15 @@ inline QRect colourBounds(const QImage& image, platform::COLORREF colour)
 // Whether `shot` shows `text` at (x, y) in the fixed-pitch font: opaque (white
 // behind it) or transparent over the light grey panel.
 inline ::testing::AssertionResult showsText(const QImage& shot, int x, int y, const QString& text,
-                                            platform::BkMode mode = platform::BkMode::OPAQUE)
+                                            Qt::BGMode mode = Qt::OpaqueMode)
 {
     using namespace platform;
     const int width = static_cast<int>(text.size()) * fixedCellWidth;
     QImage expected(shot.size(), QImage::Format_RGB32);
-    expected.fill(toQColor(LTGRAY_BRUSH.colour));
+    expected.fill(lightGreyBrush.colour);
     Dc dc(&expected, nullptr);
-    dc.selectFont(Font::ANSI_FIXED_FONT);
-    dc.setBkMode(mode);
+    dc.selectFont(Font::Fixed);
+    dc.setBackgroundMode(mode);
     dc.textOut(x, y, text);
     const QRect cells(x, y, width, fixedCellHeight);
     if (!shot.rect().contains(cells)) return ::testing::AssertionFailure() << "\"" << text.toStdString() << "\" would not fit";

@@ -1,9 +1,16 @@
 #include "platform/gdi.h"
 #include "platform/message_box.h"
+#include "platform/user_signals.h"
+#include "platform/text_decoding.h"
+#include "platform/timers.h"
 #include "platform/window.h"
 #include "ui/ui_fixture.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPainter>
+#include <QTimer>
 #include <QWindow>
 
 #include <string>
@@ -13,10 +20,10 @@ using namespace platform;
 
 namespace {
 
-constexpr COLORREF red = RGB(255, 0, 0);
-constexpr COLORREF white = RGB(255, 255, 255);
+constexpr Colour red = qRgb(255, 0, 0);
+constexpr Colour white = qRgb(255, 255, 255);
 
-int countColour(const Picture& p, COLORREF c)
+int countColour(const Picture& p, Colour c)
 {
     int n = 0;
     for (int y = 0; y < p.height(); ++y)
@@ -27,8 +34,8 @@ int countColour(const Picture& p, COLORREF c)
 class Counter : public Window {
 public:
     Counter() : Window(nullptr, "counter") { setPlacement(10, 20, 100, 50); }
-    void onTimer(int id) override { ticks.push_back(id); }
-    std::vector<int> ticks, clicks;
+    void createControls(QWidget& client) override { controlsIn.push_back(&client); }
+    std::vector<QWidget*> controlsIn;
 };
 
 } // namespace
@@ -36,14 +43,14 @@ public:
 TEST(Drawing, RectanglesAndRegionsExcludeRightAndBottom)
 {
     Picture p(20, 20);
-    p.dc().fillRect(2, 3, 6, 5, CreateSolidBrush(red));
+    p.dc().fillRect(2, 3, 6, 5, solidBrush(red));
     EXPECT_EQ(countColour(p, red), 4 * 2);
     EXPECT_EQ(p.dc().getPixel(5, 4), red);
     EXPECT_EQ(p.dc().getPixel(6, 4), white);
     EXPECT_EQ(p.dc().getPixel(5, 5), white);
 
     Picture q(20, 20);
-    q.dc().fillRgn(Region::ellipse(0, 0, 10, 10), CreateSolidBrush(red));
+    q.dc().fillRgn(Region::ellipse(0, 0, 10, 10), solidBrush(red));
     EXPECT_EQ(q.dc().getPixel(5, 5), red);
     EXPECT_EQ(q.dc().getPixel(0, 0), white);  // corners of the box stay outside the ellipse
     EXPECT_EQ(q.dc().getPixel(10, 5), white);
@@ -52,16 +59,16 @@ TEST(Drawing, RectanglesAndRegionsExcludeRightAndBottom)
 TEST(Drawing, BlockCopiesPlainAndCombined)
 {
     Picture source(4, 4), target(4, 4);
-    source.dc().fillRect(0, 0, 4, 4, BLACK_BRUSH);
-    source.dc().setPixel(1, 1, RGB(255, 0, 255));
-    target.dc().fillRect(0, 0, 4, 4, CreateSolidBrush(RGB(0, 255, 0)));
-    target.dc().bitBlt(0, 0, 4, 4, source.dc(), 0, 0, RasterOp::SRCPAINT);
+    source.dc().fillRect(0, 0, 4, 4, blackBrush);
+    source.dc().setPixel(1, 1, qRgb(255, 0, 255));
+    target.dc().fillRect(0, 0, 4, 4, solidBrush(qRgb(0, 255, 0)));
+    target.dc().bitBlt(0, 0, 4, 4, source.dc(), 0, 0, CopyMode::Or);
     // OR with black leaves what was below; the magenta pixel combines with the green.
-    EXPECT_EQ(target.dc().getPixel(0, 0), RGB(0, 255, 0));
+    EXPECT_EQ(target.dc().getPixel(0, 0), qRgb(0, 255, 0));
     EXPECT_EQ(target.dc().getPixel(1, 1), white);
-    target.dc().bitBlt(0, 0, 2, 2, source.dc(), 0, 0, RasterOp::SRCCOPY);
-    EXPECT_EQ(target.dc().getPixel(0, 0), RGB(0, 0, 0));
-    EXPECT_EQ(target.dc().getPixel(2, 2), RGB(0, 255, 0));
+    target.dc().bitBlt(0, 0, 2, 2, source.dc(), 0, 0, CopyMode::Replace);
+    EXPECT_EQ(target.dc().getPixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(target.dc().getPixel(2, 2), qRgb(0, 255, 0));
 }
 
 // Solid fills and plain copies write pixels directly: the same pixels a
@@ -92,7 +99,7 @@ TEST(Drawing, DirectFillsAndCopiesMatchThePainter)
         }
         std::vector<QRect> areas;
         Dc dc(&direct, [&](const QRect& area) { areas.push_back(area); });
-        dc.fillRgn(*c.region, CreateSolidBrush(red), c.dx, c.dy);
+        dc.fillRgn(*c.region, solidBrush(red), c.dx, c.dy);
         EXPECT_EQ(direct, painted) << c.dx << ", " << c.dy;
         ASSERT_EQ(areas.size(), 1u);
         EXPECT_EQ(areas[0], c.region->qt().boundingRect().translated(c.dx, c.dy).intersected(source.rect()));
@@ -105,8 +112,8 @@ TEST(Drawing, DirectFillsAndCopiesMatchThePainter)
         {"whole picture", 0, 0, 40, 30, 0, 0},
     };
     Picture from(40, 30);
-    from.dc().fillRect(0, 0, 40, 30, CreateSolidBrush(RGB(0, 0, 255)));
-    from.dc().fillRgn(disc, CreateSolidBrush(RGB(255, 255, 0)));
+    from.dc().fillRect(0, 0, 40, 30, solidBrush(qRgb(0, 0, 255)));
+    from.dc().fillRgn(disc, solidBrush(qRgb(255, 255, 0)));
     for (const Copy& c : copies) {
         SCOPED_TRACE(c.name);
         QImage painted = source, direct = source;
@@ -127,16 +134,16 @@ TEST(Drawing, DirectFillsAndCopiesMatchThePainter)
 TEST(Drawing, FixedFontTextCoversEightPixelCellsWhenOpaque)
 {
     Picture p(100, 20);
-    p.dc().fillRect(0, 0, 100, 20, LTGRAY_BRUSH);
-    p.dc().selectFont(Font::ANSI_FIXED_FONT);
+    p.dc().fillRect(0, 0, 100, 20, lightGreyBrush);
+    p.dc().selectFont(Font::Fixed);
     EXPECT_EQ(p.dc().getTextExtent("12345").width, 40);
     p.dc().textOut(10, 2, "  ");
     EXPECT_EQ(p.dc().getPixel(10, 2), white);
     EXPECT_EQ(p.dc().getPixel(25, 2), white);
-    EXPECT_EQ(p.dc().getPixel(26, 2), LTGRAY_BRUSH.colour);
-    p.dc().setBkMode(BkMode::TRANSPARENT);
+    EXPECT_EQ(p.dc().getPixel(26, 2), lightGreyBrush.colour);
+    p.dc().setBackgroundMode(Qt::TransparentMode);
     p.dc().textOut(40, 2, "  ");
-    EXPECT_EQ(p.dc().getPixel(41, 3), LTGRAY_BRUSH.colour);
+    EXPECT_EQ(p.dc().getPixel(41, 3), lightGreyBrush.colour);
 }
 
 // One character drawn in the fixed-pitch font, black on white, with its cell
@@ -144,9 +151,9 @@ TEST(Drawing, FixedFontTextCoversEightPixelCellsWhenOpaque)
 QImage fixedCharacter(QChar c)
 {
     Picture p(16, 25);
-    p.dc().fillRect(0, 0, 16, 25, WHITE_BRUSH);
-    p.dc().selectFont(Font::ANSI_FIXED_FONT);
-    p.dc().setBkMode(BkMode::TRANSPARENT);
+    p.dc().fillRect(0, 0, 16, 25, whiteBrush);
+    p.dc().selectFont(Font::Fixed);
+    p.dc().setBackgroundMode(Qt::TransparentMode);
     p.dc().textOut(4, 6, QString(c));
     return p.image();
 }
@@ -221,7 +228,7 @@ TEST(Drawing, FixedFontDrawsEnglishTextAsItAlwaysHas)
 }
 
 // Rows of a picture as text: '#' for `ink`, '.' for anything else.
-std::vector<std::string> rows(Picture& p, COLORREF ink)
+std::vector<std::string> rows(Picture& p, Colour ink)
 {
     std::vector<std::string> out;
     for (int y = 0; y < p.height(); ++y) {
@@ -255,7 +262,7 @@ TEST(Drawing, EllipticRegionsFillTheirBoxSymmetrically)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Picture p(c.right + 2, c.bottom + 2);
-        p.dc().fillRgn(Region::ellipse(c.left, c.top, c.right, c.bottom), CreateSolidBrush(red));
+        p.dc().fillRgn(Region::ellipse(c.left, c.top, c.right, c.bottom), solidBrush(red));
         const std::vector<std::string> shape = rows(p, red);
         EXPECT_TRUE(symmetric(shape, c.left, c.top, c.right, c.bottom));
         // Every row and column of the box is reached, and nothing outside it.
@@ -280,15 +287,15 @@ TEST(Drawing, EllipticRegionsFillTheirBoxSymmetrically)
 TEST(Drawing, TheDotIsRoundedAndTheEllipseOutlineIsItsRim)
 {
     Picture p(6, 6);
-    p.dc().fillRgn(Region::ellipse(1, 1, 5, 5), CreateSolidBrush(red));
+    p.dc().fillRgn(Region::ellipse(1, 1, 5, 5), solidBrush(red));
     EXPECT_EQ(rows(p, red), (std::vector<std::string>{"......", "..##..", ".####.", ".####.", "..##..", "......"}));
 
     // A filled ellipse with a one-pixel pen: the rim in the pen's colour, the inside in the brush's.
     Picture q(12, 12);
-    q.dc().selectPen(CreatePen(PenStyle::InsideFrame, 1, RGB(0, 0, 255)));
-    q.dc().selectBrush(CreateSolidBrush(red));
+    q.dc().selectPen(Pen{PenStyle::InsideFrame, 1, qRgb(0, 0, 255)});
+    q.dc().selectBrush(solidBrush(red));
     q.dc().ellipse(0, 0, 12, 12);
-    const std::vector<std::string> rim = rows(q, RGB(0, 0, 255)), inside = rows(q, red);
+    const std::vector<std::string> rim = rows(q, qRgb(0, 0, 255)), inside = rows(q, red);
     EXPECT_TRUE(symmetric(rim, 0, 0, 12, 12));
     EXPECT_EQ(rim[0], "....####....");
     EXPECT_EQ(rim[5], "#..........#");
@@ -309,9 +316,9 @@ TEST(Drawing, OnePixelLinesKeepTheirStartAndLeaveOutTheirEndInEveryDirection)
         Picture p(10, 10);
         p.dc().moveTo(c.x0, c.y0);
         p.dc().lineTo(c.x1, c.y1);
-        EXPECT_EQ(p.dc().getPixel(c.x0, c.y0), RGB(0, 0, 0));
+        EXPECT_EQ(p.dc().getPixel(c.x0, c.y0), qRgb(0, 0, 0));
         EXPECT_EQ(p.dc().getPixel(c.x1, c.y1), white);
-        EXPECT_EQ(countColour(p, RGB(0, 0, 0)), std::max(std::abs(c.x1 - c.x0), std::abs(c.y1 - c.y0)));
+        EXPECT_EQ(countColour(p, qRgb(0, 0, 0)), std::max(std::abs(c.x1 - c.x0), std::abs(c.y1 - c.y0)));
     }
 }
 
@@ -355,28 +362,38 @@ TEST_F(WindowLayerTest, OnlyAWindowWithASystemMenuAsksForOne)
     }
 }
 
-TEST_F(WindowLayerTest, TimersTickOnlyWhileSet)
+// Qt's timers tick on the event loop while started; a pane's 1 ms asks for
+// the exercise's pace.
+TEST_F(WindowLayerTest, QtTimersTickOnTheEventLoopWhileStarted)
 {
-    Counter w;
-    w.create();
-    EXPECT_FALSE(w.tickTimer(3));
-    w.setTimer(3, 1);
-    EXPECT_TRUE(w.tickTimer(3));
-    w.killTimer(3);
-    EXPECT_FALSE(w.tickTimer(3));
-    EXPECT_EQ(w.ticks, std::vector<int>{3});
+    Counter owner;
+    int ticks = 0;
+    QEventLoop loop;
+    const std::unique_ptr<Timer> timer = qtTimers().makeTimer(owner, [&] {
+        if (++ticks == 2) loop.quit();
+    });
+    EXPECT_FALSE(timer->isActive());
+    timer->start(std::chrono::milliseconds(1));
+    EXPECT_TRUE(timer->isActive());
+    QElapsedTimer clock;
+    clock.start();
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(ticks, 2);
+    EXPECT_GE(clock.elapsed(), 2 * fastTimerInterval.count() - 10);
+    timer->stop();
+    EXPECT_FALSE(timer->isActive());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ticks, 2);
 }
 
-TEST_F(WindowLayerTest, DisabledButtonsDoNotNotify)
+// The child controls are made once, in the client area, as the native window is made.
+TEST_F(WindowLayerTest, ControlsAreMadeInTheClientAreaWithTheNativeWindow)
 {
     Counter w;
-    w.addButton(12, "Run", 0, 0, 40, 20, [&w] { w.clicks.push_back(12); });  // made before the native window exists
+    EXPECT_TRUE(w.controlsIn.empty());
     w.create();
-    EXPECT_TRUE(w.pressButton(12));
-    w.enableButton(12, false);
-    EXPECT_FALSE(w.pressButton(12));
-    EXPECT_FALSE(w.pressButton(99));
-    EXPECT_EQ(w.clicks, std::vector<int>{12});
+    EXPECT_EQ(w.controlsIn, std::vector<QWidget*>{w.clientWidget()});
 }
 
 TEST_F(WindowLayerTest, ScriptedBoxesRecordWhatWasShown)

@@ -25,6 +25,9 @@
 #include <regex>
 #include <set>
 
+using testing_support::press;
+using testing_support::enabled;
+using testing_support::tick;
 using namespace platform;
 using simframe::PanelText;
 using simframe::SimWindow;
@@ -90,8 +93,8 @@ const std::vector<WindowCase>& windowCases()
              ASSERT_TRUE(choose(w, menus::closeUp));
              auto& window = dynamic_cast<sims::InteractionWindow&>(w);
              for (int i = 0; i < 9; ++i) {
-                 ASSERT_TRUE(w.pressButton(simframe::idStep));
-                 flyOut(window.pane(), sims::interactionPaneTimer);
+                 ASSERT_TRUE(press(w.stepButton()));
+                 flyOut(window.pane());
              }
          },
          panelOf<sims::InteractionWindow>,
@@ -106,8 +109,8 @@ const std::vector<WindowCase>& windowCases()
              ASSERT_TRUE(choose(w, menus::trailsOn));
              enter("8");
              ASSERT_TRUE(choose(w, menus::layers));
-             ASSERT_TRUE(w.pressButton(simframe::idRun));
-             while (dynamic_cast<sims::FlowWindow&>(w).animation().tickTimer(sims::FlowAnimation::walkTimer)) {
+             ASSERT_TRUE(press(w.runButton()));
+             while (tick(dynamic_cast<sims::FlowWindow&>(w).animation())) {
              }
          },
          panelOf<sims::FlowWindow>,
@@ -121,10 +124,10 @@ const std::vector<WindowCase>& windowCases()
              ASSERT_TRUE(choose(w, menus::layers));
              enter("30");
              ASSERT_TRUE(choose(w, menus::pulsePhotons));
-             ASSERT_TRUE(w.pressButton(simframe::idRun));
+             ASSERT_TRUE(press(w.runButton()));
              // Stopped part of the way, where not every photon has escaped yet.
              auto& pane = dynamic_cast<sims::DiffusionWindow&>(w).animation();
-             for (int tick = 0; tick < 40; ++tick) ASSERT_TRUE(pane.tickTimer(sims::DiffusionAnimation::pulseTimer));
+             for (int i = 0; i < 40; ++i) ASSERT_TRUE(tick(pane));
          },
          panelOf<sims::DiffusionWindow>,
          {{"Parameters", "# of Layers", 517, 90},
@@ -255,7 +258,7 @@ TEST_F(ResultsTest, CopyHoldsThePanelsParametersAndCountsAndThePaneAsShown)
         // flow's photon); the diffusion window adds its panel and graph.
         EXPECT_EQ(copied.image.size(), c.key == std::string_view("diffusion") ? QSize(585, 385) : QSize(385, 385));
         EXPECT_EQ(copied.image.copy(1, 1, 383, 383), rgb(w.shownPane().snapshot()));
-        EXPECT_EQ(countColour(copied.image, RGB(0, 0, 0), QRect(0, 0, 385, 1)), 385);
+        EXPECT_EQ(countColour(copied.image, qRgb(0, 0, 0), QRect(0, 0, 385, 1)), 385);
         if (c.key == std::string_view("diffusion")) {
             EXPECT_EQ(copied.image.copy(385, 0, 200, 385), rgb(w.snapshot().copy(385, 0, 200, 385)));
         }
@@ -275,10 +278,10 @@ TEST_F(ResultsTest, CopyingDuringAPulseTakesThatMomentAndDisturbsNothing)
         auto& w = openSimulation<sims::DiffusionWindow>(*main, "diffusion", seed);
         answerInput(true, "5");
         EXPECT_TRUE(choose(w, menus::layers));
-        EXPECT_TRUE(w.pressButton(simframe::idRun));
-        int tick = 0, copies = 0;
-        while (w.animation().tickTimer(sims::DiffusionAnimation::pulseTimer)) {
-            if (!copying || ++tick % 3 != 0) continue;
+        EXPECT_TRUE(press(w.runButton()));
+        int ticks = 0, copies = 0;
+        while (tick(w.animation())) {
+            if (!copying || ++ticks % 3 != 0) continue;
             EXPECT_TRUE(w.pressAccelerator(QKeySequence::Copy));
             ++copies;
             const Rows rows = readTabs(clipboard().text);
@@ -287,8 +290,8 @@ TEST_F(ResultsTest, CopyingDuringAPulseTakesThatMomentAndDisturbsNothing)
             EXPECT_EQ(std::to_string(std::accumulate(escapes.begin(), escapes.end(), 0)),
                       valueIn(rows, "Counts", "# Escaped"));
             EXPECT_EQ(valueIn(rows, "Counts", "# Escaped"), std::to_string(w.tally().escaped()));
-            EXPECT_EQ(valueIn(rows, "Counts", "Interactions"), std::to_string(tick));
-            EXPECT_EQ(w.buttonEnabled(simframe::idStop), w.animation().running());
+            EXPECT_EQ(valueIn(rows, "Counts", "Interactions"), std::to_string(ticks));
+            EXPECT_EQ(enabled(w.stopButton()), w.animation().running());
         }
         if (copying) {
             EXPECT_GT(copies, 5);

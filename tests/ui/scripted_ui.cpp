@@ -1,6 +1,6 @@
 #include "ui/scripted_ui.h"
 
-#include "platform/win_types.h"
+#include "platform/gdi.h"
 
 #include <QScopeGuard>
 

@@ -1,8 +1,7 @@
 #pragma once
 // Lets tests drive every flow without a person: installed in place of Qt's
 // dialogs, it gives message boxes, dialogs, input and save dialogs their
-// answers from queues, lets timers fire only when a test steps them, and
-// records everything shown. Unscripted, it shows the real dialogs.
+// answers from queues and records everything shown. Unscripted, it shows the real dialogs.
 #include "platform/modal_ui.h"
 
 #include <QDialog>
@@ -58,7 +57,6 @@ struct InputAnswer {
 class ScriptedUi : public platform::ModalUi {
 public:
     bool scripted = false;      // answers come from the queues below
-    bool manualTimersOn = false;  // timers are recorded but fire only through Window::tickTimer
 
     std::deque<QMessageBox::StandardButton> boxAnswers;  // for boxes with a choice; an OK-only box answers OK by itself
     std::deque<std::function<void(QDialog&)>> dialogActions;  // each runs until one ends the dialog
@@ -93,7 +91,6 @@ public:
     void runDialog(QDialog& dialog) override;
     void beep() override;
     void waitCursor() override;
-    bool manualTimers() const override { return manualTimersOn; }
 };
 
 // The tests' one instance, installed at its first use.

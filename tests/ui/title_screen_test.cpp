@@ -17,13 +17,13 @@ using app::TitleScreenState;
 
 namespace {
 
-constexpr COLORREF lightGrey = RGB(192, 192, 192);
-constexpr COLORREF white = RGB(255, 255, 255);
+constexpr Colour lightGrey = qRgb(192, 192, 192);
+constexpr Colour white = qRgb(255, 255, 255);
 
-COLORREF pixel(const QImage& image, int x, int y)
+Colour pixel(const QImage& image, int x, int y)
 {
     const QRgb p = image.pixel(x, y);
-    return RGB(qRed(p), qGreen(p), qBlue(p));
+    return qRgb(qRed(p), qGreen(p), qBlue(p));
 }
 
 class TitleScreenTest : public UiTest {

@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "platform/window.h"
+#include "ui/manual_timers.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -60,7 +61,7 @@ void UiTest::expectQueuesEmpty()
 void MainWindowFixture::SetUp()
 {
     UiTest::SetUp();
-    main = std::make_unique<app::MainWindow>();
+    main = std::make_unique<app::MainWindow>(std::string(), app::Preset{}, testing_support::manualTimers());
     main->create();
 }
 

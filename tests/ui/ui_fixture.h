@@ -2,7 +2,7 @@
 // A fresh working directory for each test, and helpers to queue answers and read what was shown.
 #include "ui/dialog_driver.h"
 #include "ui/scripted_ui.h"
-#include "platform/win_types.h"
+#include "platform/gdi.h"
 
 #include <gtest/gtest.h>
 

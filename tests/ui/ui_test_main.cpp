@@ -1,4 +1,4 @@
-// Runs the window tests headless: the offscreen platform, scripted answers, hand-stepped timers.
+// Runs the window tests headless: the offscreen platform, scripted answers, and the timers the tests step by hand (ui/manual_timers.h).
 #include "ui/scripted_ui.h"
 
 #include <QApplication>
@@ -16,7 +16,6 @@ int main(int argc, char** argv)
     unsetenv("LANGUAGE");
     QApplication application(argc, argv);
     testing_support::automation().scripted = true;
-    testing_support::automation().manualTimersOn = true;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
