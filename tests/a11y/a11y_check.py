@@ -597,7 +597,7 @@ def main(events_path, password, spoken_path=None):
         gone("dialog", "Set # of Layers")
     check_run(events, DIFFUSION, "Run Simulation", "Stop Simulation")
     if spoken:
-        check_spoken_runs(spoken, [title for _, title, _ in SIMULATIONS])
+        check_spoken_runs(spoken, [simulation.title for simulation in driver.simulations()])
         check_graph_walk(spoken)
     check_names_and_roles(spoken)
     check_help_and_closing()
