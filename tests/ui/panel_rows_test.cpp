@@ -100,3 +100,20 @@ TEST_F(PanelRowsTest, EachRowIsHeardByItsNameAndValue)
         main->closeSimulation(c.key);
     }
 }
+
+// Run sends a photon at once and asks for the next one every 100 ms; each
+// photon flies on the pane's fastest timer (1 ms); Stop ends the asking.
+TEST_F(PanelRowsTest, ARunOfPhotonsAsksEveryHundredMillisecondsAndThePaneFliesAtTheFastestPace)
+{
+    for (const char* key : {"interaction", "emission"}) {
+        SCOPED_TRACE(key);
+        auto& w = openSimulation<SimWindow>(*main, key, 3);
+        ASSERT_TRUE(press(w.runButton()));
+        EXPECT_EQ(manualTimers().interval(w), std::chrono::milliseconds(100));
+        EXPECT_EQ(manualTimers().interval(w.shownPane()), std::chrono::milliseconds(1));
+        ASSERT_TRUE(press(w.stopButton()));
+        EXPECT_FALSE(ticking(w));
+        EXPECT_TRUE(ticking(w.shownPane()));  // the photon in flight flies on
+        main->closeSimulation(key);
+    }
+}
