@@ -34,6 +34,7 @@
 #include <QStyleOptionButton>
 
 #include <functional>
+#include <numeric>
 
 
 using testing_support::press;
@@ -74,6 +75,9 @@ TEST(SceneDescriptionTest, EachStateHasItsSentence)
         {[] { return sims::describeDiffusion({100, 20, 500, 20, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 5, 9, 4, 0}, 33}); },
          "A pulse of 100 photons in a disc of 20 layers. After 500 ticks, 20 photons escaped. The curve rises to a "
          "peak of 9 in interval 13, just after the yellow line, then falls off by interval 14."},
+        {[] { return sims::describeDiffusion({100, 20, 420, 3, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3}, 33}); },
+         "A pulse of 100 photons in a disc of 20 layers. After 420 ticks, 3 photons escaped. The curve rises to a "
+         "peak of 3 in interval 12, at the yellow line, with no escape after it."},
         {[] { return sims::describeDiffusion({1, 2, 1, 0, {0}, 0}); },
          "A pulse of 1 photon in a disc of 2 layers. After 1 tick, no photon has escaped yet."},
         {[] { return sims::describeDiffusion({100, 20, 30, 1, {1}, 33}); },
@@ -371,8 +375,11 @@ TEST_F(AccessibleWindowTest, TheEscapeGraphIsAListTheArrowKeysWalk)
     EXPECT_EQ(unfocused.pixel(0, 0), QColor(Qt::transparent).rgba());
     EXPECT_EQ(unfocused.pixel(90, 60), QColor(Qt::transparent).rgba());
 
+    // The curve runs through the current interval, and its escapes add up to the photons escaped.
     const sims::EscapeCurve curve = sims::escapeCurve(diffusion.tally());
     const int last = static_cast<int>(curve.counts.size()) - 1;
+    EXPECT_EQ(last, diffusion.tally().currentInterval());
+    EXPECT_EQ(std::accumulate(curve.counts.begin(), curve.counts.end(), 0), diffusion.tally().escaped());
     ASSERT_GT(last, sims::markerInterval);
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(graph);
     ASSERT_NE(list, nullptr);
