@@ -22,6 +22,8 @@ public:
     void blit(platform::Dc& dc, const QRect& area);
 
     SimWindow& owner() const { return owner_; }
+    // Whether a photon is still on its way, after a run that sent it ended.
+    virtual bool photonInFlight() const { return false; }
     // For a screen reader the pane is a picture that the simulation describes.
     QString accessibleName() const override;
     QString accessibleDescription() const override;

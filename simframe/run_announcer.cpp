@@ -1,6 +1,7 @@
 #include "simframe/run_announcer.h"
 
 #include "simframe/panel_text.h"
+#include "simframe/photon_animation.h"
 #include "simframe/sim_window.h"
 
 #include <QWidget>
@@ -55,6 +56,7 @@ std::vector<std::string> RunAnnouncer::parameters() const
 void RunAnnouncer::runStarted()
 {
     running_ = true;
+    stoppedUntold_ = false;
     say([this] { return tr("Running.") + ' ' + window_.sceneDescription(); }, intoRun);
 }
 
@@ -62,11 +64,22 @@ void RunAnnouncer::runStopped()
 {
     if (!running_) return;
     running_ = false;
+    stoppedUntold_ = true;
+    // Nothing more of the run's first moments; the counts come once they are final.
+    timer_.stop();
+    pending_ = nullptr;
+    if (!window_.shownPane().photonInFlight()) sayStopped();
+}
+
+void RunAnnouncer::sayStopped()
+{
+    stoppedUntold_ = false;
     say([this] { return tr("Stopped.") + ' ' + counts() + '.'; }, afterFocus);
 }
 
 void RunAnnouncer::valuesShown()
 {
+    if (stoppedUntold_ && !window_.shownPane().photonInFlight()) sayStopped();
     const std::vector<std::string> now = parameters();
     if (now == parameters_) return;
     const bool first = parameters_.empty();

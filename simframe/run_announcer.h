@@ -28,7 +28,8 @@ public:
     explicit RunAnnouncer(SimWindow& window);
 
     void runStarted();
-    // At Stop and at the end of a run; said once however often it is called.
+    // At Stop and at the end of a run; said once however often it is called,
+    // when the run's last photon has landed, so that the counts are final.
     void runStopped();
     // After the panel's values were redrawn: names the parameters that changed.
     void valuesShown();
@@ -44,7 +45,10 @@ private:
     std::vector<std::string> parameters() const;
 
     SimWindow& window_;
+    void sayStopped();
+
     bool running_ = false;
+    bool stoppedUntold_ = false;  // stopped while a photon still flies
     std::vector<std::string> parameters_;  // as last shown
     std::function<QString()> pending_;
     QTimer timer_;

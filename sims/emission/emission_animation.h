@@ -32,6 +32,7 @@ public:
     void setGas(long double interactionProbability, int gasIndex);
 
     const sims::EmissionFlight& flight() const { return flight_; }
+    bool photonInFlight() const override { return timer_->isActive(); }
 
 private:
     void drawScene();

@@ -25,6 +25,7 @@ public:
     void launch(const sims::PhotonFrame& first);
 
     const sims::InteractionModel& model() const { return model_; }
+    bool photonInFlight() const override { return timer_->isActive(); }
 
 private:
     void photonTick();

@@ -306,6 +306,30 @@ TEST_F(AccessibleWindowTest, AScreenReaderHearsTheCountsAtTheEndOfARunAndOnTheCo
     EXPECT_EQ(said(lastNotice(experiment)), "Results saved as gas.csv.");
 }
 
+// Stop while a photon still flies: the counts are heard once it has landed,
+// as final as the panel shows them, and not before.
+TEST_F(AccessibleWindowTest, StoppedCountsWaitForTheLastPhotonToLand)
+{
+    for (const char* key : {"emission", "interaction"}) {
+        SCOPED_TRACE(key);
+        main->openSimulation(key);
+        simframe::SimWindow& window = *main->simulation(key);
+        const simframe::PhotonAnimation& pane = window.shownPane();
+        ASSERT_TRUE(press(window.runButton()));  // the first photon leaves
+        ASSERT_TRUE(pane.photonInFlight());
+        ASSERT_TRUE(press(window.stopButton()));
+        EXPECT_EQ(lastNotice(window), nullptr);
+        while (tick(pane)) {
+        }
+        QStringList counts;
+        const std::vector<results::ResultsSection> sections = window.resultSections();
+        for (const results::ResultRow& row : sections.back().rows)
+            counts << QString::fromStdString(row[0] + ' ' + row[1]);
+        EXPECT_EQ(said(lastNotice(window)), "Stopped. " + counts.join(", ").toStdString() + ".");
+        main->closeSimulation(key);
+    }
+}
+
 // Ctrl+C in a simulation window writes a decimal as the language does: a
 // comma in German, in the text a spreadsheet of that language reads.
 TEST_F(AccessibleWindowTest, CopyWritesTheLanguagesDecimalSeparator)
