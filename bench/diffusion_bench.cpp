@@ -5,6 +5,7 @@
 #include "scratch_main_window.h"
 #include "simframe/sim_window.h"
 #include "sims/diffusion/diffusion_window.h"
+#include "sims/common/model/layered_disc.h"
 #include "sims/diffusion/model/diffusion_pulse.h"
 #include "sims/diffusion/model/headless_diffusion.h"
 #include "ui/sim_window_driver.h"
@@ -24,7 +25,7 @@ using testing_support::tick;
 
 namespace {
 
-constexpr int largestDisc = sims::FlowWalk::maxLayers;
+constexpr int largestDisc = sims::LayeredDisc::maxLayers;
 constexpr int largestPulse = sims::DiffusionPulse::maxPhotons;
 
 benchmark::Counter stepRate(std::int64_t steps)
@@ -49,7 +50,7 @@ BENCHMARK(BM_DiffusionTickModel);
 void BM_DiffusionTickDrawn(benchmark::State& state)
 {
     ScratchMainWindow scratch(12345);
-    auto& window = scratch.open<sims::DiffusionWindow>(2);
+    auto& window = scratch.open<sims::DiffusionWindow>("diffusion");
     ScratchMainWindow::enter(window, menus::layers, std::to_string(largestDisc));
     ScratchMainWindow::enter(window, menus::pulsePhotons, std::to_string(largestPulse));
     press(window.runButton());
@@ -139,7 +140,7 @@ BENCHMARK(BM_DiffusionPulseBatch)->Unit(benchmark::kMillisecond);
 void BM_DiffusionTimerPace(benchmark::State& state)
 {
     ScratchMainWindow scratch(12345, platform::qtTimers());
-    auto& window = scratch.open<sims::DiffusionWindow>(2);
+    auto& window = scratch.open<sims::DiffusionWindow>("diffusion");
     ScratchMainWindow::enter(window, menus::layers, std::to_string(largestDisc));
     ScratchMainWindow::enter(window, menus::pulsePhotons, std::to_string(largestPulse));
     constexpr int runMilliseconds = 4000;

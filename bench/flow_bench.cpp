@@ -32,7 +32,7 @@ BENCHMARK(BM_FlowStepModel);
 void BM_FlowStepDrawn(benchmark::State& state)
 {
     ScratchMainWindow scratch(12345);
-    auto& window = scratch.open<sims::FlowWindow>(1);
+    auto& window = scratch.open<sims::FlowWindow>("flow");
     ScratchMainWindow::enter(window, menus::layers, std::to_string(largestDisc));
     choose(window, menus::trailsOn);
     press(window.runButton());

@@ -15,7 +15,7 @@ public:
     // Its simulations' timers tick when a benchmark ticks them, or with `timers` on the clock.
     explicit ScratchMainWindow(std::uint32_t seed,
                                platform::TimerSource& timers = testing_support::manualTimers())
-        : main_(directory_, timers)
+        : main_(directory_, app::Preset{}, timers)
     {
         main_.create();
         main_.random.setSeed(seed);
@@ -28,12 +28,12 @@ public:
     ScratchMainWindow(const ScratchMainWindow&) = delete;
     ScratchMainWindow& operator=(const ScratchMainWindow&) = delete;
 
-    // Opens simulation `index` and returns its window.
+    // Opens the simulation with this key and returns its window.
     template <class Sim>
-    Sim& open(int index)
+    Sim& open(std::string_view key)
     {
-        main_.openSimulation(index);
-        return static_cast<Sim&>(*main_.simWindows[static_cast<std::size_t>(index)]);
+        main_.openSimulation(key);
+        return static_cast<Sim&>(*main_.simulation(key));
     }
 
     // Sets a numeric parameter through its input dialog.
