@@ -164,8 +164,8 @@ Verringern Sie die Zahl der Photonen.</translation>
     <message numerus="yes">
         <source>After %n tick(s),</source>
         <translation>
-            <numerusform>Nach %n Takt</numerusform>
-            <numerusform>Nach %n Takten</numerusform>
+            <numerusform>Nach %n Zeittakt</numerusform>
+            <numerusform>Nach %n Zeittakten</numerusform>
         </translation>
     </message>
     <message>
@@ -208,11 +208,11 @@ Verringern Sie die Zahl der Photonen.</translation>
     </message>
     <message>
         <source>interval %1, ticks %2 and later</source>
-        <translation>Intervall %1, ab Takt %2</translation>
+        <translation>Intervall %1, ab Zeittakt %2</translation>
     </message>
     <message>
         <source>interval %1, ticks %2 to %3</source>
-        <translation>Intervall %1, Takte %2 bis %3</translation>
+        <translation>Intervall %1, Zeittakte %2 bis %3</translation>
     </message>
     <message numerus="yes">
         <source>%n photon(s)</source>

@@ -208,11 +208,11 @@ Réduisez le nombre de photons.</translation>
     </message>
     <message>
         <source>interval %1, ticks %2 and later</source>
-        <translation>intervalle %1, à partir du tic %2</translation>
+        <translation>intervalle %1, à partir du pas de temps %2</translation>
     </message>
     <message>
         <source>interval %1, ticks %2 to %3</source>
-        <translation>intervalle %1, tics %2 à %3</translation>
+        <translation>intervalle %1, pas de temps %2 à %3</translation>
     </message>
     <message numerus="yes">
         <source>%n photon(s)</source>

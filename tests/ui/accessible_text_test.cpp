@@ -242,7 +242,7 @@ TEST(SceneDescriptionTest, ATranslationGivesItsOwnFormsForEachCount)
               "Eine Scheibe aus 20 Schichten. Das Photon hat nach 1 Wechselwirkung 5 Prozent des Weges nach außen "
               "zurückgelegt.");
     EXPECT_EQ(sims::describeDiffusion({1, 5, 30, 1, {1}, 2}).toStdString(),
-              "Ein Puls aus 1 Photon in einer Scheibe aus 5 Schichten. Nach 30 Takten ist 1 Photon entkommen. Die "
+              "Ein Puls aus 1 Photon in einer Scheibe aus 5 Schichten. Nach 30 Zeittakten ist 1 Photon entkommen. Die "
               "Kurve steigt bis zu einem Höchstwert von 1 im Intervall 0, deutlich vor der gelben Linie, danach "
               "entkommt keines mehr.");
     QCoreApplication::removeTranslator(&german);
