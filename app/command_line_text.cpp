@@ -1,6 +1,7 @@
 #include "app/command_line_text.h"
 
 #include "config/options_file.h"
+#include "support/utf8.h"
 
 #include <QCoreApplication>
 
@@ -13,27 +14,6 @@ namespace {
 
 constexpr char16_t escapedByteBase = 0xDC00;
 
-// The length of the valid UTF-8 sequence at `i`, 0 when there is none.
-std::size_t utf8Length(const std::string& bytes, std::size_t i)
-{
-    const auto lead = static_cast<unsigned char>(bytes[i]);
-    std::size_t length = 0;
-    unsigned codePoint = 0, minimum = 0;
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2, codePoint = lead & 0x1Fu, minimum = 0x80;
-    else if (lead >= 0xE0 && lead <= 0xEF) length = 3, codePoint = lead & 0x0Fu, minimum = 0x800;
-    else if (lead >= 0xF0 && lead <= 0xF4) length = 4, codePoint = lead & 0x07u, minimum = 0x10000;
-    else return 0;
-    if (i + length > bytes.size()) return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(bytes[i + k]);
-        if ((next & 0xC0u) != 0x80u) return 0;
-        codePoint = (codePoint << 6) | (next & 0x3Fu);
-    }
-    if (codePoint < minimum || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return 0;
-    return length;
-}
-
 bool isEscapedByte(QChar c) { return c.unicode() >= escapedByteBase + 0x80 && c.unicode() <= escapedByteBase + 0xFF; }
 
 } // namespace
@@ -42,7 +22,8 @@ QString decodeFileName(const std::string& bytes)
 {
     QString name;
     for (std::size_t i = 0; i < bytes.size();) {
-        const std::size_t length = utf8Length(bytes, i);
+        unsigned codePoint = 0;
+        const std::size_t length = support::utf8Sequence(bytes, i, codePoint);
         if (length == 0) {
             name += QChar(static_cast<char16_t>(escapedByteBase + static_cast<unsigned char>(bytes[i])));
             ++i;

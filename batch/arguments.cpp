@@ -1,5 +1,7 @@
 #include "batch/arguments.h"
 
+#include "support/utf8.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -15,26 +17,6 @@ std::string hexEscape(const char* format, unsigned value)
     char text[8];
     std::snprintf(text, sizeof text, format, value);
     return text;
-}
-
-// The length of the UTF-8 sequence at `i` and its code point; 0 when the bytes there are not UTF-8.
-std::size_t utf8Sequence(const std::string& text, std::size_t i, unsigned& codePoint)
-{
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = 0;
-    unsigned minimum = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) { length = 2; codePoint = lead & 0x1Fu; minimum = 0x80; }
-    else if (lead >= 0xE0 && lead <= 0xEF) { length = 3; codePoint = lead & 0x0Fu; minimum = 0x800; }
-    else if (lead >= 0xF0 && lead <= 0xF4) { length = 4; codePoint = lead & 0x07u; minimum = 0x10000; }
-    else return 0;
-    if (i + length > text.size()) return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + k]);
-        if ((next & 0xC0u) != 0x80u) return 0;
-        codePoint = (codePoint << 6) | (next & 0x3Fu);
-    }
-    if (codePoint < minimum || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return 0;
-    return length;
 }
 
 } // namespace
@@ -62,7 +44,7 @@ std::string shownValue(const std::string& text)
             continue;
         }
         unsigned codePoint = 0;
-        const std::size_t length = utf8Sequence(text, i, codePoint);
+        const std::size_t length = support::utf8Sequence(text, i, codePoint);
         if (length == 0) {
             shown += hexEscape("\\x%02X", c);
             ++i;

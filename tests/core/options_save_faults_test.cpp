@@ -4,6 +4,7 @@
 // must still be in one of them, and the result must tell what is on the disk.
 #include "config/options_file.h"
 #include "config/options_file_calls.h"
+#include "record_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,9 @@
 
 using namespace config;
 namespace fs = std::filesystem;
+
+using testing_support::recordBytes;
+using testing_support::recordOf;
 
 namespace {
 
@@ -108,21 +112,6 @@ private:
     const OptionsFileCalls table{open, read, write, fsync, close, rename, link, unlink};
     std::map<int, std::string> files_;
 };
-
-std::string recordBytes(const char* table)
-{
-    OptionsRecord r;
-    fillDefaultOptions(r);
-    setField(r.labTable, table);
-    return {reinterpret_cast<const char*>(&r), sizeof r};
-}
-
-OptionsRecord recordOf(const std::string& bytes)
-{
-    OptionsRecord r;
-    std::memcpy(&r, bytes.data(), sizeof r);
-    return r;
-}
 
 const std::string A = recordBytes("1");  // the previous settings
 const std::string B = recordBytes("2");  // the backup before them

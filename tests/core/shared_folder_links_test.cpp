@@ -4,6 +4,7 @@
 // and two first starts at once keep the backup.
 #include "config/options_file.h"
 #include "config/options_file_calls.h"
+#include "record_bytes.h"
 #include "child_process.h"
 
 #include <gtest/gtest.h>
@@ -27,22 +28,10 @@ namespace fs = std::filesystem;
 using testing_support::otherGid;
 using testing_support::otherUid;
 
+using testing_support::recordBytes;
+using testing_support::recordOf;
+
 namespace {
-
-std::string recordBytes(const char* table)
-{
-    OptionsRecord r;
-    fillDefaultOptions(r);
-    setField(r.labTable, table);
-    return {reinterpret_cast<const char*>(&r), sizeof r};
-}
-
-OptionsRecord recordOf(const std::string& bytes)
-{
-    OptionsRecord r;
-    std::memcpy(&r, bytes.data(), sizeof r);
-    return r;
-}
 
 std::string contents(const std::string& path)
 {
