@@ -450,9 +450,9 @@ def check_spoken_run(spoken, title, stop_after=None):
     keys(title, "ctrl+c")
     copied = wait_for(clipboard_counts, 10) or {}
     heard = counts_in(lines[0])
-    # A photon still in flight at Stop may be counted after it, in the emission and interaction.
+    # A photon still in flight at Stop is counted before the counts are said.
     same = {k: v for k, v in heard.items() if copied.get(k) == v}
-    check(len(heard) >= 2 and (same == heard or run == "Run"),
+    check(len(heard) >= 2 and same == heard,
           "'%s': the counts said are those Ctrl+C copies: %s / %s" % (title, heard, copied))
 
 
