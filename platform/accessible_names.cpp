@@ -44,22 +44,30 @@ public:
 // objects serve them.
 void nameScrollParts(QWidget& widget)
 {
-    if (!widget.accessibleName().isEmpty()) return;
-    const QString name = widget.objectName();
+    // A name given tells the bus, which asks for the widget's object again.
+    static bool naming = false;
+    if (naming || !widget.accessibleName().isEmpty()) return;
+    const QString objectName = widget.objectName();
     const auto* bar = qobject_cast<const QScrollBar*>(&widget);
+    QString name;
     if (bar && qobject_cast<const QAbstractScrollArea*>(widget.parentWidget() ? widget.parentWidget()->parentWidget()
                                                                               : nullptr))
-        widget.setAccessibleName(bar->orientation() == Qt::Vertical
-                                     ? accessibilityText(QT_TRANSLATE_NOOP("Accessibility", "Vertical scroll bar"))
-                                     : accessibilityText(QT_TRANSLATE_NOOP("Accessibility", "Horizontal scroll bar")));
-    else if (name == QLatin1String("qt_scrollarea_viewport"))  // the area that shows the scrolled content
-        widget.setAccessibleName(widget.parentWidget() && !widget.parentWidget()->accessibleName().isEmpty()
-                                     ? widget.parentWidget()->accessibleName()
-                                     : widget.window()->windowTitle());
-    else if (name == QLatin1String("qt_scrollarea_vcontainer"))
-        widget.setAccessibleName(accessibilityText(QT_TRANSLATE_NOOP("Accessibility", "Vertical scrolling")));
-    else if (name == QLatin1String("qt_scrollarea_hcontainer"))
-        widget.setAccessibleName(accessibilityText(QT_TRANSLATE_NOOP("Accessibility", "Horizontal scrolling")));
+        name = bar->orientation() == Qt::Vertical
+                   ? accessibilityText(QT_TRANSLATE_NOOP("Accessibility", "Vertical scroll bar"))
+                   : accessibilityText(QT_TRANSLATE_NOOP("Accessibility", "Horizontal scroll bar"));
+    else if (objectName == QLatin1String("qt_scrollarea_viewport"))  // the area that shows the scrolled content
+        name = widget.parentWidget() && !widget.parentWidget()->accessibleName().isEmpty()
+                   ? widget.parentWidget()->accessibleName()
+                   : widget.window()->windowTitle();
+    else if (objectName == QLatin1String("qt_scrollarea_vcontainer"))
+        name = accessibilityText(QT_TRANSLATE_NOOP("Accessibility", "Vertical scrolling"));
+    else if (objectName == QLatin1String("qt_scrollarea_hcontainer"))
+        name = accessibilityText(QT_TRANSLATE_NOOP("Accessibility", "Horizontal scrolling"));
+    // A window still without a title (a dialog while Qt builds it) leaves its viewport unnamed for now.
+    if (name.isEmpty()) return;
+    naming = true;
+    widget.setAccessibleName(name);
+    naming = false;
 }
 
 // An item of a menu that opens another menu ("Flow" in "Simulation"). Qt

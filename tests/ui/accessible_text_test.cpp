@@ -9,6 +9,7 @@
 #include "sims/diffusion/escape_graph_table.h"
 #include "sims/diffusion/escape_graph_words.h"
 #include "sims/flow/flow_window.h"
+#include "platform/accessibility.h"
 #include "simframe/panel_access.h"
 #include "simframe/photon_animation.h"
 #include "ui/menu_driver.h"
@@ -30,6 +31,8 @@
 #include <QTranslator>
 #include <QApplication>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -233,6 +236,24 @@ TEST_F(AccessibleWindowTest, AtALargeDesktopFontTheWindowButtonsShowTheirTextsWh
 
 // In another language the sentences take the translation's forms for each
 // count, with no English "(s)" left over.
+// The parts of a scroll area are named as the bus asks for them, also in a
+// window that has no title yet, as a file dialog while Qt builds it; asking
+// there once crashed the program by naming the viewport without end.
+TEST(AccessibleNamesTest, AScrollAreaInAWindowWithoutATitleIsNamedOnce)
+{
+    platform::installAccessibility();
+    for (const char* title : {"", "Save Results"}) {
+        SCOPED_TRACE(title);
+        QWidget window;
+        window.setWindowTitle(QString::fromLatin1(title));
+        auto* area = new QScrollArea(&window);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        for (QWidget* part : area->findChildren<QWidget*>()) QAccessible::queryAccessibleInterface(part);
+        EXPECT_EQ(area->viewport()->accessibleName().toStdString(), title);
+        EXPECT_EQ(area->verticalScrollBar()->accessibleName().toStdString(), "Vertical scroll bar");
+    }
+}
+
 TEST(SceneDescriptionTest, ATranslationGivesItsOwnFormsForEachCount)
 {
     QTranslator german;
