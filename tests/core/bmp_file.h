@@ -58,6 +58,7 @@ struct BmpFile {
     // An 8-bit colour value in the bits of `mask`: its top bits when the mask is narrower.
     static std::uint32_t placed(std::uint8_t value, std::uint32_t mask)
     {
+        if (mask == 0) return 0;  // no bits for it (a damaged file)
         const int width = std::popcount(mask);
         const std::uint32_t v = width >= 8 ? std::uint32_t(value) << (width - 8) : std::uint32_t(value) >> (8 - width);
         return v << std::countr_zero(mask);
