@@ -42,9 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_REQUIRE(reminder.has_value());
     FUZZ_REQUIRE(reminder->size() <= 1023);
     FUZZ_REQUIRE(reminder->find('\0') == std::string::npos);
+    // Its lines each with CR LF, then an empty line; the closing question is the window's.
     std::string expected;
     for (const std::string& line : lines) expected += line + "\r\n";
-    expected += "\r\nSelect \"OK\" to Quit Exercise, \"Cancel\" to Continue.";
+    expected += "\r\n";
     if (expected.size() > 1023) expected.resize(1023);
     FUZZ_REQUIRE(*reminder == expected);
     return 0;
